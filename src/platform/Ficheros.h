@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "Resultado.h"
+
+// File system as the logic sees it. Folder paths are the system's own (QString); names of
+// files made by the logic are Windows-1252 texts, turned into the system's encoding here.
+namespace Ficheros {
+
+QString ruta(const QString& carpeta, const QByteArray& nombre);
+
+bool existeCarpeta(const QString& ruta);
+bool existeFichero(const QString& ruta);
+Resultado creaCarpeta(const QString& ruta);
+
+// Names of the files (not folders) in a folder, in the order the system returns them.
+QList<QByteArray> listaNombres(const QString& carpeta);
+
+Resultado renombra(const QString& desde, const QString& hasta);
+
+// Whole file as bytes.
+Resultado lee(const QString& ruta, QByteArray& datos);
+
+// Rewrites a file whole: written to a temporary file in the same folder, then renamed
+// over the old one, so a failure part-way leaves the old file as it was.
+Resultado graba(const QString& ruta, const QByteArray& datos);
+
+// Appends to a file, creating it when missing.
+Resultado anade(const QString& ruta, const QByteArray& datos);
+
+Resultado borra(const QString& ruta);
+
+}  // namespace Ficheros

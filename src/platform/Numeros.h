@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+#include <variant>
+
+// The machine's number rules: its decimal separator, numeric tests and conversions of
+// texts, "Format"-style patterns and rounding of exact halves to the even neighbour.
+namespace Numeros {
+
+// The machine's decimal separator, taken from the system locale; tests may set it.
+char separadorMaquina();
+void fijaSeparadorMaquina(char separador);  // '.' or ','
+void usaSeparadorDelSistema();
+
+// Numeric by the machine's rules: blanks around, a sign, digits with the machine's decimal
+// separator, the other separator taken as a thousands separator, an optional exponent.
+bool esNumerico(const QByteArray& texto);
+std::optional<double> convierte(const QByteArray& texto);
+
+// A number as the machine writes it: shortest form, with the machine's separator.
+QByteArray aTextoMaquina(double valor);
+QByteArray aTextoMaquina(float valor);
+
+// A number as the data files write it: "." always, no thousands separator. A value of
+// single precision is written in the shortest form that reads back as that single.
+QByteArray aTextoFichero(double valor);
+QByteArray aTextoFichero(float valor);
+
+// Exact halves to the even neighbour.
+double redondea(double valor, int decimales = 0);
+long long redondeaEntero(double valor);
+
+// Patterns made of "#", "0" and one "." (machine's separator in the output), e.g. "####0.00".
+QByteArray formatea(double valor, const QByteArray& patron);
+
+// The two separators decided at start: SepDec is the machine's, SepOtro the other one.
+struct Separadores {
+  char SepDec = '.';
+  char SepOtro = ',';
+};
+Separadores decideSeparadores();
+
+// A number or, when the text is not numeric after the separator exchange, the text itself.
+using ValorRdecimal = std::variant<float, QByteArray>;
+ValorRdecimal Rdecimal(const QByteArray& texto, const Separadores& s);
+ValorRdecimal Rdecimal(double numero, const Separadores& s);
+
+}  // namespace Numeros

@@ -1,0 +1,130 @@
+#include "RegistroTexto.h"
+
+#include <cmath>
+#include <limits>
+
+#include "Numeros.h"
+
+namespace {
+
+bool esBlanco(char c) { return c == ' ' || c == '\t'; }
+bool esFinLinea(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+LectorRegistro::LectorRegistro(QByteArray datos) : datos_(std::move(datos)) {}
+
+bool LectorRegistro::fin() const {
+  qsizetype p = pos_;
+  while (p < datos_.size() && (esBlanco(datos_[p]) || esFinLinea(datos_[p]) || datos_[p] == '\x1a')) ++p;
+  return p >= datos_.size();
+}
+
+void LectorRegistro::falla(const QString& motivo) const {
+  throw ErrorRegistro(QStringLiteral("elemento %1: %2").arg(elemento_).arg(motivo));
+}
+
+LectorRegistro::Elemento LectorRegistro::siguiente(const char* esperado) {
+  ++elemento_;
+  // Blank lines between records carry no item.
+  while (pos_ < datos_.size() && (esBlanco(datos_[pos_]) || esFinLinea(datos_[pos_]))) ++pos_;
+  if (pos_ >= datos_.size() || datos_[pos_] == '\x1a')
+    falla(QStringLiteral("el fichero termina antes de %1").arg(QLatin1String(esperado)));
+
+  Elemento e;
+  if (datos_[pos_] == '"') {
+    e.entrecomillado = true;
+    const qsizetype cierre = datos_.indexOf('"', pos_ + 1);
+    if (cierre < 0) falla(QStringLiteral("texto sin comillas de cierre"));
+    e.texto = datos_.mid(pos_ + 1, cierre - pos_ - 1);
+    pos_ = cierre + 1;
+    // Whatever stands between the closing quote and the separator is ignored.
+    while (pos_ < datos_.size() && datos_[pos_] != ',' && !esFinLinea(datos_[pos_])) ++pos_;
+  } else {
+    const qsizetype inicio = pos_;
+    while (pos_ < datos_.size() && datos_[pos_] != ',' && !esFinLinea(datos_[pos_])) ++pos_;
+    e.texto = datos_.mid(inicio, pos_ - inicio).trimmed();
+  }
+  if (pos_ < datos_.size()) {
+    if (datos_[pos_] == ',') {
+      ++pos_;
+    } else {
+      if (datos_[pos_] == '\r') ++pos_;
+      if (pos_ < datos_.size() && datos_[pos_] == '\n') ++pos_;
+    }
+  }
+  return e;
+}
+
+QByteArray LectorRegistro::leeTexto() { return siguiente("un texto").texto; }
+
+double LectorRegistro::leeNumero() {
+  const Elemento e = siguiente("un número");
+  if (e.texto.isEmpty()) return 0;
+  bool ok = false;
+  const double v = e.texto.toDouble(&ok);
+  if (!ok || !std::isfinite(v))
+    falla(QStringLiteral("se esperaba un número y hay \"%1\"").arg(QString::fromLatin1(e.texto)));
+  return v;
+}
+
+int LectorRegistro::leeEntero() {
+  const double v = std::nearbyint(leeNumero());
+  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+    falla(QStringLiteral("número fuera de rango"));
+  return static_cast<int>(v);
+}
+
+qint16 LectorRegistro::leeEntero16() {
+  const double v = std::nearbyint(leeNumero());
+  if (v < -32768 || v > 32767) falla(QStringLiteral("número fuera de rango"));
+  return static_cast<qint16>(v);
+}
+
+bool LectorRegistro::leeLogico() {
+  const Elemento e = siguiente("un valor lógico");
+  const QByteArray t = e.texto.trimmed().toUpper();
+  if (t == "#TRUE#" || t == "TRUE") return true;
+  if (t == "#FALSE#" || t == "FALSE") return false;
+  bool ok = false;
+  const double v = t.toDouble(&ok);
+  if (!ok) falla(QStringLiteral("se esperaba un valor lógico y hay \"%1\"").arg(QString::fromLatin1(e.texto)));
+  return v != 0;
+}
+
+QByteArray QuitaComillas(QByteArray texto) { return texto.replace('"', '\''); }
+
+void EscritorRegistro::separa() {
+  if (enRegistro_) datos_.append(',');
+  enRegistro_ = true;
+}
+
+EscritorRegistro& EscritorRegistro::texto(const QByteArray& t) {
+  separa();
+  datos_.append('"').append(QuitaComillas(t)).append('"');
+  return *this;
+}
+
+EscritorRegistro& EscritorRegistro::entero(long long n) {
+  separa();
+  datos_.append(QByteArray::number(n));
+  return *this;
+}
+
+EscritorRegistro& EscritorRegistro::numero(double n) {
+  separa();
+  datos_.append(Numeros::aTextoFichero(n));
+  return *this;
+}
+
+EscritorRegistro& EscritorRegistro::logico(bool b) {
+  separa();
+  datos_.append(b ? "#TRUE#" : "#FALSE#");
+  return *this;
+}
+
+EscritorRegistro& EscritorRegistro::finRegistro() {
+  datos_.append("\r\n");
+  enRegistro_ = false;
+  return *this;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <exception>
+
+// The record form of every data file of the suite: one record per line ending in CR LF,
+// items separated by commas, texts in double quotes, numbers bare with ".", truth values
+// as #TRUE# and #FALSE#, single-byte Windows-1252 text.
+
+// Raised by the reader when a file does not hold what its format says.
+class ErrorRegistro : public std::exception {
+ public:
+  explicit ErrorRegistro(QString mensaje) : mensaje_(std::move(mensaje)), utf8_(mensaje_.toUtf8()) {}
+  const QString& mensaje() const { return mensaje_; }
+  const char* what() const noexcept override { return utf8_.constData(); }
+
+ private:
+  QString mensaje_;
+  QByteArray utf8_;
+};
+
+// Takes items one after the other, by order and count: line breaks only separate items.
+class LectorRegistro {
+ public:
+  explicit LectorRegistro(QByteArray datos);
+
+  bool fin() const;  // no further item in the data
+
+  QByteArray leeTexto();
+  double leeNumero();
+  int leeEntero();      // 32-bit, halves to even
+  qint16 leeEntero16();  // 16-bit, halves to even; out of range is an error
+  bool leeLogico();     // #TRUE#, #FALSE#, True, False, or a number (0 is false)
+
+ private:
+  struct Elemento {
+    QByteArray texto;
+    bool entrecomillado = false;
+  };
+  Elemento siguiente(const char* esperado);
+  [[noreturn]] void falla(const QString& motivo) const;
+
+  QByteArray datos_;
+  qsizetype pos_ = 0;
+  int elemento_ = 0;
+};
+
+// Builds records exactly as the suite's files hold them.
+class EscritorRegistro {
+ public:
+  // A double quote inside a text would end the item early and never read back: it is
+  // written as an apostrophe.
+  EscritorRegistro& texto(const QByteArray& t);
+  EscritorRegistro& entero(long long n);
+  EscritorRegistro& numero(double n);
+  EscritorRegistro& logico(bool b);
+  EscritorRegistro& finRegistro();
+
+  const QByteArray& datos() const { return datos_; }
+
+ private:
+  void separa();
+  QByteArray datos_;
+  bool enRegistro_ = false;
+};
+
+// The same replacement of double quotes, for code that stores texts in another way.
+QByteArray QuitaComillas(QByteArray texto);

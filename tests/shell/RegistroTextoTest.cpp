@@ -1,0 +1,73 @@
+#include "RegistroTexto.h"
+
+#include <gtest/gtest.h>
+
+TEST(LectorRegistro, ElementosPorOrdenAtraviesanLineas) {
+  LectorRegistro r("\"102\",\"57\",#FALSE#,0,\"\"\r\n\"1\",60,1,50,900,500\r\n");
+  EXPECT_EQ(r.leeTexto(), "102");
+  EXPECT_EQ(r.leeTexto(), "57");
+  EXPECT_FALSE(r.leeLogico());
+  EXPECT_EQ(r.leeEntero16(), 0);
+  EXPECT_EQ(r.leeTexto(), "");
+  EXPECT_EQ(r.leeTexto(), "1");
+  EXPECT_EQ(r.leeEntero(), 60);
+  EXPECT_EQ(r.leeEntero(), 1);
+  EXPECT_DOUBLE_EQ(r.leeNumero(), 50);
+  EXPECT_EQ(r.leeEntero(), 900);
+  EXPECT_EQ(r.leeEntero(), 500);
+  EXPECT_TRUE(r.fin());
+}
+
+TEST(LectorRegistro, ComasDentroDeComillasYLineasLibres) {
+  // A reader that wants fewer items than a record holds leaves the rest for later.
+  LectorRegistro r("\"Pérez, Ana\",\"x\"\r\n-1.25\n#TRUE#,\"a\"");
+  EXPECT_EQ(r.leeTexto(), "Pérez, Ana");
+  EXPECT_EQ(r.leeTexto(), "x");
+  EXPECT_DOUBLE_EQ(r.leeNumero(), -1.25);
+  EXPECT_TRUE(r.leeLogico());
+  EXPECT_EQ(r.leeTexto(), "a");
+  EXPECT_TRUE(r.fin());
+}
+
+TEST(LectorRegistro, ErroresDeFormato) {
+  struct Caso {
+    QByteArray datos;
+    int elementos;  // items to read as numbers before the error
+  };
+  const Caso casos[] = {
+      {"", 0}, {"1,2", 2}, {"\"abc\"", 0}, {"\"sin cierre", 0}, {"70000", 0}, {"1e999", 0},
+  };
+  for (const Caso& c : casos) {
+    LectorRegistro r(c.datos);
+    for (int i = 0; i < c.elementos; ++i) r.leeNumero();
+    EXPECT_THROW(r.leeEntero16(), ErrorRegistro) << c.datos.constData();
+  }
+  LectorRegistro r("\"sin cierre");
+  EXPECT_THROW(r.leeTexto(), ErrorRegistro);
+  LectorRegistro l("quizas");
+  EXPECT_THROW(l.leeLogico(), ErrorRegistro);
+}
+
+TEST(LectorRegistro, EnteroRedondeaAlPar) {
+  LectorRegistro r("2.5,3.5,-0.5");
+  EXPECT_EQ(r.leeEntero16(), 2);
+  EXPECT_EQ(r.leeEntero16(), 4);
+  EXPECT_EQ(r.leeEntero16(), 0);
+}
+
+TEST(EscritorRegistro, BytesExactos) {
+  EscritorRegistro e;
+  e.texto("102").texto("57").logico(false).entero(0).texto("").finRegistro();
+  e.texto("1").entero(60).entero(1).numero(50).entero(900).entero(500).finRegistro();
+  e.numero(1.5).numero(-1).texto("\xD1u").finRegistro();
+  EXPECT_EQ(e.datos(), QByteArray("\"102\",\"57\",#FALSE#,0,\"\"\r\n\"1\",60,1,50,900,500\r\n1.5,-1,\"\xD1u\"\r\n"));
+}
+
+TEST(EscritorRegistro, ComillasNuncaRompenElFichero) {
+  EscritorRegistro e;
+  e.texto("dice \"hola\", y sigue").texto("b").finRegistro();
+  LectorRegistro r(e.datos());
+  EXPECT_EQ(r.leeTexto(), "dice 'hola', y sigue");
+  EXPECT_EQ(r.leeTexto(), "b");
+  EXPECT_TRUE(r.fin());
+}

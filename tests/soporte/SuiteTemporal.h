@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A suite folder in a temporary place for one test: files are written and read by their
+// path relative to the root.
+class SuiteTemporal {
+ public:
+  SuiteTemporal();
+  QString raiz() const { return dir_.path() + '/'; }
+  QString ruta(const QString& relativa) const { return raiz() + relativa; }
+
+  void creaCarpeta(const QString& relativa) const;
+  void escribe(const QString& relativa, const QByteArray& datos) const;
+  QByteArray lee(const QString& relativa) const;
+  bool existe(const QString& relativa) const;
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// Shared test data read in place (the folder given by ZEL_FIXTURES).
+QString rutaFixture(const QString& relativa);
