@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+
+// The suite's text scrambler, used for patient names, doctor codes and names, journal texts
+// and PINs in the data files. Scrambled texts keep their length and never hold a double
+// quote or a control character, so they can be stored as quoted text items.
+namespace Cifrado {
+
+QByteArray CifraTexto(const QByteArray& texto);
+QByteArray DescifraTexto(const QByteArray& cifrado);
+
+// The stored form of a four-character PIN: 13 characters, a marker telling where the
+// scrambled PIN starts, and random filler around it.
+QByteArray EscondeClave(const QByteArray& clave);
+// The PIN held in a block; "" for a block that is not one (no typed PIN matches it).
+QByteArray ExtraeClave(const QByteArray& bloque);
+
+// True for the characters the scrambler works on (every printable Windows-1252 character
+// but the double quote); others are stored unchanged.
+bool EsCifrable(unsigned char codigo);
+
+}  // namespace Cifrado

@@ -1,0 +1,140 @@
+#include "RegistroPacientes.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+
+#include "Cifrado.h"
+#include "Ficheros.h"
+#include "RegistroTexto.h"
+
+namespace {
+
+Resultado errorDeFormato(const QString& fichero, const QString& detalle) {
+  return Resultado::Error(CodigoError::FormatoIncorrecto,
+                          QStringLiteral("El registro de pacientes %1 está dañado (%2).").arg(fichero, detalle));
+}
+
+}  // namespace
+
+RegistroPacientes::RegistroPacientes() {
+  IDs.resize(MaxNombres + 1);
+  Nombres.resize(MaxNombres + 1);
+  PacientesLista.resize(MaxNombres + 1);
+}
+
+void RegistroPacientes::RedimNombres() {
+  MaxNombres += 100;
+  IDs.resize(MaxNombres + 1);
+  Nombres.resize(MaxNombres + 1);
+  PacientesLista.resize(MaxNombres + 1);
+}
+
+Resultado RegistroPacientes::leeDatos(const QByteArray& datos, bool& formatoAntiguo) {
+  LectorRegistro r(datos);
+  const int cuenta = r.leeEntero16();
+  formatoAntiguo = cuenta > 0;
+  // The older format holds entries 0 to n: n + 1 patients, names in plain.
+  const int n = formatoAntiguo ? cuenta + 1 : -cuenta;
+  if (n > kMaximoPacientes) throw ErrorRegistro(QStringLiteral("más de %1 pacientes").arg(kMaximoPacientes));
+  while (MaxNombres < n) RedimNombres();
+  for (int i = 1; i <= n; ++i) {
+    IDs[i] = r.leeTexto();
+    const QByteArray nombre = r.leeTexto();
+    Nombres[i] = formatoAntiguo ? nombre : Cifrado::DescifraTexto(nombre);
+  }
+  NumPacientes = n;
+  return Resultado::Bien();
+}
+
+Resultado RegistroPacientes::CargaPacientes(const QString& fichero) {
+  QByteArray datos;
+  if (Resultado r = Ficheros::lee(fichero, datos); !r) return r;
+  bool antiguo = false;
+  try {
+    leeDatos(datos, antiguo);
+  } catch (const ErrorRegistro& e) {
+    NumPacientes = 0;
+    return errorDeFormato(fichero, e.mensaje());
+  }
+  if (!antiguo) return Resultado::Bien();
+
+  // The converted file is written first and read back, so what is in memory is what the
+  // file now holds.
+  if (Resultado r = GrabaPacientes(fichero); !r) return r;
+  if (Resultado r = Ficheros::lee(fichero, datos); !r) return r;
+  try {
+    leeDatos(datos, antiguo);
+  } catch (const ErrorRegistro& e) {
+    return errorDeFormato(fichero, e.mensaje());
+  }
+  return Resultado::Bien();
+}
+
+QByteArray RegistroPacientes::datosFichero() const {
+  EscritorRegistro e;
+  e.entero(-std::abs(NumPacientes)).finRegistro();
+  for (int i = 1; i <= NumPacientes; ++i) e.texto(IDs[i]).texto(Cifrado::CifraTexto(Nombres[i])).finRegistro();
+  return e.datos();
+}
+
+Resultado RegistroPacientes::GrabaPacientes(const QString& fichero) const {
+  return Ficheros::graba(fichero, datosFichero());
+}
+
+void RegistroPacientes::ordena(bool porNombre) {
+  if (NumPacientes < 2) return;
+  const QList<QByteArray>& clave = porNombre ? Nombres : IDs;
+  std::vector<int> orden(NumPacientes);
+  std::iota(orden.begin(), orden.end(), 1);
+  // Stable, binary (unsigned byte) order: the same order as an exchange sort of neighbours.
+  std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) { return clave[a] < clave[b]; });
+  QList<QByteArray> ids(IDs), nombres(Nombres);
+  for (int i = 0; i < NumPacientes; ++i) {
+    ids[i + 1] = IDs[orden[i]];
+    nombres[i + 1] = Nombres[orden[i]];
+  }
+  IDs = std::move(ids);
+  Nombres = std::move(nombres);
+}
+
+void RegistroPacientes::OrdenaPorID() { ordena(false); }
+void RegistroPacientes::OrdenaPorNombre() { ordena(true); }
+
+bool RegistroPacientes::LimpiaIDs(const ReglaID& regla) {
+  bool cambio = false;
+  int p = 1;
+  for (int i = 1; i <= NumPacientes; ++i) {
+    bool quitado = false;
+    const QByteArray id = regla.limpia(IDs[i], &quitado);
+    cambio = cambio || quitado;
+    if (id.isEmpty()) {
+      cambio = true;
+      continue;
+    }
+    IDs[p] = id;
+    Nombres[p] = Nombres[i];
+    ++p;
+  }
+  for (int i = p; i <= NumPacientes; ++i) {
+    IDs[i].clear();
+    Nombres[i].clear();
+  }
+  NumPacientes = p - 1;
+  return cambio;
+}
+
+int RegistroPacientes::BuscaID(const QByteArray& id) const {
+  for (int i = 1; i <= NumPacientes; ++i)
+    if (IDs[i] == id) return i;
+  return 0;
+}
+
+bool RegistroPacientes::AnadePaciente(const QByteArray& id, const QByteArray& nombre) {
+  if (NumPacientes >= kMaximoPacientes) return false;
+  ++NumPacientes;
+  while (MaxNombres < NumPacientes) RedimNombres();
+  IDs[NumPacientes] = id;
+  Nombres[NumPacientes] = nombre;
+  return true;
+}

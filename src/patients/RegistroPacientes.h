@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "ReglaID.h"
+#include "Resultado.h"
+
+// The patient register: IDs and names in two parallel tables (entries 1 to NumPacientes;
+// entry 0 is not a patient), stored in the file Pacientes with the names scrambled.
+class RegistroPacientes {
+ public:
+  RegistroPacientes();
+
+  // Loads the file, converting the older format (positive count, names in plain, entries
+  // from 0) to the current one first. A missing or malformed file is an error naming it.
+  Resultado CargaPacientes(const QString& fichero);
+  Resultado GrabaPacientes(const QString& fichero) const;
+  QByteArray datosFichero() const;
+
+  void OrdenaPorID();
+  void OrdenaPorNombre();
+  void RedimNombres();
+
+  // Start-up cleaning: every ID keeps only its allowed characters (not cut to 9), entries
+  // left without ID are removed. True when anything changed (the caller sorts and saves).
+  bool LimpiaIDs(const ReglaID& regla);
+
+  // Index 1..NumPacientes of the ID (binary comparison), 0 when not registered.
+  int BuscaID(const QByteArray& id) const;
+
+  // Appends a patient, growing the tables; false when the register is full.
+  bool AnadePaciente(const QByteArray& id, const QByteArray& nombre);
+
+  static constexpr int kMaximoPacientes = 32767;
+
+  QList<QByteArray> IDs;
+  QList<QByteArray> Nombres;
+  QList<qint16> PacientesLista;
+  int NumPacientes = 0;
+  int MaxNombres = 100;
+
+ private:
+  Resultado leeDatos(const QByteArray& datos, bool& formatoAntiguo);
+  void ordena(bool porNombre);
+};

@@ -1,0 +1,40 @@
+#include "CuadroMensaje.h"
+
+#include <QMessageBox>
+
+namespace CuadroMensaje {
+
+namespace {
+Respondedor gRespondedor;
+}
+
+void fijaRespondedor(Respondedor r) { gRespondedor = std::move(r); }
+void quitaRespondedor() { gRespondedor = nullptr; }
+
+Respuesta muestra(QWidget* padre, const QString& texto, const QString& titulo, Botones botones, Icono icono) {
+  if (gRespondedor) return gRespondedor(texto);
+  QMessageBox caja(padre);
+  caja.setText(texto);
+  caja.setWindowTitle(titulo.isEmpty() ? QStringLiteral("ZEL") : titulo);
+  switch (icono) {
+    case Icono::Informacion: caja.setIcon(QMessageBox::Information); break;
+    case Icono::Pregunta: caja.setIcon(QMessageBox::Question); break;
+    case Icono::Error: caja.setIcon(QMessageBox::Critical); break;
+    case Icono::Ninguno: break;
+  }
+  switch (botones) {
+    case Botones::Aceptar:
+      caja.setStandardButtons(QMessageBox::Ok);
+      caja.exec();
+      return Respuesta::Aceptar;
+    case Botones::AceptarCancelar:
+      caja.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      return caja.exec() == QMessageBox::Ok ? Respuesta::Aceptar : Respuesta::Cancelar;
+    case Botones::SiNo:
+      caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      return caja.exec() == QMessageBox::Yes ? Respuesta::Si : Respuesta::No;
+  }
+  return Respuesta::Aceptar;
+}
+
+}  // namespace CuadroMensaje

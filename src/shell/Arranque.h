@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include "EstadoZEL.h"
+#include "Resultado.h"
+
+// ZEL_Test's start-up as logic, in two stages: what the window does when it loads, and what
+// the first tick of its start-up timer does. A failed Resultado ends the program with its
+// message; a warning is shown and the start-up goes on.
+namespace Arranque {
+
+// Load: separators, folders (the results folder with its first-run registers when there is
+// none), Comunes, the ID characters and today's date.
+Resultado CargaInicial(EstadoZEL& e, const QString& raiz);
+
+void PreparaFecha(EstadoZEL& e);
+
+struct Inicio {
+  Resultado fatal;
+  QString aviso;  // the message of the trapped settings reading, empty when it went well
+};
+
+// Test table and result sub-folders, viewer check, hand-over reset, the patient register
+// loaded and cleaned, the first-run files, the settings reading.
+Inicio IniciaPrograma(EstadoZEL& e);
+
+// The files written when the preferences are missing.
+Resultado BloquePrimeraVez(EstadoZEL& e);
+
+// After the menu is shown: the doctors and the patient handed back by the last program.
+Resultado CargaFinal(EstadoZEL& e);
+
+}  // namespace Arranque
