@@ -10,6 +10,8 @@ using Aplicacion = QCoreApplication;
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // Also when ctest lists the tests, which it does without the tests' environment.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   Aplicacion app(argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,73 @@
+#include "Cifrado.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace Cifrado;
+
+namespace {
+
+bool esSeguro(unsigned char c) { return c >= 32 && c != 127 && c != '"'; }
+
+QByteArray caracteresDeNombres() {
+  QByteArray r;
+  for (int c = 0; c < 256; ++c)
+    if (EsCifrable(static_cast<unsigned char>(c))) r.append(static_cast<char>(c));
+  return r;
+}
+
+}  // namespace
+
+// Every character a name, code or PIN can hold, at every place of the key cycle.
+TEST(Cifrado, DescifraDeshaceCifraParaTodoCaracterYPosicion) {
+  const QByteArray todos = caracteresDeNombres();
+  // Printable ASCII without the quote, the upper half with accents, Ñ and ñ, and the
+  // printable characters of 128 to 159.
+  ASSERT_EQ(todos.size(), 94 + 27 + 96);
+  ASSERT_TRUE(todos.contains('\xD1') && todos.contains('\xF1') && todos.contains(' ') && todos.contains('\x8A'));
+  for (int desplaza = 0; desplaza < 4; ++desplaza) {
+    QByteArray texto = QByteArray(desplaza, 'a') + todos;
+    const QByteArray cifrado = CifraTexto(texto);
+    ASSERT_EQ(cifrado.size(), texto.size());
+    EXPECT_EQ(DescifraTexto(cifrado), texto);
+    for (char c : cifrado) EXPECT_TRUE(esSeguro(static_cast<unsigned char>(c))) << int(static_cast<unsigned char>(c));
+  }
+}
+
+TEST(Cifrado, CifraDeVerdadYVacio) {
+  EXPECT_EQ(CifraTexto(""), "");
+  EXPECT_EQ(DescifraTexto(""), "");
+  EXPECT_NE(CifraTexto("Ana Pérez"), "Ana Pérez");
+  EXPECT_EQ(DescifraTexto(CifraTexto("Ana Pérez, 3º-B")), "Ana Pérez, 3º-B");
+  // A quote cannot be stored: it is kept as an apostrophe.
+  EXPECT_EQ(DescifraTexto(CifraTexto("O\"Brien")), "O'Brien");
+}
+
+TEST(Cifrado, BloqueDeClave) {
+  const QByteArray caracteresClave = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz\xD1\xF1";
+  std::set<int> inicios;
+  // Every character of a PIN at every place of the PIN.
+  for (char c : caracteresClave) {
+    for (int lugar = 0; lugar < 4; ++lugar) {
+      QByteArray clave = "0000";
+      clave[lugar] = c;
+      const QByteArray bloque = EscondeClave(clave);
+      ASSERT_EQ(bloque.size(), 13);
+      for (char b : bloque) EXPECT_TRUE(esSeguro(static_cast<unsigned char>(b)));
+      EXPECT_EQ(ExtraeClave(bloque), clave);
+      inicios.insert(static_cast<unsigned char>(bloque[0]));
+    }
+  }
+  for (int i = 0; i < 2000 && inicios.size() < 8; ++i) inicios.insert(static_cast<unsigned char>(EscondeClave("1234")[0]));
+  EXPECT_EQ(inicios.size(), 8u) << "all eight start positions are used";
+
+  int iguales = 0;
+  for (int i = 0; i < 20; ++i) iguales += EscondeClave("7a7B") == EscondeClave("7a7B");
+  EXPECT_LT(iguales, 2);
+}
+
+TEST(Cifrado, BloqueDanadoNoDaClave) {
+  for (const QByteArray& b : {QByteArray(), QByteArray("corto"), QByteArray(13, 'A'), QByteArray(13, 'z')})
+    EXPECT_EQ(ExtraeClave(b), "") << b.constData();
+}

@@ -1,0 +1,133 @@
+#include "RegistroPacientes.h"
+
+#include <gtest/gtest.h>
+
+#include "Cifrado.h"
+#include "RegistroTexto.h"
+#include "SuiteTemporal.h"
+
+namespace {
+
+RegistroPacientes registroCon(std::initializer_list<std::pair<const char*, const char*>> pacientes) {
+  RegistroPacientes r;
+  for (auto [id, nombre] : pacientes) r.AnadePaciente(id, nombre);
+  return r;
+}
+
+QList<QByteArray> idsDe(const RegistroPacientes& r) { return r.IDs.mid(1, r.NumPacientes); }
+
+QByteArray ficheroAntiguo(int n) {
+  EscritorRegistro e;
+  e.entero(n).finRegistro();
+  for (int i = 0; i <= n; ++i) e.texto("P" + QByteArray::number(i)).texto("Nombre " + QByteArray::number(i)).finRegistro();
+  return e.datos();
+}
+
+}  // namespace
+
+TEST(ReglaID, FiltraID) {
+  const ReglaID regla;
+  struct Caso {
+    QByteArray entrada, salida;
+  };
+  const Caso casos[] = {
+      {"ab c-\xF1_\xC4" "9", "abc-\xF1_9"}, {"ABCDEFGHIJKL", "ABCDEFGHI"}, {"   ", ""},
+      {"...", ""}, {"\xD1u", "\xD1u"}, {"1.2.3", "123"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(regla.FiltraID(c.entrada), c.salida) << c.entrada.constData();
+}
+
+TEST(RegistroPacientes, GrabaYCargaFormatoActual) {
+  SuiteTemporal s;
+  RegistroPacientes r = registroCon({{"A12", "Ana, la de \xD1" "ana"}, {"0", ""}});
+  ASSERT_TRUE(r.GrabaPacientes(s.ruta("Pacientes")));
+  const QByteArray datos = s.lee("Pacientes");
+  EXPECT_TRUE(datos.startsWith("-2\r\n\"A12\",\""));
+  EXPECT_FALSE(datos.contains("Ana"));
+
+  RegistroPacientes l;
+  ASSERT_TRUE(l.CargaPacientes(s.ruta("Pacientes")));
+  EXPECT_EQ(l.NumPacientes, 2);
+  EXPECT_EQ(l.Nombres[1], "Ana, la de \xD1" "ana");
+  EXPECT_EQ(l.IDs[2], "0");
+  EXPECT_EQ(l.BuscaID("a12"), 0);
+  EXPECT_EQ(l.BuscaID("A12"), 1);
+}
+
+TEST(RegistroPacientes, RegistroVacioEsUnCero) {
+  SuiteTemporal s;
+  RegistroPacientes r;
+  ASSERT_TRUE(r.GrabaPacientes(s.ruta("Pacientes")));
+  EXPECT_EQ(s.lee("Pacientes"), "0\r\n");
+  s.escribe("Antiguo", "0\r\n");
+  RegistroPacientes l;
+  ASSERT_TRUE(l.CargaPacientes(s.ruta("Antiguo")));
+  EXPECT_EQ(l.NumPacientes, 0);
+}
+
+TEST(RegistroPacientes, FormatoAntiguoSeConvierte) {
+  SuiteTemporal s;
+  s.escribe("Pacientes", ficheroAntiguo(3));
+  RegistroPacientes r;
+  ASSERT_TRUE(r.CargaPacientes(s.ruta("Pacientes")));
+  ASSERT_EQ(r.NumPacientes, 4);
+  EXPECT_EQ(idsDe(r), (QList<QByteArray>{"P0", "P1", "P2", "P3"}));
+  EXPECT_EQ(r.Nombres[4], "Nombre 3");
+
+  LectorRegistro f(s.lee("Pacientes"));
+  EXPECT_EQ(f.leeEntero16(), -4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(f.leeTexto(), "P" + QByteArray::number(i));
+    EXPECT_EQ(Cifrado::DescifraTexto(f.leeTexto()), "Nombre " + QByteArray::number(i));
+  }
+  EXPECT_TRUE(f.fin());
+}
+
+TEST(RegistroPacientes, TablasCrecenDeCienEnCien) {
+  SuiteTemporal s;
+  s.escribe("Pacientes", ficheroAntiguo(100));
+  RegistroPacientes r;
+  ASSERT_TRUE(r.CargaPacientes(s.ruta("Pacientes")));
+  EXPECT_EQ(r.NumPacientes, 101);
+  EXPECT_EQ(r.MaxNombres, 200);
+  EXPECT_EQ(r.PacientesLista.size(), 201);
+  EXPECT_EQ(r.IDs[101], "P100");
+}
+
+TEST(RegistroPacientes, FicheroMalformadoOFaltaDaError) {
+  SuiteTemporal s;
+  const QByteArray malos[] = {"", "\"texto\"", "-3\r\n\"A\",\"x\"\r\n", "-40000\r\n", "-1\r\n\"A\",\"sin cierre"};
+  for (const QByteArray& m : malos) {
+    s.escribe("Pacientes", m);
+    RegistroPacientes r;
+    const Resultado res = r.CargaPacientes(s.ruta("Pacientes"));
+    EXPECT_EQ(res.codigo, CodigoError::FormatoIncorrecto) << m.constData();
+    EXPECT_TRUE(res.mensaje.contains("Pacientes"));
+    EXPECT_EQ(s.lee("Pacientes"), m) << "a damaged register is never rewritten";
+  }
+  RegistroPacientes r;
+  EXPECT_EQ(r.CargaPacientes(s.ruta("NoEsta")).codigo, CodigoError::FicheroNoExiste);
+}
+
+TEST(RegistroPacientes, OrdenBinarioYEstable) {
+  RegistroPacientes r = registroCon({{"b", "1"}, {"B", "2"}, {"10", "3"}, {"9", "4"}, {"_x", "5"}, {"\xD1", "6"}, {"-", "7"}});
+  r.OrdenaPorID();
+  EXPECT_EQ(idsDe(r), (QList<QByteArray>{"-", "10", "9", "B", "_x", "b", "\xD1"}));
+  EXPECT_EQ(r.Nombres[2], "3") << "names move with their IDs";
+
+  RegistroPacientes n = registroCon({{"x1", "Luis"}, {"x2", "Ana"}, {"x3", "Luis"}, {"x4", "ana"}, {"x5", "Ana"}});
+  n.OrdenaPorNombre();
+  EXPECT_EQ(idsDe(n), (QList<QByteArray>{"x2", "x5", "x1", "x3", "x4"}));
+}
+
+TEST(RegistroPacientes, LimpiezaDeArranque) {
+  const ReglaID regla;
+  RegistroPacientes r = registroCon({{"1.2.3", "a"}, {"%%", "b"}, {"ABCDEFGHIJKL", "c"}});
+  EXPECT_TRUE(r.LimpiaIDs(regla));
+  EXPECT_EQ(idsDe(r), (QList<QByteArray>{"123", "ABCDEFGHIJKL"})) << "stored IDs are not cut to 9";
+  EXPECT_EQ(r.Nombres[2], "c");
+
+  RegistroPacientes limpio = registroCon({{"ABCDEFGHIJKL", "c"}, {"0", "d"}});
+  EXPECT_FALSE(limpio.LimpiaIDs(regla));
+  EXPECT_EQ(limpio.NumPacientes, 2);
+}

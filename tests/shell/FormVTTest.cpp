@@ -1,0 +1,66 @@
+#include "FormVT.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "CuadroMensaje.h"
+#include "SuiteTemporal.h"
+
+namespace {
+
+struct Respuestas {
+  Respuestas() {
+    CuadroMensaje::fijaRespondedor([this](const QString& t) {
+      textos << t;
+      return CuadroMensaje::Respuesta::Aceptar;
+    });
+  }
+  ~Respuestas() { CuadroMensaje::quitaRespondedor(); }
+  QStringList textos;
+};
+
+void instala(const SuiteTemporal& s) {
+  s.creaCarpeta("Programas/Exe");
+  s.creaCarpeta("Binaural");
+  AjustesInstalacion a;
+  a.ClaveInicial = "4821";
+  a.ClaveAdmin = "1234";
+  a.CodigoDoctor = "D1";
+  a.ClaveDoctor = "5678";
+  ASSERT_TRUE(a.graba(s.raiz()));
+}
+
+}  // namespace
+
+TEST(FormVT, ArrancaEnDosTiempos) {
+  SuiteTemporal s;
+  instala(s);
+  Respuestas r;
+  FormVT f(s.raiz());
+  EXPECT_FALSE(f.iniciado()) << "the second stage waits for the timer";
+  EXPECT_TRUE(s.existe("Resul/Pacientes")) << "the load stage creates the results folder";
+  QSignalSpy fin(&f, &FormVT::inicioTerminado);
+  f.show();
+  ASSERT_TRUE(fin.wait(5000));
+  EXPECT_TRUE(f.iniciado());
+  EXPECT_TRUE(f.errorFatal().ok());
+  EXPECT_TRUE(s.existe("Pref/Clave")) << "the first run wrote the preferences folder";
+  EXPECT_EQ(f.findChild<QWidget*>("Portada")->isVisible(), false);
+  EXPECT_TRUE(r.textos.isEmpty());
+}
+
+TEST(FormVT, RegistroDanadoSeAnunciaYTermina) {
+  SuiteTemporal s;
+  instala(s);
+  s.escribe("Resultados/Pacientes", "basura");
+  Respuestas r;
+  FormVT f(s.raiz());
+  QSignalSpy fin(&f, &FormVT::inicioTerminado);
+  f.show();
+  ASSERT_TRUE(fin.wait(5000));
+  EXPECT_FALSE(f.iniciado());
+  ASSERT_EQ(r.textos.size(), 1);
+  EXPECT_TRUE(r.textos[0].contains("Pacientes"));
+  EXPECT_EQ(s.lee("Resultados/Pacientes"), "basura");
+}
