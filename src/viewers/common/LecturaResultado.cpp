@@ -1,0 +1,40 @@
+#include "LecturaResultado.h"
+
+#include <cmath>
+#include <limits>
+
+#include "Numeros.h"
+#include "RegistroTexto.h"
+
+namespace LecturaResultado {
+
+qint16 Entero16(const QByteArray& valor) {
+  bool ok = false;
+  double v = valor.trimmed().toDouble(&ok);
+  if (!ok) {
+    const auto m = Numeros::convierte(valor);
+    if (!m) throw ErrorRegistro(QStringLiteral("\"%1\" no es un número").arg(QString::fromLatin1(valor)));
+    v = *m;
+  }
+  v = std::nearbyint(v);
+  if (!std::isfinite(v) || v < -32768 || v > 32767)
+    throw ErrorRegistro(QStringLiteral("%1 no cabe en un entero de 16 bits").arg(QString::fromLatin1(valor)));
+  return static_cast<qint16>(v);
+}
+
+float Simple(LectorRegistro& r) {
+  const double v = r.leeNumero();
+  if (std::abs(v) > std::numeric_limits<float>::max())
+    throw ErrorRegistro(QStringLiteral("%1 no cabe en precisión simple").arg(v));
+  return static_cast<float>(v);
+}
+
+QList<QByteArray> TextoResultado(LectorRegistro& r, int n, int maximo) {
+  if (n > maximo)
+    throw ErrorRegistro(QStringLiteral("%1 líneas de texto, más de las %2 admitidas").arg(n).arg(maximo));
+  QList<QByteArray> lineas;
+  for (int i = 0; i < n; ++i) lineas.append(r.leeTexto());
+  return lineas;
+}
+
+}  // namespace LecturaResultado

@@ -1,0 +1,121 @@
+#include "Visor.h"
+
+#include "Comunes.h"
+#include "Ficheros.h"
+#include "PatronResultado.h"
+#include "RegistroTexto.h"
+#include "Reloj.h"
+#include "Texto1252.h"
+#include "TextosIdioma.h"
+
+namespace {
+
+QByteArray conBlancos(const QByteArray& t) { return ' ' + t + ' '; }
+
+}  // namespace
+
+Visor::Visor(ModeloVisor& modelo) : modelo_(modelo) {}
+
+void Visor::CargaCarpetas(const QString& carpetaPrograma) {
+  const CarpetasVisor c = CarpetasVisor::desdeCarpetaPrograma(carpetaPrograma, modelo_.carpetaPrueba());
+  Raiz = c.Raiz;
+  DirResultados = c.DirResultados;
+  DirProgramas = c.DirProgramas;
+  DirPref = c.DirPref;
+  DirExcel = c.DirExcel;
+  Hoy = CalculaHoy();
+}
+
+QByteArray Visor::CalculaHoy() {
+  const QDate d = Reloj::ahora().date();
+  return QByteArray::number(d.year()) + '-' + QByteArray::number(d.month()).rightJustified(2, '0') + '-' +
+         QByteArray::number(d.day()).rightJustified(2, '0');
+}
+
+Resultado Visor::LeeNIdioma() {
+  Comunes c;
+  if (Resultado r = c.LeePrimerRegistro(DirPref); !r) return r;
+  NIdioma = static_cast<qint16>(c.NIdioma);
+  return Resultado::Bien();
+}
+
+Resultado Visor::CargaIdioma() {
+  TextosIdioma t;
+  if (Resultado r = t.carga(DirPref, NIdioma, modelo_.ficherosIdioma()); !r) return r;
+  try {
+    Etiqueta = t.General(modelo_.textoTitulo());
+    DirProgramas = Ficheros::ruta(DirProgramas, t.General(2));
+    constexpr int kHover[5] = {68, 150, 73, 74, 130};
+    for (int i = 0; i < 5; ++i) TexCmd[i] = conBlancos(t.Idioma(kHover[i]));
+    Mensajes = {};
+    Mensajes[0] = conBlancos(t.General(194));
+    Mensajes[1] = conBlancos(t.General(282));
+    Mensajes[2] = conBlancos(t.General(283));
+    Mensajes[3] = conBlancos(t.General(284));
+    Mensajes[4] = conBlancos(t.General(285));
+    Mensajes[8] = conBlancos(t.General(180));
+    Mensajes[9] = conBlancos(t.General(181));
+    Mensajes[10] = t.General(67);
+    Caption = t.Idioma(73) + " (" + Etiqueta + ')';
+    Label1 = t.General(286);
+    modelo_.cargaTextos(t, Etiqueta);
+  } catch (const ErrorRegistro& e) {
+    return Resultado::Error(CodigoError::FormatoIncorrecto, e.mensaje());
+  }
+  return Resultado::Bien();
+}
+
+QByteArray Visor::TextoFalloIdioma() const {
+  TextosIdioma t;
+  if (!t.carga(DirPref, NIdioma, {"General"})) return {};
+  try {
+    return t.General(191);
+  } catch (const ErrorRegistro&) {
+    return {};
+  }
+}
+
+bool Visor::PasaFiltro(const QByteArray& nombre, const QByteArray& ID0) {
+  return ID0.isEmpty() || nombre.startsWith(ID0);
+}
+
+QByteArray Visor::CambiaGuiones(QByteArray fecha) { return fecha.replace('-', '/'); }
+
+QList<QByteArray> Visor::LlenaListado(const QByteArray& ID0, bool signo, const AvisoFichero& aviso) {
+  QList<QByteArray> lineas = modelo_.lineasCabecera(signo);
+  const QList<QByteArray> nombres = Ficheros::listaNombres(DirResultados);
+  const bool todos = modelo_.cuentaTodosLosFicheros();
+  NumFicheros = todos ? static_cast<int>(nombres.size()) : 0;
+  LargoID = static_cast<int>(ID0.size());
+  for (const QByteArray& n : nombres) {
+    if (!PasaFiltro(n, ID0)) continue;
+    if (!todos) ++NumFicheros;
+    if (Resultado r = LeeFichero(n); r) {
+      lineas.append(modelo_.lineaFichero(Fichero, signo));
+    } else if (aviso) {
+      aviso(n, r);
+    }
+  }
+  return lineas;
+}
+
+Resultado Visor::LeeFichero(const QByteArray& nombre) {
+  Fichero = {};
+  QByteArray datos;
+  if (Resultado r = Ficheros::lee(Ficheros::ruta(DirResultados, nombre), datos); !r) return r;
+  const auto partes = PatronResultado::separa(nombre);
+  if (!partes)
+    return Resultado::Error(CodigoError::FormatoIncorrecto,
+                            QStringLiteral("%1: el nombre no tiene \"(\"").arg(Texto1252::aUnicode(nombre)));
+  Fichero.IdFichero = partes->ID;
+  Fichero.FechaFichero = CambiaGuiones(partes->Fecha);
+  Fichero.HoraFichero = partes->Hora;
+  try {
+    LectorRegistro r(datos);
+    modelo_.leeRegistro(r);
+  } catch (const ErrorRegistro& e) {
+    return Resultado::Error(CodigoError::FormatoIncorrecto,
+                            QStringLiteral("%1: %2").arg(Texto1252::aUnicode(nombre), e.mensaje()));
+  }
+  return Resultado::Bien();
+}

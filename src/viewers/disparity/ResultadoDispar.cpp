@@ -1,0 +1,44 @@
+#include "ResultadoDispar.h"
+
+#include <cmath>
+
+#include "LecturaResultado.h"
+#include "RegistroTexto.h"
+
+namespace {
+
+constexpr int kMaxLineasTexto = 11;
+
+}  // namespace
+
+ResultadoDispar ResultadoDispar::Lee(LectorRegistro& r) {
+  using namespace LecturaResultado;
+  // Head: A and B are not used; C is the number of text lines.
+  r.leeTexto();
+  r.leeTexto();
+  const int n = Entero16(r.leeTexto());
+  TextoResultado(r, n, kMaxLineasTexto);
+  for (int i = 0; i < 6; ++i) r.leeTexto();
+
+  ResultadoDispar d;
+  d.Distancia = QByteArray::number(Entero16(r.leeTexto()));
+  for (int i = 1; i < 28; ++i) r.leeTexto();
+  Simple(r);
+  Simple(r);
+  d.ValorH = r.leeEntero16();
+  d.ValorV = r.leeEntero16();
+  d.DisparH = Simple(r);
+  d.DisparV = Simple(r);
+  d.BaseH = std::abs(Simple(r));
+  d.BaseV = std::abs(Simple(r));
+  // A zero disparity has no base, whatever the file says.
+  if (d.DisparH == 0) d.BaseH = 2;
+  if (d.DisparV == 0) d.BaseV = 2;
+  return d;
+}
+
+int ResultadoDispar::IndiceBase(float base) {
+  const double i = std::nearbyint(static_cast<double>(base));
+  if (!(i >= 0 && i <= 2)) return 2;
+  return static_cast<int>(i);
+}

@@ -1,0 +1,205 @@
+#include "Visor.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+#include "Ficheros.h"
+#include "ModeloQuintar.h"
+#include "Reloj.h"
+#include "SuiteVisor.h"
+
+namespace {
+
+// A viewer started from the suite's Programas/Exe, with its texts loaded.
+struct VisorPrueba {
+  explicit VisorPrueba(const SuiteVisor& s) : visor(modelo) {
+    visor.CargaCarpetas(s.carpetaPrograma());
+  }
+  Resultado arranca() {
+    if (Resultado r = visor.LeeNIdioma(); !r) return r;
+    return visor.CargaIdioma();
+  }
+  QList<QByteArray> lista(const QByteArray& ID0) {
+    avisos.clear();
+    return visor.LlenaListado(ID0, false, [this](const QByteArray& n, const Resultado&) { avisos.append(n); });
+  }
+  ModeloQuintar modelo;
+  Visor visor;
+  QList<QByteArray> avisos;
+};
+
+QByteArray nombreDe(int i) { return QByteArray::number(i) + "(2024-03-05)10h" + QByteArray::number(i % 60) + "m"; }
+
+}  // namespace
+
+TEST(Visor, HoyDelReloj) {
+  Reloj::fija(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+  EXPECT_EQ(Visor::CalculaHoy(), "2024-03-05");
+  Reloj::fija(QDateTime(QDate(2021, 12, 22), QTime(23, 59)));
+  EXPECT_EQ(Visor::CalculaHoy(), "2021-12-22");
+  Reloj::usaDelSistema();
+}
+
+TEST(Visor, TextosDelShellYDelVisor) {
+  SuiteVisor s;
+  VisorPrueba v(s);
+  ASSERT_TRUE(v.arranca()) << v.arranca().mensaje.toStdString();
+  const Visor& x = v.visor;
+  EXPECT_EQ(x.Etiqueta, "G122");
+  EXPECT_EQ(x.DirProgramas, s.ruta("Programas/G2"));
+  EXPECT_EQ(x.TexCmd[0], " I68 ");
+  EXPECT_EQ(x.TexCmd[1], " I150 ");
+  EXPECT_EQ(x.TexCmd[2], " I73 ");
+  EXPECT_EQ(x.TexCmd[3], " I74 ");
+  EXPECT_EQ(x.TexCmd[4], " I130 ");
+  EXPECT_EQ(x.Caption, "I73 (G122)");
+  EXPECT_EQ(x.Label1, "G286");
+  const QByteArray mensajes[11] = {" G194 ", " G282 ", " G283 ", " G284 ", " G285 ", "", "", "", " G180 ", " G181 ", "G67"};
+  for (int i = 0; i < 11; ++i) EXPECT_EQ(x.Mensajes[i], mensajes[i]) << i;
+  EXPECT_EQ(v.modelo.TituloHoja, "G122");
+  EXPECT_EQ(v.modelo.CaptionSigno, "G299");
+  EXPECT_EQ(x.MensajeFichero("12(x"), "G67\r12(x");
+}
+
+TEST(Visor, NumeroDeIdiomaDeComunes) {
+  SuiteVisor s(310, 508, 2);
+  VisorPrueba v(s);
+  ASSERT_TRUE(v.arranca());
+  EXPECT_EQ(v.visor.NIdioma, 2);
+  EXPECT_EQ(v.visor.Etiqueta, "G122");
+
+  s.escribe("Pref/Comunes", "\"102\",\"57\",#FALSE#,1.5,\"\"\r\n");
+  ASSERT_TRUE(v.visor.LeeNIdioma());
+  EXPECT_EQ(v.visor.NIdioma, 2);  // halves to even
+}
+
+TEST(Visor, FicherosDeIdiomaQueNoSirven) {
+  const struct {
+    const char* caso;
+    int general, idioma;
+  } cortos[] = {{"Idioma con 409 textos", 310, 409}, {"General con 298 textos", 298, 508}, {"General vacío", 0, 508}};
+  for (const auto& c : cortos) {
+    SuiteVisor s(c.general, c.idioma);
+    VisorPrueba v(s);
+    EXPECT_FALSE(v.arranca()) << c.caso;
+  }
+  {
+    SuiteVisor s(299, 410);  // exactly what Quintar needs
+    VisorPrueba v(s);
+    EXPECT_TRUE(v.arranca());
+  }
+  const struct {
+    const char* caso;
+    QString fichero;
+    QByteArray datos;
+  } malos[] = {
+      {"cuenta negativa", "Pref/Idioma0", "-1\r\n"},
+      {"menos textos que la cuenta", "Pref/General0", "310\r\n\"a\",\"b\"\r\n"},
+      {"cuenta que no es número", "Pref/General0", "\"muchos\"\r\n"},
+      {"Comunes cortado", "Pref/Comunes", "\"102\",\"57\"\r\n"},
+  };
+  for (const auto& c : malos) {
+    SuiteVisor s;
+    s.escribe(c.fichero, c.datos);
+    VisorPrueba v(s);
+    EXPECT_FALSE(v.arranca()) << c.caso;
+  }
+  {
+    SuiteVisor s;
+    Ficheros::borra(s.ruta("Pref/Idioma0"));
+    VisorPrueba v(s);
+    EXPECT_FALSE(v.arranca());
+  }
+  {
+    SuiteVisor s;
+    Ficheros::borra(s.ruta("Pref/Comunes"));
+    VisorPrueba v(s);
+    EXPECT_FALSE(v.visor.LeeNIdioma());
+  }
+}
+
+TEST(Visor, PartesDelNombreDelFichero) {
+  SuiteVisor s;
+  s.escribeResultado("1234(2021-07-22)10h15m", FicheroDispar{}.datos());
+  VisorPrueba v(s);
+  ASSERT_TRUE(v.visor.LeeFichero("1234(2021-07-22)10h15m"));
+  EXPECT_EQ(v.visor.Fichero.IdFichero, "1234");
+  EXPECT_EQ(v.visor.Fichero.FechaFichero, "2021/07/22");
+  EXPECT_EQ(v.visor.Fichero.HoraFichero, "10h15m");
+  EXPECT_FALSE(v.visor.LeeFichero("no-existe(2021-07-22)10h15m"));
+}
+
+TEST(Visor, FiltroPorPrefijoDelID) {
+  SuiteVisor s;
+  for (const QByteArray n : {"12(2024-03-05)10h00m", "123(2024-03-05)10h01m", "1A(2024-03-05)10h02m",
+                             "AB(2024-03-05)10h03m", "1(2024-03-05)10h04m"})
+    s.escribeResultado(n, FicheroDispar{}.datos());
+  VisorPrueba v(s);
+  ASSERT_TRUE(v.arranca());
+
+  const auto ids = [&](const QByteArray& filtro) {
+    QList<QByteArray> r;
+    const QList<QByteArray> l = v.lista(filtro);
+    for (qsizetype i = 2; i < l.size(); ++i) r.append(l[i].mid(1, 12).trimmed());
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  EXPECT_EQ(ids(""), (QList<QByteArray>{"1", "12", "123", "1A", "AB"}));
+  EXPECT_EQ(ids("12"), (QList<QByteArray>{"12", "123"}));
+  EXPECT_EQ(v.visor.LargoID, 2);
+  EXPECT_EQ(ids("ab"), QList<QByteArray>{});  // case counts
+  EXPECT_EQ(ids("AB"), QList<QByteArray>{"AB"});
+  // A name shorter than the filter never passes.
+  EXPECT_EQ(ids("1(2024-03-05)10h04mX"), QList<QByteArray>{});
+  // Quintar counts every file of the folder, whatever the filter.
+  EXPECT_EQ(v.visor.NumFicheros, 5);
+}
+
+TEST(Visor, FicherosIlegiblesSeAvisanYSeSaltan) {
+  SuiteVisor s;
+  FicheroDispar doce;
+  doce.lineas = QList<QByteArray>(12, "x");
+  doce.C = "12";
+  s.escribeResultado("12(2024-03-05)10h00m", FicheroDispar{}.datos());
+  s.escribeResultado("sin-parentesis", FicheroDispar{}.datos());
+  s.escribeResultado("13(2024-03-05)10h00m", doce.datos());
+  s.escribeResultado("14(2024-03-05)10h00m", "");
+  s.escribeResultado("15(2024-03-05)10h00m", FicheroDispar{}.datos());
+  s.creaCarpeta("Resultados/Dispar/16(una carpeta)");
+  VisorPrueba v(s);
+  ASSERT_TRUE(v.arranca());
+  const QList<QByteArray> l = v.lista("");
+  EXPECT_EQ(l.size(), 2 + 2);
+  std::sort(v.avisos.begin(), v.avisos.end());
+  EXPECT_EQ(v.avisos, (QList<QByteArray>{"13(2024-03-05)10h00m", "14(2024-03-05)10h00m", "sin-parentesis"}));
+  EXPECT_EQ(v.visor.NumFicheros, 5);  // files only: the sub-folder is no file
+}
+
+TEST(Visor, CarpetaConMilesDeFicheros) {
+  SuiteVisor s;
+  const QByteArray bueno = FicheroDispar{}.datos();
+  for (int i = 0; i < 3000; ++i) s.escribeResultado(nombreDe(i), i % 3 == 0 ? bueno.left(40) : bueno);
+  VisorPrueba v(s);
+  ASSERT_TRUE(v.arranca());
+  const QList<QByteArray> l = v.lista("");
+  EXPECT_EQ(l.size(), 2 + 2000);
+  EXPECT_EQ(v.avisos.size(), 1000);
+  EXPECT_EQ(v.visor.NumFicheros, 3000);
+  // The list follows the folder's own order.
+  const QList<QByteArray> orden = Ficheros::listaNombres(v.visor.DirResultados);
+  qsizetype linea = 2;
+  for (const QByteArray& n : orden) {
+    if (v.avisos.contains(n)) continue;
+    ASSERT_EQ(l[linea++].mid(1, 12).trimmed(), n.left(n.indexOf('(')));
+  }
+}
+
+TEST(Visor, CarpetaDeResultadosQueNoExiste) {
+  SuiteVisor s;
+  VisorPrueba v(s);
+  ASSERT_TRUE(v.arranca());
+  v.visor.DirResultados = s.ruta("Resultados/NoHay");
+  EXPECT_EQ(v.lista("").size(), 2);
+  EXPECT_EQ(v.visor.NumFicheros, 0);
+}
