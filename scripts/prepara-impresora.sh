@@ -50,7 +50,7 @@ fi
 [ -e /usr/lib/cups/backend/cups-pdf ] || falla "no está el backend cups-pdf"
 
 # --- where cups-pdf leaves its files ---------------------------------------------------
-# A fixed folder for every user (and for anonymous jobs), each file named "job_<n>-<title>"
+# A fixed folder for every user (and for anonymous jobs), each file named with its job number
 # so that two documents of the same title never overwrite each other. The folder is
 # world-writable with the sticky bit, as cups-pdf writes the file as the job's user.
 mkdir -p "$CARPETA"
@@ -64,7 +64,7 @@ chmod 1777 "$CARPETA"
 pon_clave() {
   clave=$1
   valor=$2
-  if grep -q "^$clave[[:space:]]" "$CONF_PDF"; then
+  if grep -q "^${clave}[[:space:]]" "$CONF_PDF"; then
     if ! grep -qx "$clave $valor" "$CONF_PDF"; then
       tmp=$(mktemp "$CONF_PDF.XXXXXX")
       awk -v k="$clave" -v v="$valor" \

@@ -11,6 +11,8 @@ enum class CodigoError {
   EscrituraFallida,
   CarpetaNoCreada,
   ProgramaNoArranca,
+  SinImpresora,
+  ImpresionFallida,
 };
 
 struct Resultado {
