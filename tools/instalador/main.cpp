@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     QByteArray c = valor(o);
     if (c.isEmpty()) {
       c = claveAlAzar();
-      elegidas << QStringLiteral("  %1: %2").arg(QLatin1String(nombreClave), QString::fromLatin1(c));
+      elegidas << QStringLiteral("  %1: %2").arg(QString::fromUtf8(nombreClave), QString::fromLatin1(c));
     }
     return c;
   };
