@@ -57,7 +57,8 @@ TEST_P(DiapositivasPorIdioma, CadaDiapositivaContadaExisteYEsUnJpegDelTamano) {
   const QDir carpeta(idioma.carpetaAyuda + QStringLiteral("/ZelVTest4"));
   ASSERT_TRUE(carpeta.exists()) << qPrintable(carpeta.path());
 
-  const QStringList contadas = carpeta.entryList(QDir::Files).filter(QRegularExpression(QStringLiteral("^Diapo")));
+  const QStringList contadas =
+      carpeta.entryList(QDir::Files).filter(QRegularExpression(QStringLiteral("^Diapo")));
   EXPECT_EQ(contadas.size(), idioma.diapositivas);
   // The help buttons open slides up to the 17th and the layout reads the size of the 2nd.
   EXPECT_GE(contadas.size(), 17);
@@ -72,8 +73,9 @@ TEST_P(DiapositivasPorIdioma, CadaDiapositivaContadaExisteYEsUnJpegDelTamano) {
     ASSERT_FALSE(im.isNull()) << qPrintable(nombre);
     EXPECT_EQ(formato, "jpeg") << qPrintable(nombre);
     EXPECT_EQ(im.size(), kTamanoDiapositiva) << qPrintable(nombre);
-    distintas.insert(QCryptographicHash::hash(
-        QByteArray(reinterpret_cast<const char*>(im.constBits()), im.sizeInBytes()), QCryptographicHash::Sha1));
+    distintas.insert(
+        QCryptographicHash::hash(QByteArray(reinterpret_cast<const char*>(im.constBits()), im.sizeInBytes()),
+                                 QCryptographicHash::Sha1));
   }
   EXPECT_EQ(distintas.size(), idioma.diapositivas) << "two slides are the same picture";
 }
@@ -113,8 +115,10 @@ INSTANTIATE_TEST_SUITE_P(Idiomas, DiapositivasPorIdioma, ::testing::ValuesIn(kId
 TEST(Diapositivas, LosIdiomasTienenLasMismasDiapositivasConTextosDistintos) {
   EXPECT_EQ(ZEL_NUM_DIAPOSITIVAS_ES, ZEL_NUM_DIAPOSITIVAS_EN);
   for (int k = 1; k <= ZEL_NUM_DIAPOSITIVAS_ES; ++k) {
-    const QImage es = LeeJpeg(kIdiomas[0].carpetaAyuda + QStringLiteral("/ZelVTest4/Diapositiva%1.jpg").arg(k));
-    const QImage en = LeeJpeg(kIdiomas[1].carpetaAyuda + QStringLiteral("/ZelVTest4/Diapositiva%1.jpg").arg(k));
+    const QImage es =
+        LeeJpeg(kIdiomas[0].carpetaAyuda + QStringLiteral("/ZelVTest4/Diapositiva%1.jpg").arg(k));
+    const QImage en =
+        LeeJpeg(kIdiomas[1].carpetaAyuda + QStringLiteral("/ZelVTest4/Diapositiva%1.jpg").arg(k));
     ASSERT_FALSE(es.isNull());
     ASSERT_FALSE(en.isNull());
     EXPECT_NE(es, en) << "slide " << k << " is not translated";

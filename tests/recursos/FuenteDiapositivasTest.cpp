@@ -1,6 +1,6 @@
-#include "FuenteDiapositivas.h"
-
 #include <gtest/gtest.h>
+
+#include "FuenteDiapositivas.h"
 
 using Tipo = ElementoDiapositiva::Tipo;
 
@@ -18,8 +18,10 @@ TEST(FuenteDiapositivas, LeeCabeceraYElementosDeCadaClase) {
       "en la l\xc3\xadnea siguiente.\n"
       "\n"
       "Otro p\xc3\xa1rrafo.\n"
-      "- una vi\xc3\xb1""eta\n"
-      "  que contin\xc3\xba""a\n"
+      "- una vi\xc3\xb1"
+      "eta\n"
+      "  que contin\xc3\xba"
+      "a\n"
       "[Esc] cierra\n"
       "[@ImgAyuda1] ayuda\n"
       "! una nota\n"
@@ -78,21 +80,18 @@ TEST(FuenteDiapositivas, LosErroresDicenSuLinea) {
     const char* linea;
   };
   const Caso casos[] = {
-      {"Texto suelto\n=== Uno\n", "línea 1"},
-      {"@tamano grande\n=== Uno\n", "línea 1"},
-      {"@tamano 100x50\n=== Uno\n", "línea 1"},
-      {"@color azul\n=== Uno\n", "línea 1"},
-      {"@pestana quizas\n=== Uno\n", "línea 1"},
-      {"=== Uno\nTexto\n===\n", "línea 3"},
-      {"=== Uno\n@columna\nA\n@columna\n", "línea 4"},
-      {"=== Uno\n@imagen x\n", "línea 2"},
+      {"Texto suelto\n=== Uno\n", "línea 1"},          {"@tamano grande\n=== Uno\n", "línea 1"},
+      {"@tamano 100x50\n=== Uno\n", "línea 1"},        {"@color azul\n=== Uno\n", "línea 1"},
+      {"@pestana quizas\n=== Uno\n", "línea 1"},       {"=== Uno\nTexto\n===\n", "línea 3"},
+      {"=== Uno\n@columna\nA\n@columna\n", "línea 4"}, {"=== Uno\n@imagen x\n", "línea 2"},
   };
   for (const Caso& c : casos) {
     FuenteDiapositivas f;
     const Resultado r = LeeFuenteDiapositivas(c.fuente, f);
     EXPECT_FALSE(r.ok()) << c.fuente;
     EXPECT_EQ(r.codigo, CodigoError::FormatoIncorrecto) << c.fuente;
-    EXPECT_TRUE(r.mensaje.startsWith(QString::fromUtf8(c.linea))) << c.fuente << " -> " << qPrintable(r.mensaje);
+    EXPECT_TRUE(r.mensaje.startsWith(QString::fromUtf8(c.linea)))
+        << c.fuente << " -> " << qPrintable(r.mensaje);
   }
   FuenteDiapositivas f;
   EXPECT_FALSE(LeeFuenteDiapositivas("# solo un comentario\n", f).ok());

@@ -38,7 +38,8 @@ TEST(Imagenes, CadaRecursoSeCargaComoImagen) {
 // Sizes and proportions that the window layout relies on.
 TEST(Imagenes, TamanosQueUsaLaDisposicionDeLaVentana) {
   EXPECT_EQ(Tamano(QStringLiteral("Escudo.svg")), QSize(675, 675));
-  for (int i = 1; i <= 4; ++i) EXPECT_EQ(Tamano(QStringLiteral("LogoPrograma%1.svg").arg(i)), QSize(128, 128)) << i;
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_EQ(Tamano(QStringLiteral("LogoPrograma%1.svg").arg(i)), QSize(128, 128)) << i;
   // 5880 x 930 and 6750 x 930 twips at 15 twips a pixel.
   EXPECT_EQ(Tamano(QStringLiteral("BAzul0.svg")), QSize(392, 62));
   EXPECT_EQ(Tamano(QStringLiteral("BAzul1.svg")), QSize(450, 62));
@@ -66,13 +67,13 @@ TEST(Imagenes, LasCarasDeBotonSeEstiranAlTamanoPedido) {
 // one size and look different.
 TEST(Imagenes, CadaBotonDeImagenTieneSusDosEstados) {
   const QStringList botones = {
-      QStringLiteral("ImgEdit"),   QStringLiteral("ImgSave"),    QStringLiteral("ImgClip"),
-      QStringLiteral("ImgPrint"),  QStringLiteral("ImgBina"),    QStringLiteral("ImgAtras"),
-      QStringLiteral("ImgCancela"), QStringLiteral("ImgAyuda"),  QStringLiteral("ImgBusca"),
+      QStringLiteral("ImgEdit"),     QStringLiteral("ImgSave"),    QStringLiteral("ImgClip"),
+      QStringLiteral("ImgPrint"),    QStringLiteral("ImgBina"),    QStringLiteral("ImgAtras"),
+      QStringLiteral("ImgCancela"),  QStringLiteral("ImgAyuda"),   QStringLiteral("ImgBusca"),
       QStringLiteral("ImgBuscaNom"), QStringLiteral("ImgListaID"), QStringLiteral("ImgNuevo"),
-      QStringLiteral("ImgVale"),   QStringLiteral("ImgBorra"),   QStringLiteral("ImgCambiaID"),
-      QStringLiteral("ImgExit"),   QStringLiteral("ImgMetro"),   QStringLiteral("ImgExcel"),
-      QStringLiteral("ImgLee"),    QStringLiteral("ImgFin")};
+      QStringLiteral("ImgVale"),     QStringLiteral("ImgBorra"),   QStringLiteral("ImgCambiaID"),
+      QStringLiteral("ImgExit"),     QStringLiteral("ImgMetro"),   QStringLiteral("ImgExcel"),
+      QStringLiteral("ImgLee"),      QStringLiteral("ImgFin")};
   QSet<QString> vistos;
   for (const QString& b : botones) {
     const QImage cero(QStringLiteral(":/imagenes/%1%2.svg").arg(b).arg(0));
@@ -84,12 +85,12 @@ TEST(Imagenes, CadaBotonDeImagenTieneSusDosEstados) {
     vistos << b + u'0' << b + u'1';
   }
   // No picture in the store is left out of the list above but the single ones.
-  const QSet<QString> sueltas = {QStringLiteral("Boton"),      QStringLiteral("Boton2"),   QStringLiteral("BAzul0"),
-                                 QStringLiteral("BAzul1"),     QStringLiteral("Escudo"),   QStringLiteral("Deslizador"),
-                                 QStringLiteral("LinTrab"),    QStringLiteral("DatMas"),   QStringLiteral("DatMenos"),
-                                 QStringLiteral("MarcoBoton"), QStringLiteral("LogoPrograma1"),
-                                 QStringLiteral("LogoPrograma2"), QStringLiteral("LogoPrograma3"),
-                                 QStringLiteral("LogoPrograma4")};
+  const QSet<QString> sueltas = {
+      QStringLiteral("Boton"),         QStringLiteral("Boton2"),        QStringLiteral("BAzul0"),
+      QStringLiteral("BAzul1"),        QStringLiteral("Escudo"),        QStringLiteral("Deslizador"),
+      QStringLiteral("LinTrab"),       QStringLiteral("DatMas"),        QStringLiteral("DatMenos"),
+      QStringLiteral("MarcoBoton"),    QStringLiteral("LogoPrograma1"), QStringLiteral("LogoPrograma2"),
+      QStringLiteral("LogoPrograma3"), QStringLiteral("LogoPrograma4")};
   for (const QString& ruta : Recursos()) {
     const QString nombre = QFileInfo(ruta).completeBaseName();
     EXPECT_TRUE(vistos.contains(nombre) || sueltas.contains(nombre)) << qPrintable(nombre);

@@ -147,7 +147,7 @@ TEST(Sonidos, CadaBinauralTieneEnLaDerechaLaDiferenciaQueDiceSuNombre) {
     const std::vector<int16_t> izquierda = w.canal(0), derecha = w.canal(1);
     const double fIzquierda = Ciclos(izquierda) / w.segundos();
     const double fDerecha = Ciclos(derecha) / w.segundos();
-    EXPECT_GT(fIzquierda, 60);   // an audible carrier
+    EXPECT_GT(fIzquierda, 60);  // an audible carrier
     EXPECT_LT(fDerecha, 1000);
     EXPECT_NEAR(fDerecha - fIzquierda, m.captured(1).toDouble(), 0.5);
 
@@ -155,7 +155,8 @@ TEST(Sonidos, CadaBinauralTieneEnLaDerechaLaDiferenciaQueDiceSuNombre) {
     // the next, with no jump.
     for (const auto* c : {&izquierda, &derecha}) {
       int pasoMaximo = 0;
-      for (size_t i = 1; i < c->size(); ++i) pasoMaximo = std::max(pasoMaximo, std::abs((*c)[i] - (*c)[i - 1]));
+      for (size_t i = 1; i < c->size(); ++i)
+        pasoMaximo = std::max(pasoMaximo, std::abs((*c)[i] - (*c)[i - 1]));
       EXPECT_LE(std::abs(c->front() - c->back()), pasoMaximo);
     }
   }

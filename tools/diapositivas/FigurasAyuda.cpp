@@ -92,7 +92,8 @@ void FiguraMenu(Lienzo& l) {
   for (int i = 0; i < 10; ++i) {
     const double x = i % 2 == 0 ? x1 : x2, y = y0 + (i / 2) * h;
     l.dibujo(QStringLiteral("Boton"), l.r(x, y, w, h));
-    l.texto(l.r(x + 18, y, 40, h), QString::number(i) + u'.', 17, Qt::white, true, Qt::AlignVCenter | Qt::AlignLeft);
+    l.texto(l.r(x + 18, y, 40, h), QString::number(i) + u'.', 17, Qt::white, true,
+            Qt::AlignVCenter | Qt::AlignLeft);
     l.raya(x + 56, y + h / 2, 110 + (i * 37) % 90);
   }
 }
@@ -119,7 +120,8 @@ void FiguraTeclado(Lienzo& l, const QString& rotulo) {
       l.p().setPen(QPen(QColor(150, 170, 190), 1));
       l.p().setBrush(QColor(230, 233, 237));
       l.p().drawRoundedRect(c, 6 * l.k(), 6 * l.k());
-      l.dibujo(i == 9 ? QStringLiteral("ImgAtras1") : QStringLiteral("ImgCancela1"), l.r(x + 12, y + 14, 56, 56));
+      l.dibujo(i == 9 ? QStringLiteral("ImgAtras1") : QStringLiteral("ImgCancela1"),
+               l.r(x + 12, y + 14, 56, 56));
       continue;
     }
     l.p().setPen(QPen(QColor(150, 170, 190), 1));
@@ -136,7 +138,8 @@ void FiguraGestion(Lienzo& l) {
   l.panel(l.r(8, 8, 330, 34), QColor(20, 60, 105));
   l.raya(24, 25, 200, QColor(255, 255, 255, 150));
   l.panel(l.r(8, 54, 376, 500));
-  const char* botones[] = {"ImgBusca1", "ImgBuscaNom1", "ImgListaID1", "ImgNuevo1", "ImgEdit1", "ImgAyuda1", "ImgVale1"};
+  const char* botones[] = {"ImgBusca1", "ImgBuscaNom1", "ImgListaID1", "ImgNuevo1",
+                           "ImgEdit1",  "ImgAyuda1",    "ImgVale1"};
   for (int i = 0; i < 7; ++i) l.dibujo(QString::fromLatin1(botones[i]), l.r(22 + i * 50, 66, 44, 44));
   l.texto(l.r(22, 126, 40, 30), QStringLiteral("ID:"), 15, Qt::white, true, Qt::AlignVCenter | Qt::AlignLeft);
   l.campo(l.r(66, 126, 140, 30));
@@ -169,7 +172,8 @@ void FiguraGestion(Lienzo& l) {
   l.p().setPen(QPen(QColor(120, 150, 180), 1));
   l.p().setBrush(QColor(250, 250, 240));
   l.p().drawRoundedRect(l.r(596, 262, 380, 278), 3 * l.k(), 3 * l.k());
-  for (int i = 0; i < 7; ++i) l.raya(616 + (i % 3 == 0 ? 0 : 16), 290 + i * 32, 150 + (i * 53) % 170, QColor(60, 60, 60, 140), 5);
+  for (int i = 0; i < 7; ++i)
+    l.raya(616 + (i % 3 == 0 ? 0 : 16), 290 + i * 32, 150 + (i * 53) % 170, QColor(60, 60, 60, 140), 5);
 }
 
 // Preferences: the toolbar and the preview of the examination screen on the left, the
@@ -225,8 +229,8 @@ void FiguraPreferencias(Lienzo& l) {
     l.raya(474, 232 + i * 40, 150);
     l.campo(l.r(650, 220 + i * 40, 90, 26));
   }
-  const QColor muestras[] = {QColor(0, 0, 0), QColor(255, 255, 255), QColor(255, 0, 0), QColor(0, 160, 255),
-                             QColor(255, 200, 0), QColor(0, 200, 90)};
+  const QColor muestras[] = {QColor(0, 0, 0),     QColor(255, 255, 255), QColor(255, 0, 0),
+                             QColor(0, 160, 255), QColor(255, 200, 0),   QColor(0, 200, 90)};
   for (int i = 0; i < 6; ++i) {
     l.p().setPen(QPen(QColor(200, 210, 220), 1));
     l.p().setBrush(muestras[i]);
@@ -248,8 +252,8 @@ void FiguraPreferencias(Lienzo& l) {
 }  // namespace
 
 double ProporcionFigura(const QString& nombre) {
-  static const QStringList conocidas = {QStringLiteral("menu"), QStringLiteral("teclado"), QStringLiteral("gestion"),
-                                        QStringLiteral("preferencias")};
+  static const QStringList conocidas = {QStringLiteral("menu"), QStringLiteral("teclado"),
+                                        QStringLiteral("gestion"), QStringLiteral("preferencias")};
   return conocidas.contains(nombre) ? kAlto / kAncho : 0;
 }
 

@@ -8,7 +8,8 @@ namespace {
 using Tipo = ElementoDiapositiva::Tipo;
 
 Resultado ErrorEnLinea(int numero, const QString& que) {
-  return Resultado::Error(CodigoError::FormatoIncorrecto, QStringLiteral("línea %1: %2").arg(numero).arg(que));
+  return Resultado::Error(CodigoError::FormatoIncorrecto,
+                          QStringLiteral("línea %1: %2").arg(numero).arg(que));
 }
 
 void Junta(QString& destino, const QString& mas) {
@@ -28,7 +29,8 @@ Resultado LeeCabecera(const QString& linea, int numero, FuenteDiapositivas& fuen
     if (fuente.tamano.width() < 400 || fuente.tamano.height() < 300)
       return ErrorEnLinea(numero, QStringLiteral("tamaño demasiado pequeño"));
   } else if (orden == u"@pestana") {
-    if (valor != u"si" && valor != u"no") return ErrorEnLinea(numero, QStringLiteral("se espera @pestana si|no"));
+    if (valor != u"si" && valor != u"no")
+      return ErrorEnLinea(numero, QStringLiteral("se espera @pestana si|no"));
     fuente.pestanaPagina = valor == u"si";
   } else if (orden == u"@pie") {
     fuente.pie = valor;
@@ -69,7 +71,8 @@ Resultado LeeFuenteDiapositivas(const QByteArray& utf8, FuenteDiapositivas& fuen
       continue;
     }
     if (!actual) {
-      if (!linea.startsWith(u'@')) return ErrorEnLinea(numero, QStringLiteral("texto antes de la primera diapositiva"));
+      if (!linea.startsWith(u'@'))
+        return ErrorEnLinea(numero, QStringLiteral("texto antes de la primera diapositiva"));
       Resultado r = LeeCabecera(linea, numero, fuente);
       if (!r) return r;
       continue;
@@ -89,7 +92,8 @@ Resultado LeeFuenteDiapositivas(const QByteArray& utf8, FuenteDiapositivas& fuen
     }
     if (linea == u"@columna") {
       for (const auto& previo : actual->elementos)
-        if (previo.tipo == Tipo::Columna) return ErrorEnLinea(numero, QStringLiteral("una sola @columna por diapositiva"));
+        if (previo.tipo == Tipo::Columna)
+          return ErrorEnLinea(numero, QStringLiteral("una sola @columna por diapositiva"));
       e.tipo = Tipo::Columna;
       actual->elementos.append(e);
       abierto = false;
@@ -105,7 +109,8 @@ Resultado LeeFuenteDiapositivas(const QByteArray& utf8, FuenteDiapositivas& fuen
       abierto = false;
       continue;
     }
-    if (linea.startsWith(u'@')) return ErrorEnLinea(numero, QStringLiteral("orden desconocida dentro de una diapositiva"));
+    if (linea.startsWith(u'@'))
+      return ErrorEnLinea(numero, QStringLiteral("orden desconocida dentro de una diapositiva"));
 
     if (linea.startsWith(QStringLiteral("- "))) {
       e.tipo = Tipo::Vineta;
@@ -130,6 +135,7 @@ Resultado LeeFuenteDiapositivas(const QByteArray& utf8, FuenteDiapositivas& fuen
   }
 
   if (fuente.diapositivas.isEmpty())
-    return Resultado::Error(CodigoError::FormatoIncorrecto, QStringLiteral("la fuente no tiene diapositivas"));
+    return Resultado::Error(CodigoError::FormatoIncorrecto,
+                            QStringLiteral("la fuente no tiene diapositivas"));
   return Resultado::Bien();
 }

@@ -121,7 +121,8 @@ PintorDiapositivas::PintorDiapositivas(const FuenteDiapositivas& fuente, QString
     : fuente_(fuente), carpetaImagenes_(std::move(carpetaImagenes)) {}
 
 QImage PintorDiapositivas::imagen(const QString& nombre, QSize tamano) {
-  const QString clave = nombre + u'@' + QString::number(tamano.width()) + u'x' + QString::number(tamano.height());
+  const QString clave =
+      nombre + u'@' + QString::number(tamano.width()) + u'x' + QString::number(tamano.height());
   if (auto it = cache_.constFind(clave); it != cache_.constEnd()) return *it;
   QString ruta = carpetaImagenes_ + u'/' + nombre + QStringLiteral(".svg");
   if (!QFileInfo::exists(ruta)) ruta = carpetaImagenes_ + u'/' + nombre + QStringLiteral(".png");
@@ -146,7 +147,8 @@ namespace {
 // Lays out one column: measures it, and draws it when a painter is given.
 class Columna {
  public:
-  Columna(PintorDiapositivas& pintor, QList<const ElementoDiapositiva*> elementos, double ancho, double escala)
+  Columna(PintorDiapositivas& pintor, QList<const ElementoDiapositiva*> elementos, double ancho,
+          double escala)
       : pintor_(pintor), elementos_(std::move(elementos)), ancho_(ancho), e_(escala) {}
 
   // Height of the column; fills error when a picture or a figure is unknown.
@@ -181,7 +183,8 @@ class Columna {
       double maximo = 0;
       for (; fin < elementos_.size() && elementos_[fin]->tipo == Tipo::Tecla; ++fin) {
         const ElementoDiapositiva& el = *elementos_[fin];
-        const double ancho = EsImagen(el) ? 44 * e_ : std::max(46 * e_, medida.horizontalAdvance(el.clave) + 22 * e_);
+        const double ancho =
+            EsImagen(el) ? 44 * e_ : std::max(46 * e_, medida.horizontalAdvance(el.clave) + 22 * e_);
         maximo = std::max(maximo, ancho);
       }
       for (int k = inicio; k < fin; ++k) anchos[k] = maximo;
@@ -190,7 +193,8 @@ class Columna {
     return anchos;
   }
 
-  double elemento(QPainter* p, QPointF o, const ElementoDiapositiva& el, double anchoInsignia, QString& error) {
+  double elemento(QPainter* p, QPointF o, const ElementoDiapositiva& el, double anchoInsignia,
+                  QString& error) {
     switch (el.tipo) {
       case Tipo::Parrafo: {
         BloqueTexto b(el.texto, letraCuerpo(), ancho_);
@@ -264,10 +268,12 @@ class Columna {
     }
     if (p) {
       // Badges of one run are centred in the run's badge column.
-      const QRectF caja(o.x() + (anchoInsignia - anchoPropio) / 2, o.y() + yInsignia, anchoPropio, altoInsignia);
+      const QRectF caja(o.x() + (anchoInsignia - anchoPropio) / 2, o.y() + yInsignia, anchoPropio,
+                        altoInsignia);
       if (esImagen) {
-        p->drawImage(QPointF(caja.center().x() - dibujo.width() / 2.0, caja.center().y() - dibujo.height() / 2.0),
-                     dibujo);
+        p->drawImage(
+            QPointF(caja.center().x() - dibujo.width() / 2.0, caja.center().y() - dibujo.height() / 2.0),
+            dibujo);
       } else {
         p->setPen(QPen(kBordeInsignia, 1.5 * e_));
         p->setBrush(kInsignia);
@@ -305,7 +311,8 @@ Resultado PintorDiapositivas::pinta(int indice, QImage& salida) {
   p.fillRect(lienzo.rect(), fondo);
   const int ladoMarca = qRound(alto * 0.78);
   const QImage marca = imagen(QStringLiteral("Escudo"), QSize(ladoMarca, ladoMarca));
-  if (marca.isNull()) return Resultado::Error(CodigoError::FicheroIlegible, quien + QStringLiteral("falta Escudo"));
+  if (marca.isNull())
+    return Resultado::Error(CodigoError::FicheroIlegible, quien + QStringLiteral("falta Escudo"));
   p.setOpacity(0.04);
   p.drawImage(QPointF(ancho - ladoMarca * 0.62, alto - ladoMarca * 0.72), marca);
   p.setOpacity(1);
@@ -325,7 +332,7 @@ Resultado PintorDiapositivas::pinta(int indice, QImage& salida) {
               imagen(QStringLiteral("Escudo"), QSize(ladoEmblema, ladoEmblema)));
 
   const double xTitulo = kMargen - 8 + ladoEmblema + 22;
-  const double anchoTitulo = ancho - xTitulo - (fuente_.pestanaPagina ? 200 : kMargen);
+  const double anchoTitulo = ancho - xTitulo - (fuente_.pestanaPagina ? 160 : kMargen);
   // The first slide of a section is titled like the section: no line above the title then.
   const bool conSeccion = !d.seccion.isEmpty() && d.seccion.compare(d.titulo, Qt::CaseInsensitive) != 0;
   if (conSeccion) {
@@ -336,7 +343,8 @@ Resultado PintorDiapositivas::pinta(int indice, QImage& salida) {
     p.drawText(QPointF(xTitulo, 44), d.seccion.toUpper());
   }
   double tamTitulo = 33;
-  while (QFontMetricsF(Fuente(tamTitulo, true)).horizontalAdvance(d.titulo) > anchoTitulo && tamTitulo > 24) tamTitulo -= 1;
+  while (QFontMetricsF(Fuente(tamTitulo, true)).horizontalAdvance(d.titulo) > anchoTitulo && tamTitulo > 24)
+    tamTitulo -= 1;
   if (QFontMetricsF(Fuente(tamTitulo, true)).horizontalAdvance(d.titulo) > anchoTitulo)
     return Resultado::Error(CodigoError::FormatoIncorrecto, quien + QStringLiteral("el título no cabe"));
   p.setFont(Fuente(tamTitulo, true));
@@ -348,7 +356,7 @@ Resultado PintorDiapositivas::pinta(int indice, QImage& salida) {
   if (fuente_.pestanaPagina) {
     p.setPen(QPen(kBordePestana, 1));
     p.setBrush(kPestana);
-    p.drawRoundedRect(QRectF(ancho - 168, -14, 156, 58), 12, 12);
+    p.drawRoundedRect(QRectF(ancho - 132, -14, 122, 58), 12, 12);
   }
 
   // Footer.
@@ -376,7 +384,8 @@ Resultado PintorDiapositivas::pinta(int indice, QImage& salida) {
   const double separacionColumnas = 44;
   const double anchoCuerpo = ancho - 2 * kMargen;
   // A single column keeps lines short enough to read at a glance.
-  const double anchoColumna = enDerecha ? (anchoCuerpo - separacionColumnas) / 2 : std::min(anchoCuerpo, 980.0);
+  const double anchoColumna =
+      enDerecha ? (anchoCuerpo - separacionColumnas) / 2 : std::min(anchoCuerpo, 980.0);
 
   for (double e = 1.0; e >= kEscalaMinima - 1e-9; e -= 0.04) {
     QString error;

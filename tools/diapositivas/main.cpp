@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
-  if (args.size() != 5) return Falla(QStringLiteral("uso: GeneraDiapositivas <fuente> <imágenes> <salida> <nombre>"));
+  if (args.size() != 5)
+    return Falla(QStringLiteral("uso: GeneraDiapositivas <fuente> <imágenes> <salida> <nombre>"));
   const QString rutaFuente = args[1], imagenes = args[2], salida = args[3], nombre = args[4];
 
   // The slides are drawn in DejaVu Sans; another font would change every line break.
@@ -38,7 +39,8 @@ int main(int argc, char** argv) {
   QFile f(rutaFuente);
   if (!f.open(QIODevice::ReadOnly)) return Falla(QStringLiteral("no se puede leer ") + rutaFuente);
   FuenteDiapositivas fuente;
-  if (Resultado r = LeeFuenteDiapositivas(f.readAll(), fuente); !r) return Falla(rutaFuente + QStringLiteral(": ") + r.mensaje);
+  if (Resultado r = LeeFuenteDiapositivas(f.readAll(), fuente); !r)
+    return Falla(rutaFuente + QStringLiteral(": ") + r.mensaje);
 
   const bool numeradas = nombre.contains(QStringLiteral("%1"));
   if (!numeradas && fuente.diapositivas.size() != 1)
@@ -46,13 +48,15 @@ int main(int argc, char** argv) {
   QDir carpeta(salida);
   if (!carpeta.mkpath(QStringLiteral("."))) return Falla(QStringLiteral("no se puede crear ") + salida);
   if (numeradas) {
-    for (const QString& viejo : carpeta.entryList({QStringLiteral("Diapo*")}, QDir::Files)) carpeta.remove(viejo);
+    for (const QString& viejo : carpeta.entryList({QStringLiteral("Diapo*")}, QDir::Files))
+      carpeta.remove(viejo);
   }
 
   PintorDiapositivas pintor(fuente, imagenes);
   for (int i = 0; i < fuente.diapositivas.size(); ++i) {
     QImage imagen;
-    if (Resultado r = pintor.pinta(i, imagen); !r) return Falla(rutaFuente + QStringLiteral(": ") + r.mensaje);
+    if (Resultado r = pintor.pinta(i, imagen); !r)
+      return Falla(rutaFuente + QStringLiteral(": ") + r.mensaje);
     const QString fichero = carpeta.filePath(numeradas ? nombre.arg(i + 1) : nombre);
     if (!imagen.save(fichero, "JPEG", 92)) return Falla(QStringLiteral("no se puede escribir ") + fichero);
   }

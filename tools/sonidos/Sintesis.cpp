@@ -62,9 +62,11 @@ SonidoPcm SintetizaBinaural(int portadoraHz, int diferenciaHz, int segundos, int
   const double dosPi = 2.0 * std::numbers::pi;
   for (long i = 0; i < n; ++i) {
     // Phases from whole cycles counted in integers, so that rounding does not drift.
-    const double izquierda = dosPi * static_cast<double>((i * portadoraHz) % frecuenciaMuestreo) / frecuenciaMuestreo;
-    const double derecha =
-        dosPi * static_cast<double>((i * (portadoraHz + diferenciaHz)) % frecuenciaMuestreo) / frecuenciaMuestreo;
+    const double izquierda =
+        dosPi * static_cast<double>((i * portadoraHz) % frecuenciaMuestreo) / frecuenciaMuestreo;
+    const double derecha = dosPi *
+                           static_cast<double>((i * (portadoraHz + diferenciaHz)) % frecuenciaMuestreo) /
+                           frecuenciaMuestreo;
     s.muestras.push_back(AMuestra(0.45 * std::sin(izquierda)));
     s.muestras.push_back(AMuestra(0.45 * std::sin(derecha)));
   }

@@ -58,10 +58,12 @@ bool LeeLista(const std::string& ruta, std::vector<SonidoBinaural>& lista) {
     SonidoBinaural s;
     // The program lists a binaural file by its name before the first ".", so the name
     // itself may hold none.
-    const bool valido = partes.size() == 3 && !partes[0].empty() && partes[0].find('.') == std::string::npos &&
-                        LeeNumero(partes[1], s.portadora) && LeeNumero(partes[2], s.diferencia);
+    const bool valido = partes.size() == 3 && !partes[0].empty() &&
+                        partes[0].find('.') == std::string::npos && LeeNumero(partes[1], s.portadora) &&
+                        LeeNumero(partes[2], s.diferencia);
     if (!valido) {
-      std::fprintf(stderr, "%s:%d: se espera 'nombre sin punto, portadora, diferencia'\n", ruta.c_str(), numero);
+      std::fprintf(stderr, "%s:%d: se espera 'nombre sin punto, portadora, diferencia'\n", ruta.c_str(),
+                   numero);
       return false;
     }
     s.nombre = partes[0];
