@@ -4,10 +4,10 @@ set -euo pipefail
 
 paquetes=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-multimedia-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-apps imagemagick
-  cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  xvfb xauth x11-utils imagemagick
+  cups cups-client printer-driver-cups-pdf poppler-utils
   python3-xlrd fonts-dejavu-core fonts-liberation
 )
 
