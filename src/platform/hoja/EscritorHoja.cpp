@@ -1,0 +1,215 @@
+#include "EscritorHoja.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "BytesLE.h"
+#include "CodigosBiff.h"
+#include "TablaCadenas.h"
+#include "TablaEstilos.h"
+
+using namespace CodigosBiff;
+using Hueco = ContenidoHoja::Hueco;
+
+namespace {
+
+constexpr int kFilasPorBloque = 32;
+constexpr int kCombinadasPorRegistro = 1026;
+constexpr quint32 kFilaAltoManual = 0x40;
+
+QByteArray cabeceraCelda(int fila, int columna, int xf) {
+  QByteArray d;
+  BytesLE::anade16(d, static_cast<quint16>(fila));
+  BytesLE::anade16(d, static_cast<quint16>(columna));
+  BytesLE::anade16(d, static_cast<quint16>(xf));
+  return d;
+}
+
+void escribeColumnas(const ContenidoHoja& hoja, TablaEstilos& estilos, QByteArray& flujo) {
+  int c = 0;
+  while (c < ContenidoHoja::kColumnas) {
+    const auto& col = hoja.columnas[c];
+    if (!col.definida) {
+      ++c;
+      continue;
+    }
+    const int xf = estilos.xfDe(col.estilo);
+    int ultima = c;
+    while (ultima + 1 < ContenidoHoja::kColumnas) {
+      const auto& s = hoja.columnas[ultima + 1];
+      if (!s.definida || s.ancho != col.ancho || s.opciones != col.opciones || estilos.xfDe(s.estilo) != xf) break;
+      ++ultima;
+    }
+    RegistroBiff r{kColInfo, {}};
+    BytesLE::anade16(r.datos, static_cast<quint16>(c));
+    BytesLE::anade16(r.datos, static_cast<quint16>(ultima));
+    BytesLE::anade16(r.datos, col.ancho);
+    BytesLE::anade16(r.datos, static_cast<quint16>(xf));
+    BytesLE::anade16(r.datos, col.opciones);
+    BytesLE::anade16(r.datos, 0);
+    r.escribeEn(flujo);
+    c = ultima + 1;
+  }
+}
+
+void escribeDimensiones(const ContenidoHoja& hoja, QByteArray& flujo) {
+  RegistroBiff r{kDimensions, {}};
+  quint32 fila1 = 0, fila2 = 0;
+  quint16 col1 = 0, col2 = 0;
+  if (!hoja.celdas.empty()) {
+    fila1 = ContenidoHoja::filaDe(hoja.celdas.begin()->first);
+    fila2 = ContenidoHoja::filaDe(hoja.celdas.rbegin()->first) + 1;
+    col1 = ContenidoHoja::kColumnas;
+    for (const auto& [clave, celda] : hoja.celdas) {
+      const int c = ContenidoHoja::columnaDe(clave);
+      col1 = std::min<quint16>(col1, c);
+      col2 = std::max<quint16>(col2, c + 1);
+    }
+  }
+  BytesLE::anade32(r.datos, fila1);
+  BytesLE::anade32(r.datos, fila2);
+  BytesLE::anade16(r.datos, col1);
+  BytesLE::anade16(r.datos, col2);
+  BytesLE::anade16(r.datos, 0);
+  r.escribeEn(flujo);
+}
+
+QByteArray datosFila(const ContenidoHoja& hoja, int fila) {
+  const auto it = hoja.filas.find(fila);
+  if (it != hoja.filas.end()) return it->second;
+  QByteArray d;
+  BytesLE::anade16(d, static_cast<quint16>(fila));
+  BytesLE::anade16(d, 0);
+  BytesLE::anade16(d, 0);
+  BytesLE::anade16(d, hoja.altoFila);
+  BytesLE::anade16(d, 0);
+  BytesLE::anade16(d, 0);
+  BytesLE::anade32(d, 0x000F0100);
+  return d;
+}
+
+void escribeCelda(int fila, int columna, const CeldaHoja& celda, int xf, TablaCadenas& cadenas, int& referencias,
+                  QByteArray& flujo) {
+  switch (celda.tipo) {
+    case CeldaHoja::Tipo::Vacia:
+      RegistroBiff{kBlank, cabeceraCelda(fila, columna, xf)}.escribeEn(flujo);
+      break;
+    case CeldaHoja::Tipo::Numero: {
+      RegistroBiff r{kNumber, cabeceraCelda(fila, columna, xf)};
+      BytesLE::anadeDoble(r.datos, celda.numero);
+      r.escribeEn(flujo);
+      break;
+    }
+    case CeldaHoja::Tipo::Texto: {
+      RegistroBiff r{kLabelSst, cabeceraCelda(fila, columna, xf)};
+      BytesLE::anade32(r.datos, static_cast<quint32>(cadenas.indiceDe(celda.texto)));
+      r.escribeEn(flujo);
+      ++referencias;
+      break;
+    }
+    case CeldaHoja::Tipo::Leida: {
+      RegistroBiff primero = celda.registros.front();
+      BytesLE::pon16(primero.datos, 4, static_cast<quint16>(xf));
+      if (primero.tipo == kLabelSst) ++referencias;
+      primero.escribeEn(flujo);
+      for (qsizetype i = 1; i < celda.registros.size(); ++i) celda.registros[i].escribeEn(flujo);
+      break;
+    }
+  }
+}
+
+void escribeCeldas(const ContenidoHoja& hoja, TablaEstilos& estilos, TablaCadenas& cadenas, int& referencias,
+                   QByteArray& flujo) {
+  std::vector<int> filas;
+  for (const auto& [fila, datos] : hoja.filas) filas.push_back(fila);
+  for (const auto& [clave, celda] : hoja.celdas) filas.push_back(ContenidoHoja::filaDe(clave));
+  std::sort(filas.begin(), filas.end());
+  filas.erase(std::unique(filas.begin(), filas.end()), filas.end());
+
+  size_t i = 0;
+  while (i < filas.size()) {
+    const int bloque = filas[i] / kFilasPorBloque;
+    size_t fin = i;
+    while (fin < filas.size() && filas[fin] / kFilasPorBloque == bloque) ++fin;
+    for (size_t k = i; k < fin; ++k) {
+      const int fila = filas[k];
+      QByteArray d = datosFila(hoja, fila);
+      auto desde = hoja.celdas.lower_bound(ContenidoHoja::clave(fila, 0));
+      const auto hasta = hoja.celdas.lower_bound(ContenidoHoja::clave(fila + 1, 0));
+      quint16 col1 = 0, col2 = 0;
+      int fuenteMayor = 0;
+      if (desde != hasta) {
+        col1 = static_cast<quint16>(ContenidoHoja::columnaDe(desde->first));
+        col2 = static_cast<quint16>(ContenidoHoja::columnaDe(std::prev(hasta)->first) + 1);
+        for (auto it = desde; it != hasta; ++it)
+          fuenteMayor = std::max(fuenteMayor, estilos.formato(it->second.estilo).veintavos());
+      }
+      BytesLE::pon16(d, 2, col1);
+      BytesLE::pon16(d, 4, col2);
+      // Rows nobody sized by hand grow to fit their largest font, as they would on screen.
+      if (!(BytesLE::u32(d, 12) & kFilaAltoManual)) {
+        const quint16 alto = BytesLE::u16(d, 6);
+        const quint16 necesario = EscritorHoja::altoParaFuente(fuenteMayor);
+        if (necesario > (alto & 0x7FFF)) BytesLE::pon16(d, 6, static_cast<quint16>((alto & 0x8000) | necesario));
+      }
+      RegistroBiff{kRow, d}.escribeEn(flujo);
+    }
+    for (size_t k = i; k < fin; ++k) {
+      const int fila = filas[k];
+      const auto hasta = hoja.celdas.lower_bound(ContenidoHoja::clave(fila + 1, 0));
+      for (auto it = hoja.celdas.lower_bound(ContenidoHoja::clave(fila, 0)); it != hasta; ++it)
+        escribeCelda(fila, ContenidoHoja::columnaDe(it->first), it->second, estilos.xfDe(it->second.estilo), cadenas,
+                     referencias, flujo);
+    }
+    i = fin;
+  }
+}
+
+void escribeCombinadas(const ContenidoHoja& hoja, QByteArray& flujo) {
+  const auto& c = hoja.combinadas;
+  for (size_t i = 0; i < c.size(); i += kCombinadasPorRegistro) {
+    const size_t n = std::min<size_t>(kCombinadasPorRegistro, c.size() - i);
+    RegistroBiff r{kMergedCells, {}};
+    BytesLE::anade16(r.datos, static_cast<quint16>(n));
+    for (size_t k = i; k < i + n; ++k) {
+      BytesLE::anade16(r.datos, static_cast<quint16>(c[k].fila1));
+      BytesLE::anade16(r.datos, static_cast<quint16>(c[k].fila2));
+      BytesLE::anade16(r.datos, static_cast<quint16>(c[k].columna1));
+      BytesLE::anade16(r.datos, static_cast<quint16>(c[k].columna2));
+    }
+    r.escribeEn(flujo);
+  }
+}
+
+}  // namespace
+
+quint16 EscritorHoja::altoParaFuente(int veintavos) {
+  const double pixeles = std::round(veintavos / 20.0 * 1.3 * 96.0 / 72.0);
+  return static_cast<quint16>(std::min(pixeles * 15.0, 8192.0));
+}
+
+QByteArray EscritorHoja::escribe(const ContenidoHoja& hoja, TablaEstilos& estilos, TablaCadenas& cadenas,
+                                 int& referencias) {
+  QByteArray flujo;
+  for (const auto& e : hoja.elementos) {
+    switch (e.hueco) {
+      case Hueco::Ninguno:
+        e.registro.escribeEn(flujo);
+        break;
+      case Hueco::Columnas:
+        escribeColumnas(hoja, estilos, flujo);
+        break;
+      case Hueco::Dimensiones:
+        escribeDimensiones(hoja, flujo);
+        break;
+      case Hueco::Celdas:
+        escribeCeldas(hoja, estilos, cadenas, referencias, flujo);
+        break;
+      case Hueco::Combinadas:
+        escribeCombinadas(hoja, flujo);
+        break;
+    }
+  }
+  return flujo;
+}

@@ -1,0 +1,9 @@
+#include "RegistroBiff.h"
+
+#include "BytesLE.h"
+
+void RegistroBiff::escribeEn(QByteArray& flujo) const {
+  BytesLE::anade16(flujo, tipo);
+  BytesLE::anade16(flujo, static_cast<quint16>(datos.size()));
+  flujo.append(datos);
+}
