@@ -1,0 +1,98 @@
+#include "ExportacionLibro.h"
+
+#include <optional>
+
+#include "AplicacionHoja.h"
+#include "ErrorHoja.h"
+#include "Ficheros.h"
+#include "HojaCalculo.h"
+#include "LibroHoja.h"
+#include "Texto1252.h"
+
+namespace {
+
+constexpr int kFormatoNormal = -4143;
+
+Resultado error(const QString& causa) { return Resultado::Error(CodigoError::EscrituraFallida, causa); }
+
+// Closes what is open without saving and quits; errors here change nothing on disk.
+void cierra(std::optional<AplicacionHoja>& aplicacion) {
+  if (!aplicacion) return;
+  try {
+    if (LibroHoja* libro = aplicacion->ActiveWorkbook()) libro->Close(false);
+  } catch (const ErrorHoja&) {
+  }
+  try {
+    aplicacion->Quit();
+  } catch (const ErrorHoja&) {
+  }
+  aplicacion.reset();
+}
+
+}  // namespace
+
+ExportacionLibro::ExportacionLibro(Visor& visor, const DisenoLibro& diseno) : visor_(visor), diseno_(diseno) {}
+
+bool ExportacionLibro::NombreValido(const QByteArray& nombre) {
+  if (nombre.isEmpty() || nombre.contains("..")) return false;
+  for (char c : nombre)
+    if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
+  return true;
+}
+
+Resultado ExportacionLibro::BorraLibroAnterior(const QByteArray& nombre) const {
+  // Names are compared as texts: the workbook name is never used as a pattern.
+  const QByteArray comienzo = nombre + '.';
+  for (const QByteArray& n : Ficheros::listaNombres(visor_.DirExcel)) {
+    if (!n.startsWith(comienzo)) continue;
+    if (Resultado r = Ficheros::borra(Ficheros::ruta(visor_.DirExcel, n)); !r) return r;
+  }
+  return Resultado::Bien();
+}
+
+Resultado ExportacionLibro::CmdCopia(const QByteArray& nombre, const QByteArray& ID0, bool signo,
+                                     const Visor::AvisoFichero& aviso, const std::function<void()>& antesDeGuardar) {
+  if (!NombreValido(nombre))
+    return error(QStringLiteral("El nombre del libro \"%1\" no es un nombre de fichero de ExcelFiles")
+                     .arg(Texto1252::aUnicode(nombre)));
+  const QString ruta = Ficheros::ruta(visor_.DirExcel, nombre);  // without extension
+
+  if (!Ficheros::existeCarpeta(visor_.DirExcel))
+    if (Resultado r = Ficheros::creaCarpeta(visor_.DirExcel); !r) return r;
+  const bool existe = Ficheros::listaNombres(visor_.DirExcel).contains(nombre + ".xls");
+  const bool reutiliza = existe && diseno_.reutilizaLibro();
+  if (existe && !reutiliza)
+    if (Resultado r = BorraLibroAnterior(nombre); !r) return r;
+
+  std::optional<AplicacionHoja> aplicacion;
+  try {
+    aplicacion.emplace();
+    if (!reutiliza) {
+      aplicacion->WorkbooksAdd();
+      LibroHoja* nuevo = aplicacion->ActiveWorkbook();
+      if (!nuevo) throw ErrorHoja(QStringLiteral("no hay libro activo"));
+      nuevo->SaveAs(ruta, kFormatoNormal);
+    }
+    LibroHoja& libro = aplicacion->WorkbooksOpen(ruta);
+    diseno_.preparaHoja(libro.Worksheets(1), signo, visor_.NumFicheros);
+
+    int fila = kPrimeraFila;
+    for (const QByteArray& n : Ficheros::listaNombres(visor_.DirResultados)) {
+      if (!Visor::PasaFiltro(n, ID0)) continue;
+      if (Resultado r = visor_.LeeFichero(n); !r) {
+        if (aviso) aviso(n, r);
+        continue;
+      }
+      if (fila > kUltimaFila) throw ErrorHoja(QStringLiteral("más de %1 filas de datos").arg(kUltimaFila - kPrimeraFila + 1));
+      diseno_.escribeFila(libro.Worksheets(1), fila, visor_.Fichero, signo);
+      ++fila;
+    }
+    if (antesDeGuardar) antesDeGuardar();
+    libro.Save();
+  } catch (const ErrorHoja& e) {
+    cierra(aplicacion);
+    return error(e.mensaje());
+  }
+  cierra(aplicacion);
+  return Resultado::Bien();
+}

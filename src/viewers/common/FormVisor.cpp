@@ -1,0 +1,328 @@
+#include "FormVisor.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QToolButton>
+
+#include "CuadroMensaje.h"
+#include "ExportacionLibro.h"
+#include "ImprimeListado.h"
+#include "PanelMensaje.h"
+#include "Texto1252.h"
+#include "Twips.h"
+
+namespace {
+
+// The five buttons in index order: name, picture, design caption of the hover label.
+struct Boton {
+  const char* nombre;
+  const char* imagen;
+  const char* texto;
+};
+constexpr Boton kBotones[5] = {
+    {"CmdLee", "ImgLee", " Lee datos "},     {"CmdImprime", "ImgPrint", " Imprime "},
+    {"CmdCopia", "ImgExcel", " Crea Excel "}, {"CmdAyuda", "ImgAyuda", " Ayuda "},
+    {"CmdFin", "ImgFin", " Men\xc3\xba "},
+};
+enum { kLee, kImprime, kCopia, kAyuda, kFin };
+
+// Positions and sizes in twips.
+constexpr int kLadoBoton = 840;
+constexpr int kPasoBoton = 1020;
+constexpr int kArribaListado = 2280;
+constexpr int kIzquierdaListado = 240;
+
+QIcon imagen(const char* nombre, int indice) {
+  return QIcon(QStringLiteral(":/imagenes/%1%2.svg").arg(QLatin1String(nombre)).arg(indice));
+}
+
+QString aTexto(const QByteArray& t) { return Texto1252::aUnicode(t); }
+
+}  // namespace
+
+FormVisor::FormVisor(PiezasVisor piezas, const QString& carpetaPrograma, QWidget* padre)
+    : QWidget(padre), modelo_(std::move(piezas.modelo)), libro_(std::move(piezas.libro)), visor_(*modelo_) {
+  setObjectName(piezas.nombreVentana);
+  setFont(QFont(QStringLiteral("Arial"), 9));
+  setWindowTitle(aTexto(modelo_->captionDiseno()));
+  setMouseTracking(true);
+  setAutoFillBackground(true);
+  creaBotones();
+  creaCampos();
+  creaListado();
+  Mensaje = new PanelMensaje(this);
+
+  Carga.setSingleShot(true);
+  Carga.setInterval(20);
+  connect(&Carga, &QTimer::timeout, this, &FormVisor::Carga_Timer);
+  mensajero.setSingleShot(true);
+  mensajero.setInterval(1000);
+  connect(&mensajero, &QTimer::timeout, this, [this] { Mensaje->oculta(); });
+
+  // Window load: folders and today; the rest runs on the first tick.
+  visor_.CargaCarpetas(carpetaPrograma);
+  Carga.start();
+}
+
+FormVisor::~FormVisor() = default;
+
+void FormVisor::creaBotones() {
+  Frame1 = new QFrame(this);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  Frame1->setFrameShape(QFrame::Box);
+  Frame1->setGeometry(Twips::rectangulo(240, 120, 5 * kPasoBoton + 180, 1560));
+  for (int i = 0; i < 5; ++i) {
+    const int x = 180 + i * kPasoBoton;
+    Image1[i] = new QLabel(Frame1);
+    Image1[i]->setObjectName(QStringLiteral("Image1_%1").arg(i));
+    Image1[i]->setGeometry(Twips::rectangulo(x - 60, 120, kLadoBoton + 120, kLadoBoton + 120));
+    Image1[i]->setPixmap(QIcon(QStringLiteral(":/imagenes/MarcoBoton.svg")).pixmap(Image1[i]->size()));
+    Image1[i]->setScaledContents(true);
+
+    QToolButton* b = new QToolButton(Frame1);
+    b->setObjectName(QLatin1String(kBotones[i].nombre));
+    b->setGeometry(Twips::rectangulo(x, 180, kLadoBoton, kLadoBoton));
+    b->setIcon(imagen(kBotones[i].imagen, 0));
+    b->setIconSize(b->size() - QSize(6, 6));
+    b->setAutoRaise(true);
+    b->setMouseTracking(true);
+    b->installEventFilter(this);
+    Botones[i] = b;
+
+    TexCmd[i] = new QLabel(QString::fromUtf8(kBotones[i].texto), Frame1);
+    TexCmd[i]->setObjectName(QStringLiteral("TexCmd%1").arg(i));
+    TexCmd[i]->setFont(QFont(QStringLiteral("Arial"), 9));
+    TexCmd[i]->setAlignment(Qt::AlignCenter);
+    TexCmd[i]->setGeometry(Twips::rectangulo(x - 120, 1140, kLadoBoton + 240, 300));
+    TexCmd[i]->hide();
+  }
+  connect(Botones[kLee], &QToolButton::clicked, this, &FormVisor::LeeDatos);
+  connect(Botones[kImprime], &QToolButton::clicked, this, &FormVisor::CmdImprime_Click);
+  connect(Botones[kCopia], &QToolButton::clicked, this, &FormVisor::CmdCopia_Click);
+  connect(Botones[kAyuda], &QToolButton::clicked, this, &FormVisor::CmdAyuda_Click);
+  connect(Botones[kFin], &QToolButton::clicked, this, &FormVisor::TerminaVisor);
+}
+
+void FormVisor::creaCampos() {
+  const int izquierda = 240 + 5 * kPasoBoton + 420;
+  FrameID = new QFrame(this);
+  FrameID->setObjectName(QString::fromLatin1(modelo_->marcoID()));
+  FrameID->setFrameShape(QFrame::Box);
+  FrameID->setGeometry(Twips::rectangulo(izquierda, 120, 1800, 1560));
+  Label2 = new QLabel(QStringLiteral("ID"), FrameID);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->setAlignment(Qt::AlignCenter);
+  Label2->setGeometry(Twips::rectangulo(120, 240, 1560, 360));
+  ID0 = new QLineEdit(FrameID);
+  ID0->setObjectName(QStringLiteral("ID0"));
+  ID0->setAlignment(Qt::AlignCenter);
+  ID0->setGeometry(Twips::rectangulo(120, 720, 1560, 480));
+
+  Frame2 = new QFrame(this);
+  Frame2->setObjectName(QStringLiteral("Frame2"));
+  Frame2->setFrameShape(QFrame::Box);
+  Frame2->setGeometry(Twips::rectangulo(izquierda + 2040, 120, 4800, 1560));
+  Label1 = new QLabel(QStringLiteral("Nombre de fichero Excel:"), Frame2);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setGeometry(Twips::rectangulo(180, 240, 4440, 360));
+  Nombre = new QLineEdit(Frame2);
+  Nombre->setObjectName(QStringLiteral("Nombre"));
+  Nombre->setGeometry(Twips::rectangulo(180, 720, 4440, 480));
+
+  if (modelo_->tieneSigno()) {
+    ChkSigno = new QCheckBox(aTexto(modelo_->captionSigno()), this);
+    ChkSigno->setObjectName(QStringLiteral("ChkSigno"));
+    ChkSigno->setGeometry(Twips::rectangulo(izquierda + 7080, 720, 5400, 480));
+    connect(ChkSigno, &QCheckBox::clicked, this, &FormVisor::ChkSigno_Click);
+  }
+}
+
+void FormVisor::creaListado() {
+  Etiqueta = new QLabel(this);
+  Etiqueta->setObjectName(QStringLiteral("Etiqueta"));
+  QFont titulo(QStringLiteral("Arial"), 14);
+  titulo.setBold(true);
+  Etiqueta->setFont(titulo);
+  Etiqueta->setGeometry(Twips::rectangulo(kIzquierdaListado, 1740, 12000, 480));
+
+  Listado = new QListWidget(this);
+  Listado->setObjectName(QStringLiteral("Listado"));
+  QFont fija(QStringLiteral("Courier New"));
+  fija.setPointSizeF(11.25);
+  fija.setStyleHint(QFont::TypeWriter);  // a fixed-pitch face where Courier New is missing
+  fija.setFixedPitch(true);
+  Listado->setFont(fija);
+  Listado->setGeometry(Twips::rectangulo(kIzquierdaListado, kArribaListado, 12000, 6000));
+
+  Ayuda = new QLabel(this);
+  Ayuda->setObjectName(QStringLiteral("Ayuda"));
+  Ayuda->hide();
+  Ayuda->installEventFilter(this);
+}
+
+void FormVisor::Carga_Timer() {
+  Carga.stop();
+  if (Resultado r = visor_.LeeNIdioma(); !r) {
+    Avisa(QStringLiteral("No se puede leer el número de idioma del fichero Comunes.\n%1").arg(r.mensaje));
+    TerminaVisor();
+    return;
+  }
+  if (Resultado r = visor_.CargaIdioma(); !r) {
+    const QByteArray t = visor_.TextoFalloIdioma();
+    Avisa(t.isEmpty() ? QStringLiteral("No se pueden leer los ficheros de idioma.\n%1").arg(r.mensaje) : aTexto(t));
+    TerminaVisor();
+    return;
+  }
+  AplicaTextos();
+  Nombre->setText(aTexto(visor_.NombreDefecto()));
+  CargaAyuda();
+  ColocaControles();
+  LeeDatos();
+  ID0->setFocus();
+}
+
+void FormVisor::AplicaTextos() {
+  Etiqueta->setText(aTexto(visor_.Etiqueta));
+  for (int i = 0; i < 5; ++i) TexCmd[i]->setText(aTexto(visor_.TexCmd[i]));
+  setWindowTitle(aTexto(visor_.Caption));
+  Label1->setText(aTexto(visor_.Label1));
+  if (ChkSigno) ChkSigno->setText(aTexto(modelo_->captionSigno()));
+}
+
+void FormVisor::CargaAyuda() {
+  // A missing picture leaves the help box empty: the button then shows nothing.
+  const QPixmap p(visor_.DirProgramas + QStringLiteral("/AExcel.JPG"));
+  Ayuda->setPixmap(p);
+  Ayuda->resize(p.isNull() ? QSize(0, 0) : p.size());
+}
+
+void FormVisor::ColocaControles() {
+  Ayuda->move(Twips::aPixeles(320), Listado->y());
+  const QRect exterior = frameGeometry();
+  Listado->resize(std::max(0, exterior.width() - Listado->x() - Twips::aPixeles(480)),
+                  std::max(0, exterior.height() - Listado->y() - Twips::aPixeles(800)));
+  const QScreen* s = screen();
+  Mensaje->centra(s ? s->geometry() : rect());
+}
+
+void FormVisor::LeeDatos() {
+  Ayuda->hide();
+  Mensaje->muestraUna(visor_.Mensajes[1]);
+  LlenaListado();
+  Mensaje->oculta();
+}
+
+void FormVisor::LlenaListado() {
+  Botones[kCopia]->setEnabled(true);
+  Botones[kImprime]->setEnabled(true);
+  Listado->clear();
+  QFont f = Listado->font();
+  f.setBold(true);
+  Listado->setFont(f);
+  lineas_ = visor_.LlenaListado(TextoDe(ID0), Signo(), [this](const QByteArray& nombre, const Resultado&) {
+    Avisa(visor_.MensajeFichero(nombre));
+  });
+  QStringList textos;
+  textos.reserve(lineas_.size());
+  for (const QByteArray& l : lineas_) textos.append(aTexto(l));
+  Listado->addItems(textos);
+}
+
+void FormVisor::ChkSigno_Click() {
+  Ayuda->hide();
+  Mensaje->muestraDos(visor_.Mensajes[1], visor_.Mensajes[3]);
+  LlenaListado();
+  Mensaje->oculta();
+}
+
+void FormVisor::CmdImprime_Click() {
+  Ayuda->hide();
+  const QByteArray cabecera = modelo_->cabeceraImpresion(visor_.Etiqueta, TextoDe(Nombre));
+  if (Resultado r = ImprimeListado(cabecera, lineas_); !r) {
+    Avisa(r.mensaje);
+    return;
+  }
+  Mensaje->muestraDos(visor_.Mensajes[8], visor_.Mensajes[9]);
+  mensajero.start();
+}
+
+void FormVisor::CmdCopia_Click() {
+  Ayuda->hide();
+  Botones[kFin]->setEnabled(false);
+  Mensaje->muestraDos(visor_.Mensajes[2], visor_.Mensajes[3]);
+  repaint();
+  const QByteArray nombre = TextoDe(Nombre);
+  ExportacionLibro exportacion(visor_, *libro_);
+  const Resultado r = exportacion.CmdCopia(
+      nombre, TextoDe(ID0), Signo(),
+      [this](const QByteArray& n, const Resultado&) { Avisa(visor_.MensajeFichero(n)); },
+      [this] { Mensaje->oculta(); });
+  if (r) {
+    Mensaje->muestraUna(visor_.Mensajes[4]);
+    mensajero.start();
+  } else {
+    // The in-progress lines would stay up with nothing to close them.
+    Mensaje->oculta();
+    Avisa(visor_.MensajeLibro(nombre));
+  }
+  Botones[kFin]->setEnabled(true);
+}
+
+void FormVisor::CmdAyuda_Click() {
+  if (Ayuda->isVisible()) {
+    Ayuda->hide();
+  } else {
+    Ayuda->show();
+    Ayuda->raise();
+  }
+}
+
+void FormVisor::TerminaVisor() { close(); }
+
+void FormVisor::MuestraTexCmd(int indice) {
+  for (int i = 0; i < 5; ++i) TexCmd[i]->setVisible(i == indice);
+}
+
+void FormVisor::mouseMoveEvent(QMouseEvent* e) {
+  MuestraTexCmd(-1);
+  QWidget::mouseMoveEvent(e);
+}
+
+bool FormVisor::eventFilter(QObject* objeto, QEvent* e) {
+  if (objeto == Ayuda && e->type() == QEvent::MouseButtonPress) {
+    Ayuda->hide();
+    return true;
+  }
+  for (int i = 0; i < 5; ++i) {
+    if (objeto != Botones[i]) continue;
+    if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) {
+      MuestraTexCmd(i);
+      Botones[i]->setIcon(imagen(kBotones[i].imagen, 1));
+    } else if (e->type() == QEvent::Leave) {
+      Botones[i]->setIcon(imagen(kBotones[i].imagen, 0));
+    }
+  }
+  return QWidget::eventFilter(objeto, e);
+}
+
+void FormVisor::Avisa(const QByteArray& texto) { Avisa(aTexto(texto)); }
+
+void FormVisor::Avisa(const QString& texto) {
+  // The logic separates the lines of a message with a carriage return.
+  QString t = texto;
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  CuadroMensaje::muestra(this, t, QCoreApplication::applicationName());
+}
+
+bool FormVisor::Signo() const { return ChkSigno && ChkSigno->isChecked(); }
+
+QByteArray FormVisor::TextoDe(const QLineEdit* caja) const { return Texto1252::desdeUnicode(caja->text()); }

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "DisenoLibro.h"
+#include "ModeloVisor.h"
+#include "Visor.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QToolButton;
+class PanelMensaje;
+
+// What a viewer's window is made of: its model, its workbook layout and the window's name.
+struct PiezasVisor {
+  std::unique_ptr<ModeloVisor> modelo;
+  std::unique_ptr<DisenoLibro> libro;
+  QString nombreVentana;
+};
+
+// The window that every viewer shares: buttons with hover captions, the ID filter, the
+// workbook name, the list, the help picture and the message panel. The logic is the
+// Visor's; this class moves values between it and the controls.
+class FormVisor : public QWidget {
+  Q_OBJECT
+ public:
+  FormVisor(PiezasVisor piezas, const QString& carpetaPrograma, QWidget* padre = nullptr);
+  ~FormVisor() override;
+
+  Visor& visor() { return visor_; }
+  const QList<QByteArray>& lineasListado() const { return lineas_; }
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* e) override;
+
+ private:
+  void creaBotones();
+  void creaCampos();
+  void creaListado();
+  void AplicaTextos();
+  void ColocaControles();
+  void CargaAyuda();
+
+  void Carga_Timer();
+  void LeeDatos();
+  void LlenaListado();
+  void CmdImprime_Click();
+  void CmdCopia_Click();
+  void CmdAyuda_Click();
+  void ChkSigno_Click();
+  void TerminaVisor();
+
+  void MuestraTexCmd(int indice);  // -1 hides all five
+  void Avisa(const QByteArray& texto1252);
+  void Avisa(const QString& texto);
+  bool Signo() const;
+  QByteArray TextoDe(const QLineEdit* caja) const;
+
+  std::unique_ptr<ModeloVisor> modelo_;
+  std::unique_ptr<DisenoLibro> libro_;
+  Visor visor_;
+  QList<QByteArray> lineas_;  // the list as shown, in Windows-1252
+
+  QFrame* Frame1 = nullptr;
+  std::array<QToolButton*, 5> Botones{};  // CmdLee, CmdImprime, CmdCopia, CmdAyuda, CmdFin
+  std::array<QLabel*, 5> Image1{};
+  std::array<QLabel*, 5> TexCmd{};
+  QFrame* FrameID = nullptr;  // Frame4 in Quintar
+  QLineEdit* ID0 = nullptr;
+  QLabel* Label2 = nullptr;
+  QFrame* Frame2 = nullptr;
+  QLineEdit* Nombre = nullptr;
+  QLabel* Label1 = nullptr;
+  QCheckBox* ChkSigno = nullptr;
+  QLabel* Etiqueta = nullptr;
+  QListWidget* Listado = nullptr;
+  QLabel* Ayuda = nullptr;
+  PanelMensaje* Mensaje = nullptr;
+  QTimer Carga;
+  QTimer mensajero;
+};

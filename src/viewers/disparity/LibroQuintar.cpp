@@ -1,0 +1,96 @@
+#include "LibroQuintar.h"
+
+#include <algorithm>
+
+#include "HojaCalculo.h"
+#include "ModeloQuintar.h"
+#include "RangoHoja.h"
+
+namespace {
+
+constexpr int kCentrado = -4108;
+constexpr int kIzquierda = -4131;
+constexpr int kUltimaFilaHoja = 65536;
+
+enum Columna { A = 1, B, C, D, E, F, G, H, I, J };
+
+}  // namespace
+
+void LibroQuintar::preparaHoja(HojaCalculo& hoja, bool signo, int numFicheros) const {
+  const ModeloQuintar& m = modelo_;
+  hoja.setName(m.TituloHoja);
+  hoja.Range("A:U").ClearContents();
+  hoja.Range("A:C").setColumnWidth(12);
+  hoja.Range("D:J").setColumnWidth(10);
+  hoja.Range("A1:J2").setFontBold(true);
+  RangoHoja columnas = hoja.Range("A:J");
+  columnas.setHorizontalAlignment(kCentrado);
+  columnas.setVerticalAlignment(kCentrado);
+  RangoHoja a1 = hoja.Range("A1");
+  a1.setHorizontalAlignment(kIzquierda);
+  a1.setFontSize(14);
+
+  // The formats reach past the last listing's count; no sheet has more rows than this.
+  const QByteArray hasta = QByteArray::number(std::min(numFicheros + 4, kUltimaFilaHoja));
+  const auto formato = [&](char columna, const QByteArray& codigo) {
+    hoja.Range(columna + QByteArray("3:") + columna + hasta).setNumberFormat(codigo);
+  };
+  formato('E', "###0");
+  formato('F', "##0.00");
+  if (signo) {
+    formato('G', "###0");
+    formato('H', "##0.00");
+  } else {
+    formato('H', "###0");
+    formato('I', "##0.00");
+  }
+
+  hoja.setCells(1, A, m.TituloHoja);
+  hoja.setCells(1, E, QByteArray("Horizontal"));
+  hoja.setCells(2, A, QByteArray("ID"));
+  hoja.setCells(2, B, m.Cabecera[2]);
+  hoja.setCells(2, C, m.Cabecera[3]);
+  hoja.setCells(2, D, QByteArray("D(cm)"));
+  if (signo) {
+    hoja.setCells(1, G, m.Cabecera[1]);
+    hoja.setCells(2, E, m.Cabecera[5]);
+    hoja.setCells(2, F, m.Cabecera[6]);
+    hoja.setCells(2, G, m.Cabecera[5]);
+    hoja.setCells(2, H, m.Cabecera[6]);
+    hoja.Range("E1").setWrapText(true);
+    hoja.Range("E1:F1").Merge();
+    hoja.Range("G1").setWrapText(true);
+    hoja.Range("G1:H1").Merge();
+  } else {
+    hoja.setCells(1, H, m.Cabecera[1]);
+    hoja.setCells(2, E, m.Cabecera[5]);
+    hoja.setCells(2, F, m.Cabecera[6]);
+    hoja.setCells(2, G, m.Cabecera[7]);
+    hoja.setCells(2, H, m.Cabecera[5]);
+    hoja.setCells(2, I, m.Cabecera[6]);
+    hoja.setCells(2, J, m.Cabecera[7]);
+    hoja.Range("E1").setWrapText(true);
+    hoja.Range("E1:G1").Merge();
+    hoja.Range("H1").setWrapText(true);
+    hoja.Range("H1:J1").Merge();
+  }
+}
+
+void LibroQuintar::escribeFila(HojaCalculo& hoja, int fila, const NombreFichero& n, bool signo) const {
+  const ResultadoDispar& d = modelo_.Dato;
+  hoja.setCells(fila, A, n.IdFichero);
+  hoja.setCells(fila, B, n.FechaFichero);
+  hoja.setCells(fila, C, n.HoraFichero);
+  hoja.setCells(fila, D, d.Distancia);
+  hoja.setCells(fila, E, d.ValorH);
+  hoja.setCells(fila, F, d.DisparH);
+  if (signo) {
+    hoja.setCells(fila, G, d.ValorV);
+    hoja.setCells(fila, H, d.DisparV);
+  } else {
+    hoja.setCells(fila, G, modelo_.TextoBaseH(d.BaseH));
+    hoja.setCells(fila, H, d.ValorV);
+    hoja.setCells(fila, I, d.DisparV);
+    hoja.setCells(fila, J, modelo_.TextoBaseV(d.BaseV));
+  }
+}
