@@ -50,7 +50,7 @@ Resultado CargaInicial(EstadoZEL& e, const QString& raiz) {
   e.Compartidos.LeeComunes(e.Carpetas.DirPref);
   e.Regla.CargaCaracteresID();
   PreparaFecha(e);
-  e.DiapositivaActual = -1;
+  e.Diapositivas.DiapositivaActual = -1;
   return Resultado::Bien();
 }
 
@@ -104,12 +104,26 @@ Inicio IniciaPrograma(EstadoZEL& e) {
   // The trapped settings reading: its failure is reported with the step reached.
   if (Resultado r = FicherosClave::LeeClave(e.Carpetas.DirPref, e.ClaveFichero); !r)
     inicio.aviso = QStringLiteral("Error: 2\r%1").arg(r.mensaje);
+  e.SonidoPlop = e.Carpetas.RutaProgramas + "Sonidos/Plop.wav";
+
+  // Step 5, done on both paths: the language texts, then the help slides they point to.
+  e.Diapositivas.DiapositivaActual = 1;
+  e.Diapositivas.UltDiapositiva = PaseDiapositivas::kDiapositivasPorDefecto;
+  e.Textos.CargaTextos(e.Carpetas.DirPref, e.Carpetas.RutaProgramas, e.Compartidos.NIdioma, e.Compartidos.Pulgadas);
+  e.Diapositivas.DiapositivasCargadas = false;
+  e.Diapositivas.CargaDiapositivas(e.Textos.RutaAyuda);
   return inicio;
 }
 
 Resultado CargaFinal(EstadoZEL& e) {
   if (Resultado r = e.Doctores.CargaDoctores(e.Carpetas.RutaResultados + "Doctores"); !r) return r;
+  // The master PIN is an installation setting; a suite without readable settings has none.
+  if (e.Instalacion.ClaveInicial.isEmpty()) e.Instalacion.lee(e.Carpetas.Raiz);
+  e.Modulos.llena();
+  e.Modulos.BuscaModulos(Ficheros::listaNombres(e.Carpetas.Raiz));
   e.IDActual = FicherosEnlace::LeePrograma(e.Carpetas.DirPref);
+  e.PorSesiones = false;
+  e.PrimeraGestion = true;
   return Resultado::Bien();
 }
 

@@ -22,13 +22,15 @@ struct Inicio {
 };
 
 // Test table and result sub-folders, viewer check, hand-over reset, the patient register
-// loaded and cleaned, the first-run files, the settings reading.
+// loaded and cleaned, the first-run files, the settings reading with the language texts
+// and the count of the help slides (the form loads their pictures).
 Inicio IniciaPrograma(EstadoZEL& e);
 
 // The files written when the preferences are missing.
 Resultado BloquePrimeraVez(EstadoZEL& e);
 
-// After the menu is shown: the doctors and the patient handed back by the last program.
+// After the menu is shown: the doctors, the modules beside ZEL_Test (the form places their
+// logos) and the patient handed back by the last program.
 Resultado CargaFinal(EstadoZEL& e);
 
 }  // namespace Arranque

@@ -5,12 +5,16 @@
 
 #include "AjustesInstalacion.h"
 #include "CarpetasSuite.h"
+#include "ColoresTema.h"
 #include "Comunes.h"
 #include "Numeros.h"
+#include "PaseDiapositivas.h"
 #include "RegistroDoctores.h"
 #include "RegistroPacientes.h"
 #include "ReglaID.h"
+#include "TablaModulos.h"
 #include "TablaPruebas.h"
+#include "TextosZEL.h"
 
 // What ZEL_Test knows from its start to its end, apart from its controls: folders, date,
 // shared settings, test table, registers and the current patient and doctor.
@@ -27,11 +31,30 @@ struct EstadoZEL {
   QByteArray ClaveFichero;
 
   TablaPruebas Pruebas;
+  TablaModulos Modulos;
   ReglaID Regla;
   RegistroPacientes Pacientes;
   RegistroDoctores Doctores;
 
+  // The current patient, shared by the menu and patient management.
   QByteArray IDActual;
+  QByteArray NombreActual;
+  bool IDValido = false;
+  bool PacienteExiste = false;
+  int NumHallados = 0;
+
+  // The login: the last right PIN's doctor ("" for the administrator) and its caption.
   QByteArray CodigoDoctor;
-  int DiapositivaActual = -1;
+  QByteArray RotuloDoctor;
+  bool ClaveCorrecta = false;
+
+  TextosZEL Textos;
+  PaseDiapositivas Diapositivas;
+  Tema::Tabla ColoresTema{};
+  QString SonidoPlop;
+
+  // The BAzul picture that sizes the menu buttons: 0 until the screen scale is computed.
+  int TamBoton = 0;
+  bool PorSesiones = false;
+  bool PrimeraGestion = true;
 };

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScreen>
 
 #include "FormVT.h"
 
@@ -6,6 +7,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   FormVT formulario(QCoreApplication::applicationDirPath());
   if (!formulario.errorFatal().ok()) return 1;
+  QObject::connect(
+      &formulario, &FormVT::programaTerminado, &app, [](int codigo) { QCoreApplication::exit(codigo); },
+      Qt::QueuedConnection);
+  // The window fills the screen, also where no window manager maximises it.
+  if (const QScreen* s = QGuiApplication::primaryScreen()) formulario.setGeometry(s->availableGeometry());
   formulario.showMaximized();
   return app.exec();
 }

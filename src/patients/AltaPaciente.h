@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "DiarioCambios.h"
+#include "RegistroPacientes.h"
+#include "ReglaID.h"
+#include "Resultado.h"
+
+// The addition of a patient from the new-patient box: the typed ID is cleaned; an ID that
+// is already registered adds nothing; a new one is appended, journalled (action 1, the
+// new entry's index before the sort, ID and name scrambled), the register sorted by ID and
+// rewritten. A failed write takes the patient out of memory again, so that what the
+// program shows is what the files hold.
+struct AltaPaciente {
+  enum class Estado { IDVacio, YaRegistrado, Incluido, Fallo };
+
+  Estado estado = Estado::IDVacio;
+  QByteArray ID;                // the cleaned ID ("" when nothing was left)
+  QByteArray NombreRegistrado;  // the stored name of an ID already registered
+  Resultado error;
+
+  static AltaPaciente IncluyePaciente(RegistroPacientes& registro, const ReglaID& regla,
+                                      const QString& ficheroPacientes, DiarioCambios diario,
+                                      const QByteArray& textoDNI2, const QByteArray& textoNombre2);
+};

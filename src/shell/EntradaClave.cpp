@@ -1,0 +1,37 @@
+#include "EntradaClave.h"
+
+#include "CompruebaClave.h"
+
+void EntradaClave::Abre(bool destino) {
+  ClaveTecleada.clear();
+  DigitoClave = 0;
+  DestinoClave = destino;
+}
+
+bool EntradaClave::EsCaracterClave(unsigned char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 209 || c == 241;
+}
+
+EntradaClave::Paso EntradaClave::Teclea(unsigned char c) {
+  if (!EsCaracterClave(c) || completa()) return Paso::NoTomada;
+  ClaveTecleada.append(static_cast<char>(c));
+  ++DigitoClave;
+  return completa() ? Paso::Completa : Paso::Siguiente;
+}
+
+void EntradaClave::Retrocede() {
+  if (DigitoClave <= 0 || completa()) return;
+  --DigitoClave;
+  ClaveTecleada.chop(1);
+}
+
+EntradaClave::Comprobacion EntradaClave::Comprueba(EstadoZEL& e) const {
+  const ComprobacionClave c = CompruebaClave(ClaveTecleada, e.Doctores, e.Instalacion.ClaveMaestra);
+  e.ClaveCorrecta = c.ClaveCorrecta;
+  if (c.ClaveCorrecta) {
+    e.CodigoDoctor = c.CodigoDoctor;
+    e.RotuloDoctor = c.RotuloDoctor;
+  }
+  e.Compartidos.CodigoDoctor = e.CodigoDoctor;
+  return {c.ClaveCorrecta, e.Compartidos.GrabaComunes(e.Carpetas.DirPref)};
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include "PaseDiapositivas.h"
+
+class Diapositiva;
+class QWidget;
+
+// The help slides on the window: one box per slide, created once and reused when the
+// language changes, each picture at its own size with its page label drawn in.
+class AyudaDiapositivas : public QObject {
+  Q_OBJECT
+
+ public:
+  AyudaDiapositivas(PaseDiapositivas& pase, QWidget* ventana);
+
+  // The pictures of the counted slides; a slide that cannot be read shows a blank page.
+  void CargaDiapositivas(const QList<QString>& ficheros);
+  // Centred on the window by the size of slide 2 (of slide 1 when it is the only one).
+  void Coloca(double anchoForm, double altoForm);
+  void OcultaTodas();
+  void Muestra(int indice);
+  // A help button with its start slide.
+  void PulsaAyuda(int inicio);
+
+  int cuenta() const { return static_cast<int>(Ayuda.size()); }
+  QList<Diapositiva*> Ayuda;
+
+ private:
+  void Pulsada(int indice, Qt::MouseButton boton, Qt::KeyboardModifiers teclas);
+  QImage Prepara(const QString& fichero, int j, const QSize& tamanoVacia) const;
+
+  PaseDiapositivas& pase_;
+  QWidget* ventana_;
+};

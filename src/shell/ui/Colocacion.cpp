@@ -1,0 +1,53 @@
+#include "Colocacion.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "ColoresTema.h"
+#include "Twips.h"
+
+namespace Colocacion {
+
+void ponRect(QWidget* w, double left, double top, double width, double height) {
+  w->setGeometry(Twips::rectangulo(left, top, width, height));
+}
+void ponRect(QWidget* w, const DisenoMenu::Rect& r) { ponRect(w, r.Left, r.Top, r.Width, r.Height); }
+void ponLugar(QWidget* w, double left, double top) { w->move(Twips::aPixeles(left), Twips::aPixeles(top)); }
+
+double ancho(const QWidget* w) { return Twips::desdePixeles(w->width()); }
+double alto(const QWidget* w) { return Twips::desdePixeles(w->height()); }
+double izquierda(const QWidget* w) { return Twips::desdePixeles(w->x()); }
+double arriba(const QWidget* w) { return Twips::desdePixeles(w->y()); }
+
+QColor color(std::uint32_t bgr) { return QColor(Tema::Rojo(bgr), Tema::Verde(bgr), Tema::Azul(bgr)); }
+
+namespace {
+bool esCaja(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+         qobject_cast<const QAbstractSpinBox*>(w);
+}
+}  // namespace
+
+// Only the roles the control itself paints with: a panel's colours reach its captions, not
+// the text boxes and buttons inside it.
+void ponFondo(QWidget* w, const QColor& c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, c);
+  if (qobject_cast<QAbstractButton*>(w)) p.setColor(QPalette::Button, c);
+  if (esCaja(w)) p.setColor(QPalette::Base, c);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+void ponTexto(QWidget* w, const QColor& c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, c);
+  if (qobject_cast<QAbstractButton*>(w)) p.setColor(QPalette::ButtonText, c);
+  if (esCaja(w)) p.setColor(QPalette::Text, c);
+  w->setPalette(p);
+}
+
+}  // namespace Colocacion

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "DisenoMenu.h"
+#include "EntradaClave.h"
+#include "EstadoZEL.h"
+#include "Resultado.h"
+
+class PanelMensaje;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The PIN pad FrmClave: four boxes that show a mark for each character typed and never the
+// character itself, typed on the keyboard or on the keypad Teclado, which a click on the
+// pad brings up. Four characters are checked at once.
+class PanelClave : public QWidget {
+  Q_OBJECT
+
+ public:
+  PanelClave(EstadoZEL& e, PanelMensaje* mensaje, QWidget* padre);
+
+  void Abre(bool destino);
+  // Hidden, covering the window, the keypad hidden at the right, the boxes centred.
+  void Coloca(const DisenoMenu::Disposicion& d);
+
+  // The marks of an empty and of a typed box (neutral symbols, never the typed character).
+  static const QString kMarcaVacia;
+  static const QString kMarcaTecleada;
+
+  EntradaClave Entrada;
+  QWidget* ConClave = nullptr;
+  std::array<QLineEdit*, EntradaClave::kLargo> Clave{};
+  QLabel* LblClave = nullptr;
+  QFrame* Teclado = nullptr;
+  std::array<QPushButton*, 12> Tecla{};
+
+ signals:
+  void acceso(bool destino);  // a right PIN; the pad is hidden
+  void escape();              // Esc: the window lays out the menu again
+  void cancelada();           // the keypad's cancel key
+  void comprobada(const Resultado& grabacionComunes);
+
+ protected:
+  void mousePressEvent(QMouseEvent* ev) override;
+  bool eventFilter(QObject* objeto, QEvent* ev) override;
+
+ private:
+  void TeclaClic(int k);
+  void Toma(unsigned char c, bool enTeclado);
+  void Retrocede();
+  void Comprueba(bool enTeclado);
+  void Marca(int i, bool tecleada);
+  void Enfoca();
+
+  EstadoZEL& e_;
+  PanelMensaje* mensaje_;
+  bool esperando_ = false;  // the wrong-PIN notice of the keypad holds
+};
