@@ -47,7 +47,9 @@ class FormQuintarTest : public ::testing::Test {
     auto f = std::make_unique<FormQuintar>(suite.carpetaPrograma());
     f->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    QTest::qWait(80);
+    // The start-up stage has run when the title is set, or when the window has closed.
+    const QLabel* etiqueta = f->findChild<QLabel*>(QStringLiteral("Etiqueta"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !etiqueta->text().isEmpty() || !f->isVisible(); }, 10000));
     return f;
   }
   template <typename T>
