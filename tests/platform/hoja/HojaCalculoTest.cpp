@@ -7,6 +7,8 @@
 #include <QDir>
 
 #include "AplicacionHoja.h"
+#include "BytesLE.h"
+#include "CodigosBiff.h"
 #include "ContenidoLibro.h"
 #include "ErrorHoja.h"
 #include "Ficheros.h"
@@ -275,6 +277,75 @@ TEST(AplicacionHoja, GuardarSinNombreOEnOtroFormatoEsUnError) {
   EXPECT_FALSE(s.existe("x.xls"));
   EXPECT_THROW(libro.SaveAs(s.ruta("no/existe/x")), ErrorHoja);
   EXPECT_THROW(app.WorkbooksOpen(s.ruta("falta")), ErrorHoja);
+}
+
+}  // namespace
+
+namespace {
+
+// Formula cells as a file from a spreadsheet would hold them: an array formula over
+// A1:A2 and a shared formula over B1:B3, each defined at its first cell.
+RegistroBiff formula(int fila, int columna, QByteArray fichas) {
+  QByteArray d;
+  for (int v : {fila, columna, 15}) BytesLE::anade16(d, static_cast<quint16>(v));
+  BytesLE::anadeDoble(d, 1.0);
+  BytesLE::anade16(d, 0);
+  BytesLE::anade32(d, 0);
+  BytesLE::anade16(d, static_cast<quint16>(fichas.size()));
+  return {CodigosBiff::kFormula, d + fichas};
+}
+
+QByteArray referenciaA(int fila, int columna) {
+  QByteArray t("\x01", 1);
+  BytesLE::anade16(t, static_cast<quint16>(fila));
+  BytesLE::anade16(t, static_cast<quint16>(columna));
+  return t;
+}
+
+RegistroBiff definicion(quint16 tipo, int fila1, int fila2, int columna) {
+  QByteArray d;
+  BytesLE::anade16(d, static_cast<quint16>(fila1));
+  BytesLE::anade16(d, static_cast<quint16>(fila2));
+  BytesLE::anade8(d, static_cast<quint8>(columna));
+  BytesLE::anade8(d, static_cast<quint8>(columna));
+  d.append(QByteArray(8, '\0'));
+  return {tipo, d};
+}
+
+class HojaConFormulas : public HojaNueva {
+ protected:
+  void SetUp() override {
+    auto& celdas = libro.contenido().subflujos[0].hoja->celdas;
+    auto pon = [&](int f, int c, QList<RegistroBiff> r) {
+      CeldaHoja celda;
+      celda.tipo = CeldaHoja::Tipo::Leida;
+      celda.estilo = libro.contenido().estilos.porDefecto();
+      celda.registros = std::move(r);
+      celdas[ContenidoHoja::clave(f, c)] = celda;
+    };
+    pon(0, 0, {formula(0, 0, referenciaA(0, 0)), definicion(CodigosBiff::kArray, 0, 1, 0)});
+    pon(1, 0, {formula(1, 0, referenciaA(0, 0))});
+    pon(0, 1, {formula(0, 1, referenciaA(0, 1)), definicion(CodigosBiff::kShrFmla, 0, 2, 1)});
+    pon(1, 1, {formula(1, 1, referenciaA(0, 1))});
+    pon(2, 1, {formula(2, 1, referenciaA(0, 1))});
+  }
+};
+
+TEST_F(HojaConFormulas, NoSeCambiaParteDeUnaMatrizNiLaDefinicionCompartida) {
+  EXPECT_THROW(hoja.Range("A1").ClearContents(), ErrorHoja);
+  EXPECT_THROW(hoja.Range("A2").ClearContents(), ErrorHoja);
+  EXPECT_THROW(hoja.setCells(2, 1, static_cast<qint16>(5)), ErrorHoja);
+  EXPECT_THROW(hoja.Range("A1:B1").Merge(), ErrorHoja);
+  EXPECT_TRUE(hoja.LeeCombinadas().isEmpty());
+  EXPECT_THROW(hoja.Range("B1:B2").ClearContents(), ErrorHoja);
+  EXPECT_EQ(hoja.LeeDato(2, 1).numero, 1.0);
+  // A cell that only uses the shared formula can go; so can a whole array or group.
+  hoja.Range("B3").ClearContents();
+  EXPECT_EQ(hoja.LeeDato(3, 2).tipo, DatoCelda::Tipo::Vacia);
+  hoja.Range("A1:A2").ClearContents();
+  hoja.Range("B:B").ClearContents();
+  EXPECT_EQ(hoja.LeeDato(1, 1).tipo, DatoCelda::Tipo::Vacia);
+  EXPECT_EQ(hoja.LeeDato(1, 2).tipo, DatoCelda::Tipo::Vacia);
 }
 
 }  // namespace
