@@ -50,7 +50,8 @@ LibroHoja& AplicacionHoja::WorkbooksOpen(const QString& rutaSinExtension) {
   try {
     contenido = LectorLibro::lee(bytes);
   } catch (const ErrorHoja& e) {
-    throw ErrorHoja(QStringLiteral("Libro existente ilegible %1: %2").arg(QDir::toNativeSeparators(fichero), e.mensaje()));
+    throw ErrorHoja(QStringLiteral("Libro existente ilegible %1: %2")
+                        .arg(QDir::toNativeSeparators(fichero), e.mensaje()));
   }
   return anade(std::make_unique<LibroHoja>(*this, std::move(contenido), rutaSinExtension));
 }

@@ -18,7 +18,5 @@ struct AreaHoja {
   bool corta(const AreaHoja& o) const {
     return o.fila1 <= fila2 && o.fila2 >= fila1 && o.columna1 <= columna2 && o.columna2 >= columna1;
   }
-  long long celdas() const {
-    return static_cast<long long>(fila2 - fila1 + 1) * (columna2 - columna1 + 1);
-  }
+  long long celdas() const { return static_cast<long long>(fila2 - fila1 + 1) * (columna2 - columna1 + 1); }
 };

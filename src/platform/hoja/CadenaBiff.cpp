@@ -51,7 +51,8 @@ QString leeCaracteres(const QByteArray& datos, qsizetype& pos, int cuenta, bool 
   QString r;
   r.reserve(cuenta);
   for (int i = 0; i < cuenta; ++i)
-    r.append(QChar(anchos ? BytesLE::u16(datos, pos + 2 * i) : static_cast<char16_t>(BytesLE::u8(datos, pos + i))));
+    r.append(QChar(anchos ? BytesLE::u16(datos, pos + 2 * i)
+                          : static_cast<char16_t>(BytesLE::u8(datos, pos + i))));
   pos += bytes;
   return r;
 }

@@ -34,10 +34,10 @@ struct ContenidoHoja {
   QList<Elemento> elementos;
   std::map<quint32, CeldaHoja> celdas;  // row by row, then by column
   std::array<Columna, kColumnas> columnas;
-  std::map<int, QByteArray> filas;      // ROW data as read
+  std::map<int, QByteArray> filas;  // ROW data as read
   std::vector<AreaHoja> combinadas;
-  quint16 altoFila = 255;               // twips, DEFAULTROWHEIGHT
-  quint16 anchoPorDefecto = 2340;       // of a column without COLINFO
+  quint16 altoFila = 255;          // twips, DEFAULTROWHEIGHT
+  quint16 anchoPorDefecto = 2340;  // of a column without COLINFO
   int estiloPorDefecto = 0;
   bool modificada = false;
 };

@@ -26,7 +26,9 @@ bool antes(const EntradaCompuesta* a, const EntradaCompuesta* b) {
 
 EscritorCompuesto::EscritorCompuesto(const EntradaCompuesta& raiz) { aplana(raiz); }
 
-QByteArray EscritorCompuesto::escribe(const EntradaCompuesta& raiz) { return EscritorCompuesto(raiz).escribe(); }
+QByteArray EscritorCompuesto::escribe(const EntradaCompuesta& raiz) {
+  return EscritorCompuesto(raiz).escribe();
+}
 
 // Builds a size-balanced tree over the sorted siblings. Levels above the last complete
 // one are black and the rest red, which keeps the red-black rules the format asks for.
@@ -190,6 +192,7 @@ QByteArray EscritorCompuesto::escribe() {
   BytesLE::pon32(cabecera, 0x40, sectoresMiniFat);
   BytesLE::pon32(cabecera, 0x44, numDifat ? primerDifat : kFinCadena);
   BytesLE::pon32(cabecera, 0x48, numDifat);
-  for (quint32 i = 0; i < 109; ++i) BytesLE::pon32(cabecera, 0x4C + 4 * i, i < numFat ? primerFat + i : kLibre);
+  for (quint32 i = 0; i < 109; ++i)
+    BytesLE::pon32(cabecera, 0x4C + 4 * i, i < numFat ? primerFat + i : kLibre);
   return cabecera + sectores;
 }

@@ -38,7 +38,8 @@ void escribeColumnas(const ContenidoHoja& hoja, TablaEstilos& estilos, QByteArra
     int ultima = c;
     while (ultima + 1 < ContenidoHoja::kColumnas) {
       const auto& s = hoja.columnas[ultima + 1];
-      if (!s.definida || s.ancho != col.ancho || s.opciones != col.opciones || estilos.xfDe(s.estilo) != xf) break;
+      if (!s.definida || s.ancho != col.ancho || s.opciones != col.opciones || estilos.xfDe(s.estilo) != xf)
+        break;
       ++ultima;
     }
     RegistroBiff r{kColInfo, {}};
@@ -89,8 +90,8 @@ QByteArray datosFila(const ContenidoHoja& hoja, int fila) {
   return d;
 }
 
-void escribeCelda(int fila, int columna, const CeldaHoja& celda, int xf, TablaCadenas& cadenas, int& referencias,
-                  QByteArray& flujo) {
+void escribeCelda(int fila, int columna, const CeldaHoja& celda, int xf, TablaCadenas& cadenas,
+                  int& referencias, QByteArray& flujo) {
   switch (celda.tipo) {
     case CeldaHoja::Tipo::Vacia:
       RegistroBiff{kBlank, cabeceraCelda(fila, columna, xf)}.escribeEn(flujo);
@@ -151,7 +152,8 @@ void escribeCeldas(const ContenidoHoja& hoja, TablaEstilos& estilos, TablaCadena
       if (!(BytesLE::u32(d, 12) & kFilaAltoManual)) {
         const quint16 alto = BytesLE::u16(d, 6);
         const quint16 necesario = EscritorHoja::altoParaFuente(fuenteMayor);
-        if (necesario > (alto & 0x7FFF)) BytesLE::pon16(d, 6, static_cast<quint16>((alto & 0x8000) | necesario));
+        if (necesario > (alto & 0x7FFF))
+          BytesLE::pon16(d, 6, static_cast<quint16>((alto & 0x8000) | necesario));
       }
       RegistroBiff{kRow, d}.escribeEn(flujo);
     }
@@ -159,8 +161,8 @@ void escribeCeldas(const ContenidoHoja& hoja, TablaEstilos& estilos, TablaCadena
       const int fila = filas[k];
       const auto hasta = hoja.celdas.lower_bound(ContenidoHoja::clave(fila + 1, 0));
       for (auto it = hoja.celdas.lower_bound(ContenidoHoja::clave(fila, 0)); it != hasta; ++it)
-        escribeCelda(fila, ContenidoHoja::columnaDe(it->first), it->second, estilos.xfDe(it->second.estilo), cadenas,
-                     referencias, flujo);
+        escribeCelda(fila, ContenidoHoja::columnaDe(it->first), it->second, estilos.xfDe(it->second.estilo),
+                     cadenas, referencias, flujo);
     }
     i = fin;
   }

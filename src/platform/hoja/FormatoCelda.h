@@ -15,7 +15,7 @@ class FormatoCelda {
   QByteArray xf;            // 20 bytes of XF data; font and format fields kept at 0
 
   bool negrita() const;
-  int veintavos() const;  // size in twentieths of a point
+  int veintavos() const;   // size in twentieths of a point
   int horizontal() const;  // XF codes: 0 general, 1 left, 2 centre, 3 right ...
   int vertical() const;    // XF codes: 0 top, 1 centre, 2 bottom ...
   bool ajuste() const;

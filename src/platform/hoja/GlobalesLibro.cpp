@@ -36,7 +36,8 @@ qsizetype GlobalesLibro::lee(const QByteArray& flujo) {
     if (version == 0x0500) falla(QStringLiteral("libro de Excel 5/95 (BIFF5), no admitido"));
     falla(QStringLiteral("versión de libro no admitida (%1)").arg(version, 4, 16, QChar('0')));
   }
-  if (BytesLE::u16(bof.datos, 2) != kBofGlobales) falla(QStringLiteral("el libro no empieza por sus datos globales"));
+  if (BytesLE::u16(bof.datos, 2) != kBofGlobales)
+    falla(QStringLiteral("el libro no empieza por sus datos globales"));
   registros_.append(bof);
 
   for (;;) {
@@ -152,7 +153,8 @@ int GlobalesLibro::xfPorDefecto() const {
   return 0;
 }
 
-void GlobalesLibro::escribe(QByteArray& flujo, quint32 referencias, std::vector<qsizetype>& posiciones) const {
+void GlobalesLibro::escribe(QByteArray& flujo, quint32 referencias,
+                            std::vector<qsizetype>& posiciones) const {
   posiciones.assign(hojas_.size(), 0);
   const int despuesDeFormatos = ultimoFormato_ >= 0 ? ultimoFormato_ : ultimaFuente_;
   auto escribeCadenas = [&]() { cadenas_.escribe(flujo, referencias); };
@@ -174,7 +176,8 @@ void GlobalesLibro::escribe(QByteArray& flujo, quint32 referencias, std::vector<
       r.escribeEn(flujo);
     }
     if (i == ultimaFuente_)
-      for (size_t k = fuentesLeidas_; k < fuentes_.size(); ++k) RegistroBiff{kFont, fuentes_[k]}.escribeEn(flujo);
+      for (size_t k = fuentesLeidas_; k < fuentes_.size(); ++k)
+        RegistroBiff{kFont, fuentes_[k]}.escribeEn(flujo);
     if (i == despuesDeFormatos) {
       for (int indice : formatosNuevos_) {
         RegistroBiff f{kFormat, {}};

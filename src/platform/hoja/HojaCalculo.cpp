@@ -44,19 +44,29 @@ double valorRk(quint32 rk) {
 }
 
 int aConstante(int horizontalXF) {
-  static const int kTabla[8] = {RangoHoja::kGeneral,     RangoHoja::kIzquierda, RangoHoja::kCentro, RangoHoja::kDerecha,
-                                5 /* fill */,            RangoHoja::kJustificado, 7 /* centre across selection */,
+  static const int kTabla[8] = {RangoHoja::kGeneral,
+                                RangoHoja::kIzquierda,
+                                RangoHoja::kCentro,
+                                RangoHoja::kDerecha,
+                                5 /* fill */,
+                                RangoHoja::kJustificado,
+                                7 /* centre across selection */,
                                 RangoHoja::kDistribuido};
   return kTabla[horizontalXF & 7];
 }
 
 int aConstanteVertical(int verticalXF) {
   switch (verticalXF) {
-    case 0: return RangoHoja::kArriba;
-    case 1: return RangoHoja::kCentro;
-    case 3: return RangoHoja::kJustificado;
-    case 4: return RangoHoja::kDistribuido;
-    default: return RangoHoja::kAbajo;
+    case 0:
+      return RangoHoja::kArriba;
+    case 1:
+      return RangoHoja::kCentro;
+    case 3:
+      return RangoHoja::kJustificado;
+    case 4:
+      return RangoHoja::kDistribuido;
+    default:
+      return RangoHoja::kAbajo;
   }
 }
 
@@ -87,7 +97,8 @@ void HojaCalculo::setName(const QByteArray& nombre1252) {
   if (n.isEmpty() || n.size() > 31) falla(QStringLiteral("debe tener de 1 a 31 caracteres"));
   for (QChar c : n)
     if (QStringLiteral(":\\/?*[]").contains(c)) falla(QStringLiteral("no admite : \\ / ? * [ ]"));
-  if (n.startsWith('\'') || n.endsWith('\'')) falla(QStringLiteral("no puede empezar ni acabar en apóstrofo"));
+  if (n.startsWith('\'') || n.endsWith('\''))
+    falla(QStringLiteral("no puede empezar ni acabar en apóstrofo"));
   auto& hojas = libro_.contenido().globales.hojas();
   for (size_t i = 0; i < hojas.size(); ++i)
     if (static_cast<int>(i) != subflujo_ && hojas[i].nombre.compare(n, Qt::CaseInsensitive) == 0)
@@ -107,7 +118,8 @@ void HojaCalculo::setCells(int fila, int columna, const ValorCelda& valor) {
   CeldaHoja nueva;
   if (const auto* t = std::get_if<QByteArray>(&valor)) {
     nueva.texto = Texto1252::aUnicode(*t);
-    if (nueva.texto.size() > kMaxCaracteres) throw ErrorHoja(QStringLiteral("Texto demasiado largo para una celda"));
+    if (nueva.texto.size() > kMaxCaracteres)
+      throw ErrorHoja(QStringLiteral("Texto demasiado largo para una celda"));
     nueva.tipo = t->isEmpty() ? CeldaHoja::Tipo::Vacia : CeldaHoja::Tipo::Texto;
   } else if (const auto* n = std::get_if<qint16>(&valor)) {
     nueva.tipo = CeldaHoja::Tipo::Numero;
@@ -143,7 +155,8 @@ QByteArray HojaCalculo::LeeNombre() const {
 }
 
 DatoCelda HojaCalculo::LeeDato(int fila, int columna) const {
-  if (fila < 1 || fila > DireccionRango::kFilas || columna < 1 || columna > DireccionRango::kColumnas) return {};
+  if (fila < 1 || fila > DireccionRango::kFilas || columna < 1 || columna > DireccionRango::kColumnas)
+    return {};
   const auto& h = hoja();
   const auto it = h.celdas.find(ContenidoHoja::clave(fila - 1, columna - 1));
   if (it == h.celdas.end()) return {};
@@ -171,7 +184,9 @@ DatoCelda HojaCalculo::LeeDato(int fila, int columna) const {
     case kRString:
       return texto(CadenaBiff::leeLarga(d, p));
     case kBoolErr:
-      return {BytesLE::u8(d, 7) ? DatoCelda::Tipo::Error : DatoCelda::Tipo::Logico, {}, double(BytesLE::u8(d, 6))};
+      return {BytesLE::u8(d, 7) ? DatoCelda::Tipo::Error : DatoCelda::Tipo::Logico,
+              {},
+              double(BytesLE::u8(d, 6))};
     case kFormula:
       if (BytesLE::u16(d, 12) != 0xFFFF) return {DatoCelda::Tipo::Numero, {}, BytesLE::doble(d, 6)};
       switch (BytesLE::u8(d, 6)) {
@@ -267,10 +282,11 @@ std::vector<quint32> HojaCalculo::clavesEn(const AreaHoja& area) const {
 void HojaCalculo::compruebaFormulas(const AreaHoja& area, bool salvoPrimera) const {
   const auto& h = hoja();
   auto falla = [](int k) {
-    throw ErrorHoja(QStringLiteral("No se puede cambiar parte de una fórmula compartida o de matriz (celda %1)")
-                        .arg(QString::fromLatin1(DireccionRango::escribe(
-                            AreaHoja{ContenidoHoja::filaDe(k), ContenidoHoja::filaDe(k), ContenidoHoja::columnaDe(k),
-                                     ContenidoHoja::columnaDe(k)}))));
+    throw ErrorHoja(
+        QStringLiteral("No se puede cambiar parte de una fórmula compartida o de matriz (celda %1)")
+            .arg(QString::fromLatin1(DireccionRango::escribe(
+                AreaHoja{ContenidoHoja::filaDe(k), ContenidoHoja::filaDe(k), ContenidoHoja::columnaDe(k),
+                         ContenidoHoja::columnaDe(k)}))));
   };
   const quint32 primera = ContenidoHoja::clave(area.fila1, area.columna1);
   for (quint32 k : clavesEn(area)) {
@@ -323,7 +339,8 @@ void HojaCalculo::formatea(const AreaHoja& area, const Cambio& cambio) {
       celda.estilo = cambiado(celda.estilo);
     }
   } else {
-    if (area.celdas() > kMaxCeldas) throw ErrorHoja(QStringLiteral("Rango demasiado grande para darle formato celda a celda"));
+    if (area.celdas() > kMaxCeldas)
+      throw ErrorHoja(QStringLiteral("Rango demasiado grande para darle formato celda a celda"));
     for (int f = area.fila1; f <= area.fila2; ++f) {
       for (int c = area.columna1; c <= area.columna2; ++c) {
         const quint32 k = ContenidoHoja::clave(f, c);

@@ -33,8 +33,8 @@ const char* LectorCompuesto::sector(quint32 n) const {
   return r.constData();
 }
 
-std::vector<quint32> LectorCompuesto::cadena(quint32 inicio, const std::vector<quint32>& tabla, quint64 limite,
-                                             std::vector<char>& usados) const {
+std::vector<quint32> LectorCompuesto::cadena(quint32 inicio, const std::vector<quint32>& tabla,
+                                             quint64 limite, std::vector<char>& usados) const {
   std::vector<quint32> r;
   quint32 s = inicio;
   while (s != kFinCadena) {
@@ -52,14 +52,16 @@ void LectorCompuesto::leeFat() {
   if (numFat == 0 || numFat > numSectores_) falla("número de sectores de la FAT imposible");
   std::vector<quint32> sectoresFat;
   sectoresFat.reserve(numFat);
-  for (int i = 0; i < 109 && sectoresFat.size() < numFat; ++i) sectoresFat.push_back(BytesLE::u32(f_, 0x4C + 4 * i));
+  for (int i = 0; i < 109 && sectoresFat.size() < numFat; ++i)
+    sectoresFat.push_back(BytesLE::u32(f_, 0x4C + 4 * i));
   quint32 difat = BytesLE::u32(f_, 0x44);
   const int porDifat = tamSector_ / 4 - 1;
   while (sectoresFat.size() < numFat) {
     if (difat >= numSectores_ || usados_[difat]) falla("cadena DIFAT rota");
     usados_[difat] = 1;
     const QByteArray d = QByteArray::fromRawData(sector(difat), tamSector_);
-    for (int i = 0; i < porDifat && sectoresFat.size() < numFat; ++i) sectoresFat.push_back(BytesLE::u32(d, 4 * i));
+    for (int i = 0; i < porDifat && sectoresFat.size() < numFat; ++i)
+      sectoresFat.push_back(BytesLE::u32(d, 4 * i));
     difat = BytesLE::u32(d, 4 * porDifat);
   }
   const int porSector = tamSector_ / 4;
@@ -182,7 +184,8 @@ EntradaCompuesta LectorCompuesto::lee() {
   leeFat();
 
   // The directory has no size of its own: it is its whole chain.
-  for (quint32 s : cadena(BytesLE::u32(f_, 0x30), fat_, numSectores_, usados_)) directorio_.append(sector(s), tamSector_);
+  for (quint32 s : cadena(BytesLE::u32(f_, 0x30), fat_, numSectores_, usados_))
+    directorio_.append(sector(s), tamSector_);
   numEntradas_ = static_cast<quint32>(directorio_.size() / 128);
   if (numEntradas_ == 0) falla("directorio vacío");
   visitadas_.assign(numEntradas_, 0);

@@ -52,7 +52,8 @@ QString LectorContinuado::caracteres(int cuenta, bool anchos) {
     if (k == 0) corto();  // half a two-byte character before the boundary
     const QByteArray& t = trozos_[trozo_];
     for (int i = 0; i < k; ++i)
-      r.append(QChar(anchos ? BytesLE::u16(t, pos_ + 2 * i) : static_cast<char16_t>(BytesLE::u8(t, pos_ + i))));
+      r.append(
+          QChar(anchos ? BytesLE::u16(t, pos_ + 2 * i) : static_cast<char16_t>(BytesLE::u8(t, pos_ + i))));
     pos_ += static_cast<qsizetype>(k) * ancho;
     cuenta -= k;
   }

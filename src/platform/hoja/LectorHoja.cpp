@@ -75,7 +75,8 @@ qsizetype LectorHoja::lee() {
         leeColumnas(r.datos);
         break;
       case kDefColWidth:
-        if (r.datos.size() >= 2 && !anchoEstandar_) hoja_.anchoPorDefecto = anchoDeDefColWidth(BytesLE::u16(r.datos, 0));
+        if (r.datos.size() >= 2 && !anchoEstandar_)
+          hoja_.anchoPorDefecto = anchoDeDefColWidth(BytesLE::u16(r.datos, 0));
         anade(r);
         break;
       case kStandardWidth:
@@ -162,8 +163,9 @@ void LectorHoja::completaHuecos() {
     for (int k = indiceHueco(Hueco::Celdas) + 1; k < e.size(); ++k) {
       if (e[k].hueco == Hueco::Ninguno && e[k].registro.tipo == kWindow2) {
         i = k + 1;
-        while (i < e.size() - 1 && e[i].hueco == Hueco::Ninguno &&
-               (e[i].registro.tipo == kScl || e[i].registro.tipo == kPane || e[i].registro.tipo == kSelection))
+        while (
+            i < e.size() - 1 && e[i].hueco == Hueco::Ninguno &&
+            (e[i].registro.tipo == kScl || e[i].registro.tipo == kPane || e[i].registro.tipo == kSelection))
           ++i;
         break;
       }
@@ -221,15 +223,17 @@ void LectorHoja::pon(int fila, int columna, CeldaHoja c) {
 }
 
 void LectorHoja::leeCelda(RegistroBiff r) {
-  static const std::map<quint16, int> kLargos = {{kNumber, 14}, {kRk, 10},      {kLabelSst, 10}, {kLabel, 8},
-                                                 {kRString, 8}, {kBoolErr, 8}, {kBlank, 6},     {kFormula, 22}};
+  static const std::map<quint16, int> kLargos = {{kNumber, 14}, {kRk, 10},     {kLabelSst, 10},
+                                                 {kLabel, 8},   {kRString, 8}, {kBoolErr, 8},
+                                                 {kBlank, 6},   {kFormula, 22}};
   if (r.datos.size() < kLargos.at(r.tipo)) falla("registro de celda corto");
   const int fila = BytesLE::u16(r.datos, 0);
   const int columna = BytesLE::u16(r.datos, 2);
   CeldaHoja c;
   c.estilo = estilos_.deXF(BytesLE::u16(r.datos, 4));
   if (r.tipo == kLabelSst) {
-    if (BytesLE::u32(r.datos, 6) >= static_cast<quint32>(numCadenas_)) falla("texto que no está en la tabla de cadenas");
+    if (BytesLE::u32(r.datos, 6) >= static_cast<quint32>(numCadenas_))
+      falla("texto que no está en la tabla de cadenas");
     ++referencias_;
   }
   if (r.tipo != kBlank) {

@@ -21,8 +21,8 @@ class LectorHoja {
  private:
   using Hueco = ContenidoHoja::Hueco;
 
-  LectorHoja(const QByteArray& flujo, qsizetype inicio, TablaEstilos& estilos, int numCadenas, ContenidoHoja& hoja,
-             int& referencias);
+  LectorHoja(const QByteArray& flujo, qsizetype inicio, TablaEstilos& estilos, int numCadenas,
+             ContenidoHoja& hoja, int& referencias);
   qsizetype lee();
   void anade(const RegistroBiff& r);
   void hueco(Hueco h);

@@ -12,7 +12,8 @@
 LibroHoja::LibroHoja(AplicacionHoja& aplicacion, std::unique_ptr<ContenidoLibro> contenido, QString ruta)
     : aplicacion_(aplicacion), contenido_(std::move(contenido)), ruta_(std::move(ruta)) {
   for (size_t i = 0; i < contenido_->subflujos.size(); ++i)
-    if (contenido_->subflujos[i].hoja) hojas_.push_back(std::make_unique<HojaCalculo>(*this, static_cast<int>(i)));
+    if (contenido_->subflujos[i].hoja)
+      hojas_.push_back(std::make_unique<HojaCalculo>(*this, static_cast<int>(i)));
 }
 
 LibroHoja::~LibroHoja() = default;
@@ -35,7 +36,8 @@ void LibroHoja::SaveAs(const QString& rutaSinExtension, int formato) {
 
 void LibroHoja::Save() {
   compruebaAbierto();
-  if (ruta_.isEmpty()) throw ErrorHoja(QStringLiteral("el libro nuevo aún no tiene fichero: guárdelo con un nombre"));
+  if (ruta_.isEmpty())
+    throw ErrorHoja(QStringLiteral("el libro nuevo aún no tiene fichero: guárdelo con un nombre"));
   SaveAs(ruta_);
 }
 

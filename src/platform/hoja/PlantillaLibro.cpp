@@ -12,7 +12,9 @@ namespace PlantillaLibro {
 
 namespace {
 
-void reg(QByteArray& f, quint16 tipo, const QByteArray& datos = {}) { RegistroBiff{tipo, datos}.escribeEn(f); }
+void reg(QByteArray& f, quint16 tipo, const QByteArray& datos = {}) {
+  RegistroBiff{tipo, datos}.escribeEn(f);
+}
 
 void reg16(QByteArray& f, quint16 tipo, quint16 valor) {
   QByteArray d;
@@ -65,7 +67,8 @@ QByteArray globales(qsizetype& posicionHoja) {
   reg16(f, kDsf, 0);
   reg16(f, kTabId, 1);
   reg16(f, kFnGroupCount, 0x000E);
-  for (quint16 t : {kWindowProtect, kProtect, kPassword, kProt4Rev, kProt4RevPass, kBackup, kHideObj}) reg16(f, t, 0);
+  for (quint16 t : {kWindowProtect, kProtect, kPassword, kProt4Rev, kProt4RevPass, kBackup, kHideObj})
+    reg16(f, t, 0);
   reg(f, kWindow1, palabras({0x0168, 0x001E, 0x3A5C, 0x23BE, 0x0038, 0, 0, 1, 0x0258}));
   reg16(f, kDateMode, 0);
   reg16(f, kPrecision, 1);

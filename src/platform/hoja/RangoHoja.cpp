@@ -13,14 +13,22 @@ constexpr int kMaxCodigo = 255;
 
 int horizontalXF(int alineacion) {
   switch (alineacion) {
-    case RangoHoja::kGeneral: return 0;
-    case RangoHoja::kIzquierda: return 1;
-    case RangoHoja::kCentro: return 2;
-    case RangoHoja::kDerecha: return 3;
-    case 5: return 4;  // fill
-    case RangoHoja::kJustificado: return 5;
-    case 7: return 6;  // centre across selection
-    case RangoHoja::kDistribuido: return 7;
+    case RangoHoja::kGeneral:
+      return 0;
+    case RangoHoja::kIzquierda:
+      return 1;
+    case RangoHoja::kCentro:
+      return 2;
+    case RangoHoja::kDerecha:
+      return 3;
+    case 5:
+      return 4;  // fill
+    case RangoHoja::kJustificado:
+      return 5;
+    case 7:
+      return 6;  // centre across selection
+    case RangoHoja::kDistribuido:
+      return 7;
     default:
       throw ErrorHoja(QStringLiteral("Alineación horizontal no válida: %1").arg(alineacion));
   }
@@ -28,11 +36,16 @@ int horizontalXF(int alineacion) {
 
 int verticalXF(int alineacion) {
   switch (alineacion) {
-    case RangoHoja::kArriba: return 0;
-    case RangoHoja::kCentro: return 1;
-    case RangoHoja::kAbajo: return 2;
-    case RangoHoja::kJustificado: return 3;
-    case RangoHoja::kDistribuido: return 4;
+    case RangoHoja::kArriba:
+      return 0;
+    case RangoHoja::kCentro:
+      return 1;
+    case RangoHoja::kAbajo:
+      return 2;
+    case RangoHoja::kJustificado:
+      return 3;
+    case RangoHoja::kDistribuido:
+      return 4;
     default:
       throw ErrorHoja(QStringLiteral("Alineación vertical no válida: %1").arg(alineacion));
   }
@@ -49,7 +62,8 @@ void RangoHoja::setFontBold(bool negrita) {
 }
 
 void RangoHoja::setFontSize(double puntos) {
-  if (!(puntos >= 1 && puntos <= 409)) throw ErrorHoja(QStringLiteral("Tamaño de letra no válido: %1").arg(puntos));
+  if (!(puntos >= 1 && puntos <= 409))
+    throw ErrorHoja(QStringLiteral("Tamaño de letra no válido: %1").arg(puntos));
   // Sizes go in half points, as the spreadsheet keeps them.
   const int veintavos = qRound(puntos * 2) * 10;
   hoja_->formatea(area_, [veintavos](FormatoCelda& f) { f.ponVeintavos(veintavos); });

@@ -60,7 +60,8 @@ void TablaCadenas::escribe(QByteArray& flujo, quint32 referencias) const {
     const Cadena& c = cadenas_[i];
     QByteArray cabecera;
     BytesLE::anade16(cabecera, static_cast<quint16>(c.texto.size()));
-    BytesLE::anade8(cabecera, (c.anchos ? 0x01 : 0) | (c.runs.isEmpty() ? 0 : 0x08) | (c.ext.isEmpty() ? 0 : 0x04));
+    BytesLE::anade8(cabecera,
+                    (c.anchos ? 0x01 : 0) | (c.runs.isEmpty() ? 0 : 0x08) | (c.ext.isEmpty() ? 0 : 0x04));
     if (!c.runs.isEmpty()) BytesLE::anade16(cabecera, static_cast<quint16>(c.runs.size() / 4));
     if (!c.ext.isEmpty()) BytesLE::anade32(cabecera, static_cast<quint32>(c.ext.size()));
     const int ancho = c.anchos ? 2 : 1;

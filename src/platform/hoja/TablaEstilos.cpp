@@ -11,7 +11,8 @@ bool TablaEstilos::existeXF(int xf) const { return xf >= 0 && xf < globales_.num
 int TablaEstilos::deXF(int xf) {
   const auto it = porXF_.constFind(xf);
   if (it != porXF_.constEnd()) return it.value();
-  if (!existeXF(xf)) throw ErrorHoja(QStringLiteral("libro dañado: celda con un formato que no existe (%1)").arg(xf));
+  if (!existeXF(xf))
+    throw ErrorHoja(QStringLiteral("libro dañado: celda con un formato que no existe (%1)").arg(xf));
   const QByteArray& datos = globales_.xf(xf);
   FormatoCelda f;
   f.fuenteOriginal = BytesLE::u16(datos, 0);
@@ -49,7 +50,8 @@ int TablaEstilos::xfDe(int id) {
   Entrada& e = entradas_[id];
   if (e.xf >= 0) return e.xf;
   QByteArray datos = e.formato.xf;
-  const int fuente = e.formato.fuenteOriginal >= 0 ? e.formato.fuenteOriginal : globales_.indiceFuente(e.formato.fuente);
+  const int fuente =
+      e.formato.fuenteOriginal >= 0 ? e.formato.fuenteOriginal : globales_.indiceFuente(e.formato.fuente);
   BytesLE::pon16(datos, 0, static_cast<quint16>(fuente));
   BytesLE::pon16(datos, 2, static_cast<quint16>(e.formato.formato));
   e.xf = globales_.indiceXF(datos);

@@ -9,8 +9,8 @@
 #include "AplicacionHoja.h"
 #include "BytesLE.h"
 #include "CodigosBiff.h"
-#include "DireccionRango.h"
 #include "ContenidoLibro.h"
+#include "DireccionRango.h"
 #include "ErrorHoja.h"
 #include "EscritorLibro.h"
 #include "HojaCalculo.h"
@@ -83,21 +83,21 @@ TEST_P(CadaMuestra, SeLeeYSeReescribeOSeRechaza) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Muestras, CadaMuestra,
-                         ::testing::Values(Muestra{"Formate.xls", true}, Muestra{"formula_test_names.xls", true},
-                                           Muestra{"formula_test_sjmachin.xls", true},
-                                           Muestra{"invalid_formula.xls", true}, Muestra{"issue20.xls", true},
-                                           Muestra{"namesdemo.xls", true}, Muestra{"picture_in_cell.xls", true},
-                                           Muestra{"profiles.xls", true}, Muestra{"ragged.xls", true},
-                                           Muestra{"xf_class.xls", true},
-                                           Muestra{"biff4_no_format_no_window2.xls", false},
-                                           Muestra{"corrupted_error.xls", false}),
-                         [](const auto& info) {
-                           std::string n = info.param.nombre;
-                           n.resize(n.size() - 4);
-                           std::erase_if(n, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Muestras, CadaMuestra,
+    ::testing::Values(Muestra{"Formate.xls", true}, Muestra{"formula_test_names.xls", true},
+                      Muestra{"formula_test_sjmachin.xls", true}, Muestra{"invalid_formula.xls", true},
+                      Muestra{"issue20.xls", true}, Muestra{"namesdemo.xls", true},
+                      Muestra{"picture_in_cell.xls", true}, Muestra{"profiles.xls", true},
+                      Muestra{"ragged.xls", true}, Muestra{"xf_class.xls", true},
+                      Muestra{"biff4_no_format_no_window2.xls", false},
+                      Muestra{"corrupted_error.xls", false}),
+    [](const auto& info) {
+      std::string n = info.param.nombre;
+      n.resize(n.size() - 4);
+      std::erase_if(n, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+      return n;
+    });
 
 bool tieneIndice(const QByteArray& subflujo) {
   LectorRegistros l(subflujo, 0);
@@ -141,7 +141,6 @@ TEST_P(PrimeraHojaCambiada, LasDemasHojasQuedanComoEran) {
   {
     AplicacionHoja app;
     LibroHoja& libro = app.WorkbooksOpen(sinExtension(GetParam()));
-    ASSERT_GT(libro.CuentaHojas(), 1);
     llenaComoVisor(libro.Worksheets(1), 12);
     libro.SaveAs(copia);
     app.Quit();
@@ -189,14 +188,17 @@ TEST_P(PrimeraHojaCambiada, LasDemasHojasQuedanComoEran) {
   for (int i = 1; i < hojas.size(); ++i) EXPECT_EQ(v.hoja(i), w.hoja(i)) << "hoja " << i;
 }
 
-// Excel-written (with INDEX and DBCELL), LibreOffice-written and others.
+// Excel-written (with INDEX and DBCELL), LibreOffice-written and others; one sheet with
+// only four fonts (the next one added goes after the gap at index 4).
 INSTANTIATE_TEST_SUITE_P(Muestras, PrimeraHojaCambiada,
                          ::testing::Values("Formate.xls", "namesdemo.xls", "xf_class.xls", "profiles.xls",
-                                           "formula_test_sjmachin.xls", "issue20.xls", "ragged.xls"),
+                                           "formula_test_sjmachin.xls", "formula_test_names.xls",
+                                           "issue20.xls", "ragged.xls", "picture_in_cell.xls"),
                          [](const auto& info) {
                            std::string n = info.param;
                            n.resize(n.size() - 4);
-                           std::erase_if(n, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                           std::erase_if(n,
+                                         [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
                            return n;
                          });
 

@@ -1,7 +1,5 @@
 // The object model: what a sheet holds after the operations the viewers call, read back
 // through the layer's own reader.
-#include "HojaCalculo.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,6 +10,7 @@
 #include "ContenidoLibro.h"
 #include "ErrorHoja.h"
 #include "Ficheros.h"
+#include "HojaCalculo.h"
 #include "LibroDePrueba.h"
 #include "LibroHoja.h"
 #include "SuiteTemporal.h"
@@ -178,7 +177,8 @@ TEST_F(HojaNueva, LosNumerosGuardanSuValorDecimal) {
 TEST_F(HojaNueva, MuchosTextosLargosPasanPorLaTablaDeCadenas) {
   QList<QByteArray> textos;
   for (int i = 0; i < 400; ++i) {
-    QByteArray t = QByteArray::number(i) + (i % 3 ? QByteArray(37 * (i % 11), 'a' + i % 26) : QByteArray(500, '\x80'));
+    QByteArray t =
+        QByteArray::number(i) + (i % 3 ? QByteArray(37 * (i % 11), 'a' + i % 26) : QByteArray(500, '\x80'));
     textos.append(t);
     hoja.setCells(1 + i, 1, t);
     hoja.setCells(1 + i, 2, QByteArray("repetido"));
@@ -221,8 +221,8 @@ TEST_P(NombreDeHojaNoValido, EsUnError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Nombres, NombreDeHojaNoValido,
-                         ::testing::Values("", "1234567890123456789012345678901x", "a:b", "a/b", "a\\b", "a?b", "a*b",
-                                           "a[b", "a]b", "'a", "a'"));
+                         ::testing::Values("", "1234567890123456789012345678901x", "a:b", "a/b", "a\\b",
+                                           "a?b", "a*b", "a[b", "a]b", "'a", "a'"));
 
 TEST_F(HojaNueva, UnNombreValidoLlegaAlFichero) {
   hoja.setName("1234567890123456789012345678901");

@@ -22,7 +22,9 @@ namespace {
 
 QByteArray muta(QByteArray b, std::mt19937& azar) {
   if (b.isEmpty()) return b;
-  auto en = [&](qsizetype n) { return static_cast<qsizetype>(azar() % static_cast<quint32>(std::max<qsizetype>(n, 1))); };
+  auto en = [&](qsizetype n) {
+    return static_cast<qsizetype>(azar() % static_cast<quint32>(std::max<qsizetype>(n, 1)));
+  };
   switch (azar() % 6) {
     case 0: {
       const int n = 1 + static_cast<int>(azar() % 8);

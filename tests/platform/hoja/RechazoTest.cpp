@@ -112,12 +112,18 @@ INSTANTIATE_TEST_SUITE_P(
         Ilegible{"SoloCabecera", [] { return libroValido().left(512); }},
         Ilegible{"CortadoAUnTercio", [] { return libroValido().left(libroValido().size() / 3); }},
         Ilegible{"Biff4SinContenedor", [] { return muestra("biff4_no_format_no_window2.xls"); }},
-        Ilegible{"Biff5EnBook",
-                 [] { return EscritorCompuesto::escribe(raizCon(QStringLiteral("Book"), bof(0x0500, 0x0005))); }},
+        Ilegible{
+            "Biff5EnBook",
+            [] { return EscritorCompuesto::escribe(raizCon(QStringLiteral("Book"), bof(0x0500, 0x0005))); }},
         Ilegible{"Biff5EnWorkbook",
-                 [] { return EscritorCompuesto::escribe(raizCon(QStringLiteral("Workbook"), bof(0x0500, 0x0005))); }},
+                 [] {
+                   return EscritorCompuesto::escribe(
+                       raizCon(QStringLiteral("Workbook"), bof(0x0500, 0x0005)));
+                 }},
         Ilegible{"SinLibro",
-                 [] { return EscritorCompuesto::escribe(raizCon(QStringLiteral("Otra"), QByteArray(5000, 'x'))); }},
+                 [] {
+                   return EscritorCompuesto::escribe(raizCon(QStringLiteral("Otra"), QByteArray(5000, 'x')));
+                 }},
         Ilegible{"Cifrado",
                  [] {
                    return conFlujo([](QByteArray& f) {
@@ -126,13 +132,20 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         Ilegible{"SinFinDeHoja", [] { return conFlujo([](QByteArray& f) { f.chop(4); }); }},
         Ilegible{"HojaFueraDelFlujo",
-                 [] { return conFlujo([](QByteArray& f) { BytesLE::pon32(f, datosDe(f, kBoundSheet), 0x00FFFFFF); }); }},
-        Ilegible{"HojaDentroDeLosGlobales",
-                 [] { return conFlujo([](QByteArray& f) { BytesLE::pon32(f, datosDe(f, kBoundSheet), 0); }); }},
+                 [] {
+                   return conFlujo(
+                       [](QByteArray& f) { BytesLE::pon32(f, datosDe(f, kBoundSheet), 0x00FFFFFF); });
+                 }},
+        Ilegible{
+            "HojaDentroDeLosGlobales",
+            [] { return conFlujo([](QByteArray& f) { BytesLE::pon32(f, datosDe(f, kBoundSheet), 0); }); }},
         Ilegible{"TextoQueNoEstaEnLaTabla",
-                 [] { return conFlujo([](QByteArray& f) { BytesLE::pon32(f, datosDe(f, kLabelSst) + 6, 9999); }); }},
-        Ilegible{"FormatoDeCeldaInexistente",
-                 [] { return conFlujo([](QByteArray& f) { BytesLE::pon16(f, datosDe(f, kNumber) + 4, 4000); }); }},
+                 [] {
+                   return conFlujo([](QByteArray& f) { BytesLE::pon32(f, datosDe(f, kLabelSst) + 6, 9999); });
+                 }},
+        Ilegible{
+            "FormatoDeCeldaInexistente",
+            [] { return conFlujo([](QByteArray& f) { BytesLE::pon16(f, datosDe(f, kNumber) + 4, 4000); }); }},
         Ilegible{"TablaDeCadenasCortada",
                  [] {
                    return conFlujo([](QByteArray& f) {
@@ -141,7 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
                    });
                  }},
         Ilegible{"CombinadaImposible",
-                 [] { return conFlujo([](QByteArray& f) { BytesLE::pon16(f, datosDe(f, kMergedCells) + 2, 500); }); }},
+                 [] {
+                   return conFlujo(
+                       [](QByteArray& f) { BytesLE::pon16(f, datosDe(f, kMergedCells) + 2, 500); });
+                 }},
         Ilegible{"HojaDeOtraVersion",
                  [] {
                    return conFlujo([](QByteArray& f) {

@@ -16,7 +16,7 @@ struct VolcadoXlrd {
 
 VolcadoXlrd vuelcaConXlrd(const QString& fichero);
 
-#define SALTA_SIN_XLRD(volcado)                                                          \
-  if (!(volcado).disponible)                                                             \
+#define SALTA_SIN_XLRD(volcado)                                                            \
+  if (!(volcado).disponible)                                                               \
   GTEST_SKIP() << "/usr/bin/python3 no tiene el módulo xlrd (python3-xlrd): se omite la " \
                   "comprobación con xlrd"

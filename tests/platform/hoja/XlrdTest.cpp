@@ -103,3 +103,43 @@ TEST_F(XlrdLibroVisor, AnchosCombinadasYAltoDeLaFilaGrande) {
 }
 
 }  // namespace
+
+namespace {
+
+// The smallest workbook (its stream lives in the mini stream) and a large one (thousands
+// of texts, the string table continued over many records) both open with every value.
+TEST(XlrdLibro, UnLibroVacioYUnoConMilesDeTextos) {
+  SuiteTemporal s;
+  AplicacionHoja app;
+  app.WorkbooksAdd().SaveAs(s.ruta("vacio"));
+  LibroHoja& grande = app.WorkbooksAdd();
+  HojaCalculo& h = grande.Worksheets(1);
+  QStringList esperados;
+  for (int i = 0; i < 3000; ++i) {
+    const QByteArray t =
+        QByteArray::number(i) + (i % 3 ? QByteArray(37 * (i % 11), 'a' + i % 26) : QByteArray(500, '\x80'));
+    h.setCells(1 + i, 1 + i % 3, t);
+    esperados.append(QString::number(i) +
+                     (i % 3 ? QString(37 * (i % 11), QChar('a' + i % 26)) : QString(500, QChar(0x20AC))));
+  }
+  grande.SaveAs(s.ruta("grande"));
+
+  const VolcadoXlrd vacio = vuelcaConXlrd(s.ruta("vacio.xls"));
+  SALTA_SIN_XLRD(vacio);
+  ASSERT_TRUE(vacio.error.isEmpty()) << vacio.error.toStdString();
+  EXPECT_EQ(vacio.hoja(0)["nombre"].toString(), "Hoja1");
+  EXPECT_EQ(vacio.hoja(0)["filas"].toInt(), 0);
+
+  const VolcadoXlrd v = vuelcaConXlrd(s.ruta("grande.xls"));
+  ASSERT_TRUE(v.error.isEmpty()) << v.error.toStdString();
+  const QJsonArray celdas = v.hoja(0)["celdas"].toArray();
+  ASSERT_EQ(celdas.size(), 3000);
+  for (const auto& c : celdas) {
+    const QJsonObject o = c.toObject();
+    const int i = o["fila"].toInt() - 1;
+    ASSERT_EQ(o["columna"].toInt(), 1 + i % 3);
+    ASSERT_EQ(o["valor"].toString(), esperados[i]) << i;
+  }
+}
+
+}  // namespace
