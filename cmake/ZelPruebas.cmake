@@ -1,7 +1,8 @@
 include(GoogleTest)
 
 # zel_prueba(NAME [GUI] SOURCES ... LIBS ...)
-# A GoogleTest program run by ctest on Qt's offscreen platform with a fixed locale.
+# A GoogleTest program run by ctest; its main sets the offscreen platform, a fixed locale
+# and the shared test data folder.
 function(zel_prueba nombre)
   cmake_parse_arguments(P "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${nombre} ${P_SOURCES})
@@ -14,7 +15,6 @@ function(zel_prueba nombre)
   gtest_discover_tests(${nombre}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;ZEL_FIXTURES=${ZEL_FIXTURES}"
     TEST_PREFIX "${nombre}.")
 endfunction()
 

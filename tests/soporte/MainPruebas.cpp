@@ -10,8 +10,13 @@ using Aplicacion = QCoreApplication;
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  // Also when ctest lists the tests, which it does without the tests' environment.
+  // The tests' environment, set here so that it holds however the program is started
+  // (ctest also runs it to list the tests): the offscreen platform, a fixed locale, and
+  // the folder of the shared test data.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("LC_ALL", "C.UTF-8");
+  qputenv("LANG", "C.UTF-8");
+  if (qEnvironmentVariableIsEmpty("ZEL_FIXTURES")) qputenv("ZEL_FIXTURES", ZEL_FIXTURES_DEFECTO);
   Aplicacion app(argc, argv);
   return RUN_ALL_TESTS();
 }
