@@ -238,9 +238,11 @@ void FormVT::MuestraMenu() {
   if (menu_->Entra->isVisible()) menu_->Entra->setFocus();
 }
 
-void FormVT::MuestraMensaje(const QByteArray& texto, bool seCierra) { mensaje_->MuestraMensaje(texto, seCierra); }
-void FormVT::MuestraMensaje(const QByteArray& arriba, const QByteArray& abajo, bool seCierra) {
-  mensaje_->MuestraMensaje(arriba, abajo, seCierra);
+void FormVT::MuestraMensaje(const QByteArray& texto, PanelMensaje::Cierre cierre) {
+  mensaje_->MuestraMensaje(texto, cierre);
+}
+void FormVT::MuestraMensaje(const QByteArray& arriba, const QByteArray& abajo, PanelMensaje::Cierre cierre) {
+  mensaje_->MuestraMensaje(arriba, abajo, cierre);
 }
 
 void FormVT::OcultaAyuda() { ayuda_->OcultaTodas(); }

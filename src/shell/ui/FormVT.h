@@ -4,12 +4,12 @@
 #include <QWidget>
 
 #include "EstadoZEL.h"
+#include "PanelMensaje.h"
 #include "Resultado.h"
 
 class AyudaDiapositivas;
 class CajaNuevoPaciente;
 class PanelClave;
-class PanelMensaje;
 class PantallaGestion;
 class PantallaMenu;
 class QTimer;
@@ -30,8 +30,10 @@ class FormVT : public QWidget {
 
   // What every screen uses.
   void MuestraMenu();
-  void MuestraMensaje(const QByteArray& texto, bool seCierra = true);
-  void MuestraMensaje(const QByteArray& arriba, const QByteArray& abajo, bool seCierra = true);
+  // A notice in the message panel; one closed by its caller is hidden by the caller.
+  void MuestraMensaje(const QByteArray& texto, PanelMensaje::Cierre cierre = PanelMensaje::Cierre::Reloj);
+  void MuestraMensaje(const QByteArray& arriba, const QByteArray& abajo,
+                      PanelMensaje::Cierre cierre = PanelMensaje::Cierre::Reloj);
   void OcultaAyuda();
   void AplicaIdioma();
   void MuestraGestion();

@@ -19,8 +19,6 @@
 
 using namespace Colocacion;
 
-const QString PanelClave::kMarcaVacia = QStringLiteral("\u25CB");     // white circle
-const QString PanelClave::kMarcaTecleada = QStringLiteral("\u25CF");  // black circle
 
 namespace {
 
@@ -119,7 +117,7 @@ void PanelClave::Abre(bool destino) {
 
 void PanelClave::Marca(int i, bool tecleada) {
   if (i < 0 || i >= EntradaClave::kLargo) return;
-  Clave[i]->setText(tecleada ? kMarcaTecleada : kMarcaVacia);
+  Clave[i]->setText(QString(QChar(tecleada ? kMarcaTecleada : kMarcaVacia)));
   Clave[i]->repaint();
 }
 
@@ -156,7 +154,7 @@ void PanelClave::Comprueba(bool enTeclado) {
   // The keypad shows the notice for one second while the window goes on working; the pad
   // takes no key meanwhile.
   esperando_ = true;
-  mensaje_->MuestraMensaje(e_.Textos.Men[26], false);
+  mensaje_->MuestraMensaje(e_.Textos.Men[26], PanelMensaje::Cierre::Llamador);
   QTimer::singleShot(1000, this, [this] {
     if (!esperando_) return;
     esperando_ = false;

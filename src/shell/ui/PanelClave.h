@@ -28,8 +28,8 @@ class PanelClave : public QWidget {
   void Coloca(const DisenoMenu::Disposicion& d);
 
   // The marks of an empty and of a typed box (neutral symbols, never the typed character).
-  static const QString kMarcaVacia;
-  static const QString kMarcaTecleada;
+  static constexpr char16_t kMarcaVacia = u'\u25CB';     // white circle
+  static constexpr char16_t kMarcaTecleada = u'\u25CF';  // black circle
 
   EntradaClave Entrada;
   QWidget* ConClave = nullptr;

@@ -47,31 +47,31 @@ PanelMensaje::PanelMensaje(QWidget* padre) : QFrame(padre) {
   hide();
 }
 
-void PanelMensaje::MuestraMensaje(const QByteArray& texto, bool seCierra) {
+void PanelMensaje::MuestraMensaje(const QByteArray& texto, Cierre cierre) {
   Lineas[0]->clear();
   Lineas[0]->hide();
   Lineas[2]->clear();
   Lineas[2]->hide();
   Lineas[1]->setText(Texto1252::aUnicode(texto));
   Lineas[1]->show();
-  muestra(seCierra);
+  muestra(cierre);
 }
 
-void PanelMensaje::MuestraMensaje(const QByteArray& arriba, const QByteArray& abajo, bool seCierra) {
+void PanelMensaje::MuestraMensaje(const QByteArray& arriba, const QByteArray& abajo, Cierre cierre) {
   Lineas[0]->setText(Texto1252::aUnicode(arriba));
   Lineas[0]->show();
   Lineas[2]->setText(Texto1252::aUnicode(abajo));
   Lineas[2]->show();
   Lineas[1]->clear();
   Lineas[1]->hide();
-  muestra(seCierra);
+  muestra(cierre);
 }
 
-void PanelMensaje::muestra(bool seCierra) {
+void PanelMensaje::muestra(Cierre cierre) {
   show();
   raise();
   // A second notice while one is up gets its own full second.
-  if (seCierra) mensajero->start();
+  if (cierre == Cierre::Reloj) mensajero->start();
 }
 
 void PanelMensaje::mousePressEvent(QMouseEvent* ev) {

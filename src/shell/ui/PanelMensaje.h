@@ -15,10 +15,13 @@ class PanelMensaje : public QFrame {
  public:
   explicit PanelMensaje(QWidget* padre);
 
+  // Who closes the notice: its own one-second timer, or the caller.
+  enum class Cierre { Reloj, Llamador };
+
   // One line, on the middle line.
-  void MuestraMensaje(const QByteArray& texto, bool seCierra = true);
+  void MuestraMensaje(const QByteArray& texto, Cierre cierre = Cierre::Reloj);
   // Two lines, on the upper and the lower line.
-  void MuestraMensaje(const QByteArray& arriba, const QByteArray& abajo, bool seCierra = true);
+  void MuestraMensaje(const QByteArray& arriba, const QByteArray& abajo, Cierre cierre = Cierre::Reloj);
 
   std::array<QLabel*, 3> Lineas{};
   QTimer* mensajero = nullptr;
@@ -31,5 +34,5 @@ class PanelMensaje : public QFrame {
   void mousePressEvent(QMouseEvent* ev) override;
 
  private:
-  void muestra(bool seCierra);
+  void muestra(Cierre cierre);
 };

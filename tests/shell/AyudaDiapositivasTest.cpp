@@ -1,0 +1,112 @@
+#include "AyudaDiapositivas.h"
+
+#include <gtest/gtest.h>
+
+#include "Diapositiva.h"
+#include "Twips.h"
+#include "VentanaPrueba.h"
+
+namespace {
+
+Diapositiva* diapositiva(VentanaPrueba& v, int i) { return v.hijo<Diapositiva>(QStringLiteral("Ayuda(%1)").arg(i)); }
+
+int visibles(VentanaPrueba& v) {
+  int n = 0;
+  for (Diapositiva* d : v.f().findChildren<Diapositiva*>()) n += d->isVisible();
+  return n;
+}
+
+// Dark pixels in the top right corner of a white slide: the page label.
+bool tieneRotulo(const QImage& im) {
+  for (int y = Twips::aPixeles(120); y < Twips::aPixeles(120) + 20; ++y)
+    for (int x = im.width() - Twips::aPixeles(140 * 7 + 120); x < im.width() - Twips::aPixeles(120); ++x)
+      if (qGray(im.pixel(x, y)) < 100) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST(AyudaDiapositivas, BotonDeAyudaYPaseConElRaton) {
+  VentanaPrueba v(VentanaPrueba::Opciones{.diapositivas = 18});
+  v.arranca();
+  EXPECT_EQ(v.e().Diapositivas.UltDiapositiva, 17);
+  EXPECT_EQ(visibles(v), 0);
+  v.clic("CmdAyuda3");
+  ASSERT_TRUE(diapositiva(v, 0)->isVisible());
+  EXPECT_EQ(visibles(v), 1);
+  // Placed by the size of slide 2: centred, a little above the middle.
+  EXPECT_EQ(diapositiva(v, 0)->size(), QSize(480, 360));
+  EXPECT_EQ(diapositiva(v, 0)->x(), Twips::aPixeles((19200 - 7200) / 2.0));
+  EXPECT_EQ(diapositiva(v, 0)->y(), Twips::aPixeles((10800 - 5400) / 1.6));
+  EXPECT_TRUE(tieneRotulo(diapositiva(v, 0)->imagen()));
+
+  v.clic("Ayuda(0)", Qt::ControlModifier);
+  EXPECT_TRUE(diapositiva(v, 17)->isVisible()) << "Ctrl + left click on slide 1 shows slide 18";
+  v.clic("Ayuda(17)");
+  EXPECT_TRUE(diapositiva(v, 0)->isVisible());
+  v.clic("Ayuda(0)", Qt::ShiftModifier);
+  EXPECT_TRUE(diapositiva(v, 1)->isVisible()) << "any other key steps on";
+  EXPECT_EQ(visibles(v), 1);
+  v.clic("Ayuda(1)", Qt::ControlModifier, Qt::RightButton);
+  EXPECT_EQ(visibles(v), 0);
+  EXPECT_FALSE(v.e().Diapositivas.AyudaVisible);
+}
+
+TEST(AyudaDiapositivas, SegundoBotonCierraYClicLibreTambien) {
+  VentanaPrueba v(VentanaPrueba::Opciones{.diapositivas = 18});
+  v.arranca();
+  v.clic("CmdAyuda3");
+  v.clic("Ayuda(0)");
+  v.clic("CmdAyuda3");
+  EXPECT_EQ(visibles(v), 0);
+  v.clic("CmdAyuda3");
+  ASSERT_EQ(visibles(v), 1);
+  QTest::mouseClick(v.hijo("FrmMenu"), Qt::LeftButton, {}, QPoint(5, 700));
+  EXPECT_EQ(visibles(v), 0);
+  EXPECT_TRUE(v.hijo("Entra")->hasFocus());
+}
+
+TEST(AyudaDiapositivas, BotonesDeLasOtrasPantallas) {
+  VentanaPrueba v(VentanaPrueba::Opciones{.diapositivas = 18});
+  v.arranca();
+  v.clic("CmdMenu(1)");
+  v.teclea("Clave(0)", "1234");
+  v.clic("CmdAyudaP");
+  EXPECT_TRUE(diapositiva(v, 4)->isVisible());
+  v.clic("CmdValeP");
+  EXPECT_EQ(visibles(v), 0) << "a change of screen closes the help";
+  v.clic("CmdMenu(0)");
+  v.teclea("Clave(0)", "1234");
+  v.clic("CmdAyuda");
+  EXPECT_TRUE(diapositiva(v, 13)->isVisible());
+}
+
+// No slides, or a slide file that is no picture: no crash, a blank page with its label.
+TEST(AyudaDiapositivas, DiapositivasQueFaltan) {
+  {
+    VentanaPrueba v;
+    v.arranca();
+    EXPECT_EQ(v.e().Diapositivas.UltDiapositiva, -1);
+    v.clic("CmdAyuda3");
+    EXPECT_EQ(visibles(v), 0);
+    QTest::mouseClick(v.hijo("FrmMenu"), Qt::LeftButton, {}, QPoint(5, 700));
+    v.f().MuestraMenu();
+  }
+  {
+    VentanaPrueba v(VentanaPrueba::Opciones{.diapositivas = 3});
+    v.s.escribe("Programas/Ayuda/ZelVTest4/Diapositiva2.jpg", "no es una imagen");
+    v.s.escribe("Programas/Ayuda/ZelVTest4/Diapositiva-notas", "cuenta como diapositiva");
+    v.arranca();
+    EXPECT_EQ(v.e().Diapositivas.UltDiapositiva, 3);
+    v.clic("CmdAyuda3");
+    v.clic("Ayuda(0)");
+    ASSERT_TRUE(diapositiva(v, 1)->isVisible());
+    EXPECT_EQ(diapositiva(v, 1)->size(), QSize(480, 360));
+    EXPECT_TRUE(tieneRotulo(diapositiva(v, 1)->imagen()));
+    v.clic("Ayuda(1)");
+    v.clic("Ayuda(2)");
+    EXPECT_TRUE(diapositiva(v, 3)->isVisible()) << "slide 4 does not exist as a file";
+    v.clic("Ayuda(3)");
+    EXPECT_TRUE(diapositiva(v, 0)->isVisible());
+  }
+}

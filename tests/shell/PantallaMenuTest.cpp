@@ -1,0 +1,147 @@
+#include "PantallaMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+#include "CuadroImagen.h"
+#include "PanelMensaje.h"
+#include "Twips.h"
+#include "VentanaPrueba.h"
+
+namespace {
+
+QWidget* visible(VentanaPrueba& v, const char* nombre) {
+  QWidget* w = v.hijo(nombre);
+  return w && w->isVisible() ? w : nullptr;
+}
+
+}  // namespace
+
+TEST(PantallaMenu, DisposicionAplicadaEnPixeles) {
+  VentanaPrueba v;
+  v.arranca();
+  EXPECT_FALSE(visible(v, "Portada"));
+  ASSERT_TRUE(visible(v, "FrmMenu"));
+  EXPECT_EQ(v.hijo("FrmMenu")->geometry(), QRect(0, 0, 1280, 720));
+  EXPECT_EQ(v.hijo("CmdMenu(0)")->geometry(), Twips::rectangulo(2976, 4516, 5880, 930));
+  EXPECT_EQ(v.hijo("CmdMenu(9)")->geometry(), Twips::rectangulo(10344, 8236, 5880, 930));
+  EXPECT_EQ(v.hijo("CmdAyuda3")->geometry(), Twips::rectangulo(15915, 664, 1095, 975));
+  EXPECT_EQ(v.hijo<QLabel>("Titulo")->text(), "Zel Test 4.0");
+  // Every caption starts where the first one does, with the built-in texts of language 0.
+  auto* r0 = v.hijo<QLabel>("LbCmdA(0)");
+  auto* r3 = v.hijo<QLabel>("LbCmdA(3)");
+  EXPECT_EQ(r3->text(), QString::fromUtf8("3. Disparidad de fijación"));
+  EXPECT_EQ(r3->pos(), r0->pos());
+  EXPECT_NE(r3->width(), r0->width());
+  EXPECT_DOUBLE_EQ(r0->font().pointSizeF(), 16);
+  EXPECT_EQ(v.hijo<QLabel>("TFecha")->text(), QString::fromLatin1(v.e().Hoy));
+  EXPECT_TRUE(v.hijo("Entra")->hasFocus());
+  EXPECT_TRUE(v.mensajes.isEmpty());
+}
+
+TEST(PantallaMenu, PanelDeTamanoDelTexto) {
+  VentanaPrueba v;
+  v.arranca();
+  EXPECT_FALSE(visible(v, "PTexto"));
+  v.clic("Titulo");
+  ASSERT_TRUE(visible(v, "PTexto"));
+  EXPECT_EQ(v.hijo("PTexto")->geometry(), Twips::rectangulo(12300, 108, 2295, 735));
+  v.hijo<QScrollBar>("HSTexto")->setValue(30);
+  EXPECT_EQ(v.hijo<QLabel>("TTexto")->text(), "30");
+  EXPECT_DOUBLE_EQ(v.hijo<QLabel>("LbCmdA(5)")->font().pointSizeF(), 16) << "before the screen scale is known";
+  EXPECT_TRUE(visible(v, "PTexto")) << "the panel keeps its state across layouts";
+  v.e().TamBoton = 1;
+  v.hijo<QScrollBar>("HSTexto")->setValue(24);
+  EXPECT_DOUBLE_EQ(v.hijo<QLabel>("LbCmdA(5)")->font().pointSizeF(), 24);
+  EXPECT_EQ(v.hijo("CmdMenu(0)")->width(), Twips::aPixeles(6750));
+  v.clic("Titulo");
+  EXPECT_FALSE(visible(v, "PTexto"));
+}
+
+TEST(PantallaMenu, PruebaSinIDAvisaDosSegundosLineas) {
+  VentanaPrueba v;
+  v.arranca();
+  v.clic("LbCmdA(2)");
+  auto* m = v.hijo<PanelMensaje>("Mensaje");
+  ASSERT_TRUE(m->isVisible());
+  EXPECT_EQ(m->Lineas[0]->text(), "Debe entrar un I.D.");
+  EXPECT_EQ(m->Lineas[2]->text(), "para acceder a otros programas");
+  EXPECT_FALSE(m->Lineas[1]->isVisible());
+  EXPECT_TRUE(espera([&] { return !m->isVisible(); }, 2500)) << "closes itself after a second";
+  EXPECT_TRUE(v.mensajes.isEmpty());
+}
+
+TEST(PantallaMenu, TeclasDelMenu) {
+  VentanaPrueba v;
+  v.arranca();
+  v.hijo<QLineEdit>("TDNI2")->setText("0");
+  v.tecla("Entra", Qt::Key_A);
+  EXPECT_TRUE(v.mensajes.isEmpty()) << "a letter chooses nothing";
+  v.tecla("Entra", Qt::Key_5);
+  ASSERT_EQ(v.mensajes.size(), 1) << "the fusion-vergence program is not installed";
+  EXPECT_EQ(v.mensajes[0], "No se pudo arrancar el programa.");
+  EXPECT_EQ(v.hijo<QLineEdit>("Entra")->text(), "a") << "the letter passes on, the digit is consumed";
+  EXPECT_EQ(v.hijo<QLineEdit>("TDNI2")->text(), "0");
+  EXPECT_EQ(v.lee("Pref/Enlace"), "\"0\",\"\",\"#FALSE#\"\r\n\"T\",\"#FALSE#\"\r\n");
+  // The menu stays usable.
+  v.tecla("Entra", Qt::Key_1);
+  EXPECT_TRUE(visible(v, "FrmClave"));
+}
+
+TEST(PantallaMenu, IDDesconocidoAbreNuevoPacienteEnLugarDeLaClave) {
+  VentanaPrueba v;
+  v.arranca();
+  v.hijo<QLineEdit>("TDNI2")->setText("ab c");
+  v.clic("CmdMenu(0)");
+  EXPECT_FALSE(visible(v, "FrmClave"));
+  ASSERT_TRUE(visible(v, "NuevoPaciente"));
+  EXPECT_EQ(v.hijo<QLineEdit>("DNI2")->text(), "abc");
+  EXPECT_EQ(v.hijo<QLineEdit>("TDNI2")->text(), "abc");
+  EXPECT_EQ(v.hijo("NuevoPaciente")->y(), Twips::aPixeles(1320 + 1.2 * 930));
+}
+
+TEST(PantallaMenu, CaraElegida) {
+  VentanaPrueba v;
+  v.arranca();
+  v.clic("CmdMenu(4)");
+  auto* elegido = v.hijo<CuadroImagen>("CmdMenu(4)");
+  EXPECT_EQ(elegido->imagen(), "Boton2");
+  EXPECT_EQ(v.hijo<CuadroImagen>("CmdMenu(3)")->imagen(), "Boton");
+  v.f().MuestraMenu();
+  EXPECT_EQ(elegido->imagen(), "Boton");
+}
+
+TEST(PantallaMenu, TerminarEscribeYTermina) {
+  VentanaPrueba v;
+  v.arranca();
+  v.s.escribe("Pref/Programa", "\"A12\",\"\",\"#TRUE#\"\r\n");
+  v.hijo<QLineEdit>("TDNI2")->setText("desconocido");
+  QSignalSpy fin(&v.f(), &FormVT::programaTerminado);
+  v.clic("LbCmdA(9)");
+  ASSERT_EQ(fin.size(), 1);
+  EXPECT_EQ(fin[0][0].toInt(), 0);
+  EXPECT_EQ(v.lee("Pref/Enlace"), "\"0\",\"\",\"#FALSE#\"\r\n\"T\",\"#FALSE#\"\r\n");
+  EXPECT_EQ(v.lee("Pref/Programa"), "\"\",\"\",\"#FALSE#\"\r\n");
+}
+
+TEST(PantallaMenu, PacienteDevueltoPorProgramaQuedaElegido) {
+  VentanaPrueba v;
+  v.s.escribe("Pref/Programa", "\"A12\",\"\",\"#TRUE#\"\r\n");
+  v.s.escribe("Pref/PrefeZELV", "");  // not a first run, which would reset Programa
+  v.arranca();
+  EXPECT_EQ(v.hijo<QLineEdit>("TDNI2")->text(), "A12");
+  EXPECT_EQ(v.e().IDActual, "A12");
+}
+
+TEST(PantallaMenu, TextosDelFicheroDeIdioma) {
+  VentanaPrueba v(VentanaPrueba::Opciones{.textos = true});
+  v.arranca();
+  EXPECT_EQ(v.hijo<QLabel>("LbCmdA(3)")->text(), "3. T121");
+  EXPECT_EQ(v.hijo<QLabel>("Label10")->text(), "T20");
+  EXPECT_EQ(v.hijo<QLabel>("LblClave(0)")->text(), "T48");
+  EXPECT_EQ(v.hijo<QLabel>("Lbl(0)")->text(), "T55:");
+}

@@ -1,0 +1,75 @@
+#include "VentanaPrueba.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+
+#include "AjustesInstalacion.h"
+#include "CuadroMensaje.h"
+#include "RegistroTexto.h"
+#include "Sonido.h"
+
+VentanaPrueba::VentanaPrueba(const Opciones& o) {
+  s.creaCarpeta("Programas/Exe");
+  s.creaCarpeta("Binaural");
+  AjustesInstalacion a;
+  a.ClaveInicial = "4821";
+  a.ClaveAdmin = "1234";
+  a.CodigoDoctor = "D1";
+  a.ClaveDoctor = "5678";
+  a.NombreDoctor = "Ruiz";
+  EXPECT_TRUE(a.graba(s.raiz()));
+  if (o.textos) {
+    EscritorRegistro i;
+    i.entero(2).texto("Espa\xF1ol").texto("English").finRegistro();
+    s.escribe("Pref/Idiomas", i.datos());
+    EscritorRegistro g;
+    g.entero(310).finRegistro();
+    for (int k = 0; k < 310; ++k) g.texto(k == 1 ? "Ayuda" : "T" + QByteArray::number(k)).finRegistro();
+    s.escribe("Pref/General0", g.datos());
+  }
+  if (o.diapositivas > 0) s.creaCarpeta("Programas/Ayuda/ZelVTest4");
+  for (int k = 1; k <= o.diapositivas; ++k) {
+    QImage im(480, 360, QImage::Format_RGB32);
+    im.fill(Qt::white);
+    im.save(s.ruta(QStringLiteral("Programas/Ayuda/ZelVTest4/Diapositiva%1.jpg").arg(k)), "JPG");
+  }
+  CuadroMensaje::fijaRespondedor([this](const QString& t) {
+    mensajes << t;
+    return CuadroMensaje::Respuesta::Aceptar;
+  });
+  Sonido::fijaOyente([this](const QString& r) { sonidos << r; });
+}
+
+VentanaPrueba::~VentanaPrueba() {
+  f_.reset();
+  CuadroMensaje::quitaRespondedor();
+  Sonido::quitaOyente();
+}
+
+void VentanaPrueba::arranca() {
+  f_ = std::make_unique<FormVT>(s.raiz());
+  QSignalSpy fin(f_.get(), &FormVT::inicioTerminado);
+  f_->setGeometry(0, 0, 1280, 720);
+  f_->show();
+  ASSERT_TRUE(fin.wait(5000));
+  ASSERT_TRUE(f_->iniciado());
+  f_->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(f_.get()));
+}
+
+void VentanaPrueba::clic(const QString& nombre, Qt::KeyboardModifiers teclas, Qt::MouseButton b) {
+  QWidget* w = hijo(nombre);
+  if (!w) return;
+  QTest::mouseClick(w, b, teclas, w->rect().center());
+}
+
+void VentanaPrueba::teclea(const QString& nombre, const QString& texto) {
+  if (QWidget* w = hijo(nombre)) QTest::keyClicks(w, texto);
+}
+
+void VentanaPrueba::tecla(const QString& nombre, Qt::Key k) {
+  if (QWidget* w = hijo(nombre)) QTest::keyClick(w, k);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QTest>
+#include <memory>
+
+#include "FormVT.h"
+#include "SuiteTemporal.h"
+
+// ZEL_Test's window started in a temporary suite (administrator PIN 1234, doctor D1 "Ruiz"
+// with PIN 5678), 1280 x 720 pixels, with the message boxes answered and the sounds
+// recorded instead of played.
+class VentanaPrueba {
+ public:
+  struct Opciones {
+    bool textos = false;  // a General0 of 310 texts "T0" ... "T309" and Idiomas
+    int diapositivas = 0;   // Diapositiva1.jpg ... in Programas/Ayuda/ZelVTest4
+  };
+  VentanaPrueba() : VentanaPrueba(Opciones{}) {}
+  explicit VentanaPrueba(const Opciones& o);
+  ~VentanaPrueba();
+
+  // Before arranca(): the suite as the test wants it.
+  SuiteTemporal s;
+  void arranca();
+
+  FormVT& f() { return *f_; }
+  EstadoZEL& e() { return f_->estado(); }
+  template <class T = QWidget>
+  T* hijo(const QString& nombre) {
+    T* w = f_->findChild<T*>(nombre);
+    if (!w) ADD_FAILURE() << "no control " << nombre.toStdString();
+    return w;
+  }
+  void clic(const QString& nombre, Qt::KeyboardModifiers teclas = Qt::NoModifier, Qt::MouseButton b = Qt::LeftButton);
+  void teclea(const QString& nombre, const QString& texto);
+  void tecla(const QString& nombre, Qt::Key k);
+  QByteArray lee(const QString& relativa) const { return s.lee(relativa); }
+
+  QStringList mensajes;  // texts of the message boxes shown
+  QStringList sonidos;   // sounds played
+
+ private:
+  std::unique_ptr<FormVT> f_;
+};
+
+// Waits, processing events, until the condition holds or the time is over.
+template <class F>
+bool espera(F condicion, int ms = 3000) {
+  QElapsedTimer t;
+  t.start();
+  while (!condicion()) {
+    if (t.elapsed() > ms) return false;
+    QTest::qWait(10);
+  }
+  return true;
+}
