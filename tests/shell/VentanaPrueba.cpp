@@ -12,8 +12,10 @@
 #include "Sonido.h"
 
 VentanaPrueba::VentanaPrueba(const Opciones& o) {
+  // As installed: the preferences folder ships with the suite.
   s.creaCarpeta("Programas/Exe");
   s.creaCarpeta("Binaural");
+  s.creaCarpeta("Pref");
   AjustesInstalacion a;
   a.ClaveInicial = "4821";
   a.ClaveAdmin = "1234";
