@@ -48,9 +48,9 @@ int aConstante(int horizontalXF) {
                                 RangoHoja::kIzquierda,
                                 RangoHoja::kCentro,
                                 RangoHoja::kDerecha,
-                                5 /* fill */,
+                                RangoHoja::kRelleno,
                                 RangoHoja::kJustificado,
-                                7 /* centre across selection */,
+                                RangoHoja::kCentradoEnSeleccion,
                                 RangoHoja::kDistribuido};
   return kTabla[horizontalXF & 7];
 }

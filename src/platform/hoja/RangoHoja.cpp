@@ -21,12 +21,12 @@ int horizontalXF(int alineacion) {
       return 2;
     case RangoHoja::kDerecha:
       return 3;
-    case 5:
-      return 4;  // fill
+    case RangoHoja::kRelleno:
+      return 4;
     case RangoHoja::kJustificado:
       return 5;
-    case 7:
-      return 6;  // centre across selection
+    case RangoHoja::kCentradoEnSeleccion:
+      return 6;
     case RangoHoja::kDistribuido:
       return 7;
     default:

@@ -18,6 +18,8 @@ class RangoHoja {
   static constexpr int kAbajo = -4107;
   static constexpr int kJustificado = -4130;
   static constexpr int kDistribuido = -4117;
+  static constexpr int kRelleno = 5;
+  static constexpr int kCentradoEnSeleccion = 7;
 
   RangoHoja(HojaCalculo& hoja, const AreaHoja& area) : hoja_(&hoja), area_(area) {}
 
