@@ -16,9 +16,9 @@ void quitaEntrada(RegistroPacientes& r, int i) {
 
 }  // namespace
 
-AltaPaciente AltaPaciente::IncluyePaciente(RegistroPacientes& r, const ReglaID& regla, const QString& ficheroPacientes,
-                                           DiarioCambios diario, const QByteArray& textoDNI2,
-                                           const QByteArray& textoNombre2) {
+AltaPaciente AltaPaciente::IncluyePaciente(RegistroPacientes& r, const ReglaID& regla,
+                                           const QString& ficheroPacientes, DiarioCambios diario,
+                                           const QByteArray& textoDNI2, const QByteArray& textoNombre2) {
   AltaPaciente a;
   a.ID = regla.FiltraID(textoDNI2);
   if (a.ID.isEmpty()) return a;

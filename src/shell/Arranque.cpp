@@ -109,7 +109,8 @@ Inicio IniciaPrograma(EstadoZEL& e) {
   // Step 5, done on both paths: the language texts, then the help slides they point to.
   e.Diapositivas.DiapositivaActual = 1;
   e.Diapositivas.UltDiapositiva = PaseDiapositivas::kDiapositivasPorDefecto;
-  e.Textos.CargaTextos(e.Carpetas.DirPref, e.Carpetas.RutaProgramas, e.Compartidos.NIdioma, e.Compartidos.Pulgadas);
+  e.Textos.CargaTextos(e.Carpetas.DirPref, e.Carpetas.RutaProgramas, e.Compartidos.NIdioma,
+                       e.Compartidos.Pulgadas);
   e.Diapositivas.DiapositivasCargadas = false;
   e.Diapositivas.CargaDiapositivas(e.Textos.RutaAyuda);
   return inicio;

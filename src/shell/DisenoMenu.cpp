@@ -34,8 +34,8 @@ Disposicion MuestraMenu(const Entrada& e) {
 
   d.FrmClave = {0, 0, A, H};
   d.Teclado = {A - kTeclado.Width - 120, (H - kTeclado.Height) / 2, kTeclado.Width, kTeclado.Height};
-  d.ConClave = {static_cast<double>(Divide(A - kConClave.Width, 2)), static_cast<double>(Divide(H - kConClave.Height, 2)),
-                kConClave.Width, kConClave.Height};
+  d.ConClave = {static_cast<double>(Divide(A - kConClave.Width, 2)),
+                static_cast<double>(Divide(H - kConClave.Height, 2)), kConClave.Width, kConClave.Height};
   d.LeftLblClave = d.ConClave.Left;
   d.TopLblClave = d.ConClave.Top - 1.4 * d.ConClave.Height;
 
@@ -44,8 +44,8 @@ Disposicion MuestraMenu(const Entrada& e) {
   d.Escudo = {static_cast<double>(Divide(A - anchoEscudo, 2)), static_cast<double>(redondeaEntero(0.05 * H)),
               anchoEscudo, altoEscudo};
 
-  d.Mensaje = {static_cast<double>(Divide(A - kMensaje.Width, 2)), static_cast<double>(Divide(H, 3)), kMensaje.Width,
-               kMensaje.Height};
+  d.Mensaje = {static_cast<double>(Divide(A - kMensaje.Width, 2)), static_cast<double>(Divide(H, 3)),
+               kMensaje.Width, kMensaje.Height};
   d.Entra = {A + 10, H + 10, kEntra.Width, kEntra.Height};
 
   d.TopFrmSonidos = d.FrmID.Top + d.TopBotones + kAltoBotones + 240;
@@ -66,7 +66,8 @@ Disposicion MuestraMenu(const Entrada& e) {
 
   d.CmdAyuda3 = {A - 3 * kCmdAyuda3.Width, static_cast<double>(Divide(A, 34) + 100), kCmdAyuda3.Width,
                  kCmdAyuda3.Height};
-  d.Titulo = {d.CmdAyuda3.Left + (d.CmdAyuda3.Width - kTitulo.Width) / 2, 0.01 * H, kTitulo.Width, kTitulo.Height};
+  d.Titulo = {d.CmdAyuda3.Left + (d.CmdAyuda3.Width - kTitulo.Width) / 2, 0.01 * H, kTitulo.Width,
+              kTitulo.Height};
   d.PTexto = {d.Titulo.Left - kPTexto.Width, d.Titulo.Top, kPTexto.Width, kPTexto.Height};
   d.CFecha = {d.CmdAyuda3.Left - static_cast<double>(Divide(kCFecha.Width - d.CmdAyuda3.Width, 2)),
               d.CmdAyuda3.Top + d.CmdAyuda3.Height + 80, kCFecha.Width, kCFecha.Height};

@@ -2,8 +2,8 @@
 
 #include "ArrancaPrograma.h"
 #include "CompruebaPaciente.h"
-#include "FicherosEnlace.h"
 #include "Ficheros.h"
+#include "FicherosEnlace.h"
 #include "FiltraID.h"
 
 namespace MenuPrincipal {
@@ -53,7 +53,8 @@ Decision EjecutaMenu(EstadoZEL& e, int entrada, const QByteArray& textoTDNI2) {
     d.error = r;
     return d;
   }
-  if (Resultado r = ArrancaPrograma::arranca(Ficheros::ruta(e.Carpetas.RutaProgramas, e.Pruebas.ProgramasPrueba[d.fila]));
+  if (Resultado r = ArrancaPrograma::arranca(
+          Ficheros::ruta(e.Carpetas.RutaProgramas, e.Pruebas.ProgramasPrueba[d.fila]));
       !r) {
     d.error = r;
     return d;
@@ -64,8 +65,10 @@ Decision EjecutaMenu(EstadoZEL& e, int entrada, const QByteArray& textoTDNI2) {
 
 Resultado ArrancaVisor(const EstadoZEL& e, int prueba) {
   if (prueba < 0 || prueba > TablaPruebas::UltPrueba || e.Pruebas.Visores[prueba].isEmpty())
-    return Resultado::Error(CodigoError::ProgramaNoArranca, QStringLiteral("Esta prueba no tiene visor instalado."));
-  return ArrancaPrograma::arranca(Ficheros::ruta(e.Carpetas.RutaProgramas, "Exe/" + e.Pruebas.Visores[prueba]));
+    return Resultado::Error(CodigoError::ProgramaNoArranca,
+                            QStringLiteral("Esta prueba no tiene visor instalado."));
+  return ArrancaPrograma::arranca(
+      Ficheros::ruta(e.Carpetas.RutaProgramas, "Exe/" + e.Pruebas.Visores[prueba]));
 }
 
 Resultado ArrancaModulo(EstadoZEL& e, int fila, const QByteArray& textoTDNI) {

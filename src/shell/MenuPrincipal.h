@@ -17,7 +17,7 @@ enum class Accion {
   FaltaID,        // a test entry without an ID: the two-line notice
   AbreClave,      // entries 0 and 1: the PIN pad, towards DestinoClave
   PruebaArrancada,
-  Fallo,          // the menu's trap: a box with Men(19)
+  Fallo,  // the menu's trap: a box with Men(19)
 };
 
 struct Decision {

@@ -12,7 +12,8 @@ void TablaModulos::BuscaModulos(const QList<QByteArray>& ficheros) {
   for (int i = 1; i <= kUltModulo; ++i) {
     Hallado[i] = false;
     for (const QByteArray& f : ficheros) {
-      const bool exe = f.contains(".exe") && (f.startsWith(ProgramasModulo[i]) || f.startsWith(CodigosModulo[i]));
+      const bool exe =
+          f.contains(".exe") && (f.startsWith(ProgramasModulo[i]) || f.startsWith(CodigosModulo[i]));
 #ifdef Q_OS_WIN
       const bool hallado = exe;
 #else
@@ -26,7 +27,8 @@ void TablaModulos::BuscaModulos(const QList<QByteArray>& ficheros) {
   }
 }
 
-QList<TablaModulos::Lugar> TablaModulos::ColocaLogos(double leftNuevo, double topNuevo, double altoNuevo) const {
+QList<TablaModulos::Lugar> TablaModulos::ColocaLogos(double leftNuevo, double topNuevo,
+                                                     double altoNuevo) const {
   const double h = static_cast<double>(Numeros::redondeaEntero(altoNuevo));
   double libre = topNuevo + 2 * h;
   QList<Lugar> lugares;

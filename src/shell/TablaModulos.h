@@ -21,7 +21,7 @@ struct TablaModulos {
 
   struct Lugar {
     int fila = 0;
-    double Left = 0, Top = 0, Lado = 0;  // the square logo
+    double Left = 0, Top = 0, Lado = 0;    // the square logo
     double LeftNombre = 0, TopNombre = 0;  // its name label
   };
   // The found modules in table order, from the new-patient button's place and height.

@@ -1,7 +1,7 @@
 // The built-in texts that take the place of unreadable language files: Spanish for
 // language 0, English for every other language number.
-#include "TextosZEL.h"
 #include "Texto1252.h"
+#include "TextosZEL.h"
 
 namespace {
 
@@ -97,12 +97,18 @@ void TextosZEL::PonTextosFijos(const QString& rutaProgramas, int NIdioma, bool P
                        {"Luces de Worth", "Worth's Lights"}};
   for (int i = 0; i <= 6; ++i) Cabe[i] = x(cabe[i]);
 
-  const Par pistas[13] = {{" Busca ID ", " Search ID "},         {" Actualiza ID ", " Save ID "},
-                          {" Elimina ID ", " Erase ID "},        {" Ayuda ", " Help "},
-                          {" Menú ", " Menu "},                  {" Busca Nombre ", " Search Name "},
-                          {" Lista ID ", " List all ID "},       {" Nuevo paciente ", " New patient "},
-                          {" Informe ", " Report "},             {" Imprime ", " Print report "},
-                          {" Metrónomo ", " Metronome "},        {" Cambia clave ", " New password "},
+  const Par pistas[13] = {{" Busca ID ", " Search ID "},
+                          {" Actualiza ID ", " Save ID "},
+                          {" Elimina ID ", " Erase ID "},
+                          {" Ayuda ", " Help "},
+                          {" Menú ", " Menu "},
+                          {" Busca Nombre ", " Search Name "},
+                          {" Lista ID ", " List all ID "},
+                          {" Nuevo paciente ", " New patient "},
+                          {" Informe ", " Report "},
+                          {" Imprime ", " Print report "},
+                          {" Metrónomo ", " Metronome "},
+                          {" Cambia clave ", " New password "},
                           {" Crea Excel ", " Create Excel "}};
   for (int i = 0; i <= 12; ++i) Rotulos["LbM(" + QByteArray::number(i) + ")"] = x(pistas[i]);
 

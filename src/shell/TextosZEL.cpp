@@ -13,7 +13,8 @@ struct FaltaTexto {};
 
 TextosZEL::TextosZEL() : Men(31), Etiqueta(41), Cabe(41), Meses(13), TextosImprime(2) {}
 
-void TextosZEL::CargaTextos(const QString& dirPref, const QString& rutaProgramas, int NIdioma, bool Pulgadas) {
+void TextosZEL::CargaTextos(const QString& dirPref, const QString& rutaProgramas, int NIdioma,
+                            bool Pulgadas) {
   Respaldo = false;
   ListIdioma.clear();
   TablaTextos idiomas;
@@ -49,9 +50,10 @@ void TextosZEL::AplicaMapa(const QList<QByteArray>& tabla, const QString& rutaPr
   RutaAyuda = rutaProgramas + Texto1252::aUnicode(t(1));
   pon("LblIdioma", 0);
 
-  const int men[][2] = {{0, 0},    {1, 162},  {2, 163},  {3, 164},  {4, 165},  {5, 166},  {6, 16},   {7, 17},
-                        {8, 167},  {9, 168},  {10, 169}, {11, 170}, {12, 171}, {13, 172}, {14, 173}, {15, 174},
-                        {16, 175}, {17, 18},  {18, 19},  {19, 178}, {20, 179}, {21, 180}, {26, 26},  {30, 115}};
+  const int men[][2] = {{0, 0},    {1, 162},  {2, 163},  {3, 164},  {4, 165},  {5, 166},
+                        {6, 16},   {7, 17},   {8, 167},  {9, 168},  {10, 169}, {11, 170},
+                        {12, 171}, {13, 172}, {14, 173}, {15, 174}, {16, 175}, {17, 18},
+                        {18, 19},  {19, 178}, {20, 179}, {21, 180}, {26, 26},  {30, 115}};
   for (const auto& m : men) Men[m[0]] = t(m[1]);
 
   TextosImprime[0] = t(308);
@@ -61,15 +63,15 @@ void TextosZEL::AplicaMapa(const QList<QByteArray>& tabla, const QString& rutaPr
     int texto;
   };
   const Paso antes[] = {
-      {"CmdGuardaPrefe", 194}, {"CmdDefecto", 195},    {"OptColor(1)", 196},  {"OptColor(2)", 197},
-      {"OptAna(0)", 198},      {"OptAna(1)", 199},     {"LabelGestion", 90},  {"LabelPrefe", 200},
-      {"Label1(0)", 201},      {"Label1(1)", 202},     {"Label80", 206},      {"Label81", 207},
-      {"Label82", 208},        {"Label84", 210},       {"Label85", 211},      {"FrmLetra", 216},
-      {"Frame6(3)", 217},      {"Frame6(0)", 217},     {"Frame6(1)", 218},    {"Frame6(2)", 218},
-      {"Frame6(5)", 219},      {"Frame6(4)", 219},     {"FrmColNor(1)", 217}, {"FrmColNor(2)", 220},
-      {"FrmColNor(3)", 221},   {"FrmAnaglifo", 222},   {"FrmAnaSuma", 223},   {"FrmColorNormal", 224},
-      {"ColorSyntonic", 197},  {"FrmNormal", 224},     {"CmdVerNor", 225},    {"CmdOKNorm", 226},
-      {"CmdCambia", 227},      {"CmdCancelC", 46},     {"Label7", 228},
+      {"CmdGuardaPrefe", 194}, {"CmdDefecto", 195},  {"OptColor(1)", 196},  {"OptColor(2)", 197},
+      {"OptAna(0)", 198},      {"OptAna(1)", 199},   {"LabelGestion", 90},  {"LabelPrefe", 200},
+      {"Label1(0)", 201},      {"Label1(1)", 202},   {"Label80", 206},      {"Label81", 207},
+      {"Label82", 208},        {"Label84", 210},     {"Label85", 211},      {"FrmLetra", 216},
+      {"Frame6(3)", 217},      {"Frame6(0)", 217},   {"Frame6(1)", 218},    {"Frame6(2)", 218},
+      {"Frame6(5)", 219},      {"Frame6(4)", 219},   {"FrmColNor(1)", 217}, {"FrmColNor(2)", 220},
+      {"FrmColNor(3)", 221},   {"FrmAnaglifo", 222}, {"FrmAnaSuma", 223},   {"FrmColorNormal", 224},
+      {"ColorSyntonic", 197},  {"FrmNormal", 224},   {"CmdVerNor", 225},    {"CmdOKNorm", 226},
+      {"CmdCambia", 227},      {"CmdCancelC", 46},   {"Label7", 228},
   };
   for (const Paso& p : antes) pon(p.control, p.texto);
   for (int i = 0; i <= 6; ++i) Rotulos["LblS(" + QByteArray::number(i) + ")"] = t(71 + i);

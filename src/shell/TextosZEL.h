@@ -32,7 +32,7 @@ class TextosZEL {
   QMap<QByteArray, QByteArray> Rotulos;
   QList<QByteArray> ListIdioma;
   int NumIdiomas = 0;
-  QString RutaAyuda;  // the programs folder and the help folder's name, no trailing "/"
+  QString RutaAyuda;      // the programs folder and the help folder's name, no trailing "/"
   bool Respaldo = false;  // the last load fell back on the built-in texts
 
  private:

@@ -27,7 +27,9 @@ QByteArray arrancado(const SuiteTemporal& s, const QString& nombre) {
   return s.lee(r);
 }
 
-const QByteArray kEnlaceDe(const QByteArray& id) { return "\"" + id + "\",\"\",\"#FALSE#\"\r\n\"T\",\"#FALSE#\"\r\n"; }
+const QByteArray kEnlaceDe(const QByteArray& id) {
+  return "\"" + id + "\",\"\",\"#FALSE#\"\r\n\"T\",\"#FALSE#\"\r\n";
+}
 
 }  // namespace
 

@@ -1,7 +1,6 @@
-#include "AltaPaciente.h"
-
 #include <gtest/gtest.h>
 
+#include "AltaPaciente.h"
 #include "Cifrado.h"
 #include "RegistroTexto.h"
 #include "Reloj.h"
@@ -86,8 +85,8 @@ TEST(AltaPaciente, IDSinCaracteresValidosNoAnadeNada) {
 // A write that fails leaves memory as the files are.
 TEST(AltaPaciente, FalloAlGrabarDejaElRegistroComoEstaba) {
   Registro g;
-  const AltaPaciente sinDiario =
-      AltaPaciente::IncluyePaciente(g.r, g.regla, g.fichero(), DiarioCambios(g.s.ruta("No/Cam"), "2024-03-05"), "N1", "x");
+  const AltaPaciente sinDiario = AltaPaciente::IncluyePaciente(
+      g.r, g.regla, g.fichero(), DiarioCambios(g.s.ruta("No/Cam"), "2024-03-05"), "N1", "x");
   EXPECT_EQ(sinDiario.estado, Estado::Fallo);
   EXPECT_FALSE(sinDiario.error.mensaje.isEmpty());
   EXPECT_EQ(g.r.NumPacientes, 2);

@@ -1,6 +1,6 @@
-#include "CompruebaPaciente.h"
-
 #include <gtest/gtest.h>
+
+#include "CompruebaPaciente.h"
 
 TEST(CompruebaPaciente, CuentaYMapeaLasEntradasDelID) {
   RegistroPacientes r;

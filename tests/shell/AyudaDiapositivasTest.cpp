@@ -1,14 +1,15 @@
-#include "AyudaDiapositivas.h"
-
 #include <gtest/gtest.h>
 
+#include "AyudaDiapositivas.h"
 #include "Diapositiva.h"
 #include "Twips.h"
 #include "VentanaPrueba.h"
 
 namespace {
 
-Diapositiva* diapositiva(VentanaPrueba& v, int i) { return v.hijo<Diapositiva>(QStringLiteral("Ayuda(%1)").arg(i)); }
+Diapositiva* diapositiva(VentanaPrueba& v, int i) {
+  return v.hijo<Diapositiva>(QStringLiteral("Ayuda(%1)").arg(i));
+}
 
 int visibles(VentanaPrueba& v) {
   int n = 0;

@@ -1,10 +1,9 @@
-#include "CajaNuevoPaciente.h"
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QLineEdit>
 
+#include "CajaNuevoPaciente.h"
 #include "Colocacion.h"
 #include "PanelMensaje.h"
 #include "RegistroPacientes.h"

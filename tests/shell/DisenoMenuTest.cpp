@@ -1,6 +1,6 @@
-#include "DisenoMenu.h"
-
 #include <gtest/gtest.h>
+
+#include "DisenoMenu.h"
 
 using DisenoMenu::Rect;
 
@@ -76,10 +76,10 @@ TEST(DisenoMenu, ProporcionesEnOtrasVentanas) {
     double x1, x2, y0, escudo;
   };
   const Caso casos[] = {
-      {28800, 16200, 0, 6816, 16104, 6776, 4800},      // 1920 x 1080
-      {28800, 16200, 1, 6120, 15930, 6776, 4800},      // with the larger buttons
-      {15360, 11520, 0, 1440, 8040, 3612, 2560},       // 1024 x 768
-      {19199.6, 10800, 0, 2976, 10344, 4516, 3200},    // widths are rounded before dividing
+      {28800, 16200, 0, 6816, 16104, 6776, 4800},    // 1920 x 1080
+      {28800, 16200, 1, 6120, 15930, 6776, 4800},    // with the larger buttons
+      {15360, 11520, 0, 1440, 8040, 3612, 2560},     // 1024 x 768
+      {19199.6, 10800, 0, 2976, 10344, 4516, 3200},  // widths are rounded before dividing
   };
   for (const Caso& c : casos) {
     const DisenoMenu::Disposicion d = DisenoMenu::MuestraMenu(ventana(c.ancho, c.alto, c.tamBoton));

@@ -1,9 +1,8 @@
-#include "EntradaClave.h"
-
 #include <gtest/gtest.h>
 
 #include <QFile>
 
+#include "EntradaClave.h"
 #include "SuiteTemporal.h"
 
 namespace {
@@ -17,7 +16,9 @@ struct Login {
     e.Doctores.ClaveAdmin = "1234";
     e.Doctores.NumDoctores = 2;
     e.Doctores.CodigosDoctor[1] = "D1";
-    e.Doctores.ClavesDoctor[1] = "ab\xD1" "9";
+    e.Doctores.ClavesDoctor[1] =
+        "ab\xD1"
+        "9";
     e.Doctores.NombresDoctor[1] = "Ruiz";
     e.Doctores.CodigosDoctor[2] = "D2";
     e.Doctores.ClavesDoctor[2] = "5678";
@@ -88,10 +89,15 @@ TEST(EntradaClave, QuienEntraYComunesTrasCadaComprobacion) {
   EXPECT_EQ(l.codigoEnComunes(), "D2");
 
   c.Abre(true);
-  ASSERT_TRUE(l.teclea(c, "ab\xD1" "9"));
+  ASSERT_TRUE(l.teclea(c,
+                       "ab\xD1"
+                       "9"));
   EXPECT_EQ(l.e.RotuloDoctor, "Dr. Ruiz");
   c.Abre(true);
-  EXPECT_FALSE(l.teclea(c, "AB\xD1" "9")) << "case counts";
+  EXPECT_FALSE(l.teclea(c,
+                        "AB\xD1"
+                        "9"))
+      << "case counts";
 
   c.Abre(true);
   ASSERT_TRUE(l.teclea(c, "1234"));

@@ -1,7 +1,6 @@
-#include "ExportaComandos.h"
-
 #include <gtest/gtest.h>
 
+#include "ExportaComandos.h"
 #include "SuiteTemporal.h"
 
 TEST(ExportaComandos, ControlesYTablas) {

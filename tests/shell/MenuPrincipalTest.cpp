@@ -1,9 +1,8 @@
-#include "MenuPrincipal.h"
-
 #include <gtest/gtest.h>
 
 #include <QFile>
 
+#include "MenuPrincipal.h"
 #include "SuiteTemporal.h"
 
 namespace {
@@ -115,7 +114,8 @@ TEST(MenuPrincipal, VisorYModulo) {
   m.e.Pruebas.Visores[3] = "";
   EXPECT_FALSE(MenuPrincipal::ArrancaVisor(m.e, 3).ok()) << "no viewer installed";
   m.e.Pruebas.Visores[3] = "Quintar";
-  EXPECT_EQ(MenuPrincipal::ArrancaVisor(m.e, 3).codigo, CodigoError::ProgramaNoArranca) << "its file is missing";
+  EXPECT_EQ(MenuPrincipal::ArrancaVisor(m.e, 3).codigo, CodigoError::ProgramaNoArranca)
+      << "its file is missing";
 
   // The module gets the ID box's text as it stands, before its start fails.
   const Resultado r = MenuPrincipal::ArrancaModulo(m.e, 1, "a b.");

@@ -1,5 +1,3 @@
-#include "PanelClave.h"
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -7,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "Comunes.h"
+#include "PanelClave.h"
 #include "PanelMensaje.h"
 #include "VentanaPrueba.h"
 
@@ -64,7 +63,9 @@ TEST(PanelClave, ClaveErroneaEnElTecladoSoloSuena) {
   VentanaPrueba v;
   v.arranca();
   v.clic("CmdMenu(1)");
-  v.teclea("Clave(0)", "Zz\xC3\x91" "9");
+  v.teclea("Clave(0)",
+           "Zz\xC3\x91"
+           "9");
   EXPECT_FALSE(v.hijo("FrmClave")->isVisible());
   EXPECT_TRUE(v.hijo("FrmMenu")->isVisible());
   ASSERT_EQ(v.sonidos.size(), 1);

@@ -1,11 +1,11 @@
-#include "PanelMensaje.h"
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include "PanelMensaje.h"
 
 TEST(PanelMensaje, UnaYDosLineas) {
   QWidget ventana;

@@ -1,9 +1,8 @@
-#include "PantallaGestion.h"
-
 #include <gtest/gtest.h>
 
 #include <QPushButton>
 
+#include "PantallaGestion.h"
 #include "VentanaPrueba.h"
 
 TEST(PantallaGestion, ExportaComandosOculto) {
@@ -20,7 +19,8 @@ TEST(PantallaGestion, ExportaComandosOculto) {
   v.clic("LabelPrefe", Qt::ControlModifier);
   v.clic("CmdGrabaComandos");
   const QByteArray d = v.lee("Programas/Ayuda/ZelVTest4Comandos");
-  EXPECT_TRUE(d.contains("\"LbCmdA\",0,\"0. T90\"\r\n\"LbCmdA\",1,\"1. T200\"\r\n")) << d.left(400).constData();
+  EXPECT_TRUE(d.contains("\"LbCmdA\",0,\"0. T90\"\r\n\"LbCmdA\",1,\"1. T200\"\r\n"))
+      << d.left(400).constData();
   EXPECT_TRUE(d.contains("\"Lineas\",2,"));
   EXPECT_TRUE(d.contains("\"Etiqueta(9)\",\"9. T243\"\r\n"));
   EXPECT_TRUE(d.contains("\"LbM(9)\",\" T256 \"\r\n"));

@@ -1,7 +1,6 @@
-#include "PantallaMenu.h"
-
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -9,6 +8,7 @@
 
 #include "CuadroImagen.h"
 #include "PanelMensaje.h"
+#include "PantallaMenu.h"
 #include "Twips.h"
 #include "VentanaPrueba.h"
 
@@ -52,7 +52,8 @@ TEST(PantallaMenu, PanelDeTamanoDelTexto) {
   EXPECT_EQ(v.hijo("PTexto")->geometry(), Twips::rectangulo(12300, 108, 2295, 735));
   v.hijo<QScrollBar>("HSTexto")->setValue(30);
   EXPECT_EQ(v.hijo<QLabel>("TTexto")->text(), "30");
-  EXPECT_DOUBLE_EQ(v.hijo<QLabel>("LbCmdA(5)")->font().pointSizeF(), 16) << "before the screen scale is known";
+  EXPECT_DOUBLE_EQ(v.hijo<QLabel>("LbCmdA(5)")->font().pointSizeF(), 16)
+      << "before the screen scale is known";
   EXPECT_TRUE(visible(v, "PTexto")) << "the panel keeps its state across layouts";
   v.e().TamBoton = 1;
   v.hijo<QScrollBar>("HSTexto")->setValue(24);
@@ -144,4 +145,42 @@ TEST(PantallaMenu, TextosDelFicheroDeIdioma) {
   EXPECT_EQ(v.hijo<QLabel>("Label10")->text(), "T20");
   EXPECT_EQ(v.hijo<QLabel>("LblClave(0)")->text(), "T48");
   EXPECT_EQ(v.hijo<QLabel>("Lbl(0)")->text(), "T55:");
+}
+
+// After a change of language: the texts and the slides of the new language; the menu
+// captions follow at the next layout.
+TEST(PantallaMenu, CambioDeIdioma) {
+  VentanaPrueba v(VentanaPrueba::Opciones{.textos = true, .diapositivas = 2});
+  for (int k = 1; k <= 4; ++k) {
+    QImage im(300, 200, QImage::Format_RGB32);
+    im.fill(Qt::white);
+    v.s.creaCarpeta("Programas/Help/ZelVTest4");
+    im.save(v.s.ruta(QStringLiteral("Programas/Help/ZelVTest4/Diapositiva%1.jpg").arg(k)), "JPG");
+  }
+  v.arranca();
+  EXPECT_EQ(v.e().Diapositivas.UltDiapositiva, 1);
+  v.e().Compartidos.NIdioma = 1;  // no General1 installed: the English built-in texts
+  v.f().AplicaIdioma();
+  EXPECT_EQ(v.hijo<QLabel>("Label10")->text(), "New patient");
+  EXPECT_EQ(v.hijo<QLabel>("LbCmdA(9)")->text(), "9. T243");
+  v.f().MuestraMenu();
+  EXPECT_EQ(v.hijo<QLabel>("LbCmdA(9)")->text(), "9. End Program");
+  EXPECT_TRUE(v.e().Textos.RutaAyuda.endsWith("Programas/Help/ZelVTest4"));
+  EXPECT_EQ(v.e().Diapositivas.UltDiapositiva, 3);
+  v.clic("CmdAyuda3");
+  for (int i = 0; i < 3; ++i) v.clic(QStringLiteral("Ayuda(%1)").arg(i));
+  QWidget* cuarta = v.f().findChild<QWidget*>("Ayuda(3)");
+  ASSERT_TRUE(cuarta) << "a box made for the slide the first language did not have";
+  EXPECT_TRUE(cuarta->isVisible());
+  EXPECT_EQ(cuarta->size(), QSize(300, 200));
+}
+
+// A window that gets its final size after the start-up lays the menu out again.
+TEST(PantallaMenu, VentanaQueCambiaDeTamano) {
+  VentanaPrueba v;
+  v.arranca();
+  v.f().resize(1920, 1080);
+  QTest::qWait(20);
+  EXPECT_EQ(v.hijo("CmdMenu(0)")->geometry(), Twips::rectangulo(6816, 6776, 5880, 930));
+  EXPECT_EQ(v.hijo("FrmMenu")->size(), QSize(1920, 1080));
 }

@@ -1,19 +1,19 @@
-#include "PaseDiapositivas.h"
-
 #include <gtest/gtest.h>
 
+#include "PaseDiapositivas.h"
 #include "SuiteTemporal.h"
 
 TEST(PaseDiapositivas, CuentaLoQueEmpiezaPorDiapo) {
-  EXPECT_EQ(PaseDiapositivas::CuentaDiapositivas(
-                {"Diapositiva1.jpg", "Diapo-notas.txt", "diapositiva2.jpg", "Thumbs.db", "Diap.jpg", "Diapo"}),
+  EXPECT_EQ(PaseDiapositivas::CuentaDiapositivas({"Diapositiva1.jpg", "Diapo-notas.txt", "diapositiva2.jpg",
+                                                  "Thumbs.db", "Diap.jpg", "Diapo"}),
             3);
   EXPECT_EQ(PaseDiapositivas::CuentaDiapositivas({}), 0);
 }
 
 TEST(PaseDiapositivas, CargaAnadeLaCarpetaYCuenta) {
   SuiteTemporal s;
-  for (int k = 1; k <= 18; ++k) s.escribe(QStringLiteral("Programas/Ayuda/ZelVTest4/Diapositiva%1.jpg").arg(k), "x");
+  for (int k = 1; k <= 18; ++k)
+    s.escribe(QStringLiteral("Programas/Ayuda/ZelVTest4/Diapositiva%1.jpg").arg(k), "x");
   s.escribe("Programas/Ayuda/ZelVTest4/AExcel.JPG", "x");
   PaseDiapositivas p;
   p.DiapositivaActual = 1;

@@ -1,6 +1,6 @@
-#include "TablaModulos.h"
-
 #include <gtest/gtest.h>
+
+#include "TablaModulos.h"
 
 TEST(TablaModulos, HalladosPorNombreOCodigoExactos) {
   TablaModulos t;

@@ -1,11 +1,10 @@
-#include "TextosZEL.h"
-
 #include <gtest/gtest.h>
 
 #include <QFile>
 
 #include "RegistroTexto.h"
 #include "SuiteTemporal.h"
+#include "TextosZEL.h"
 
 namespace {
 
@@ -41,9 +40,10 @@ TEST(TextosZEL, IndiceCompleto) {
   EXPECT_EQ(t.RutaAyuda, i.programas() + "T1");
   EXPECT_EQ(t.rotulo("LblIdioma"), "T0");
 
-  const std::pair<int, const char*> men[] = {{0, "T0"},    {1, "T162"},  {2, "T163"},  {4, "T165"},  {6, "T16"},
-                                             {7, "T17"},   {8, "T167"},  {15, "T174"}, {17, "T18"},  {18, "T19"},
-                                             {19, "T178"}, {21, "T180"}, {26, "T26"},  {30, "T115"}, {22, ""}};
+  const std::pair<int, const char*> men[] = {{0, "T0"},   {1, "T162"},  {2, "T163"},  {4, "T165"},
+                                             {6, "T16"},  {7, "T17"},   {8, "T167"},  {15, "T174"},
+                                             {17, "T18"}, {18, "T19"},  {19, "T178"}, {21, "T180"},
+                                             {26, "T26"}, {30, "T115"}, {22, ""}};
   for (const auto& [k, texto] : men) EXPECT_EQ(t.Men[k], texto) << "Men(" << k << ")";
   EXPECT_EQ(t.TextosImprime[0], "T308");
   EXPECT_EQ(t.TextosImprime[1], "T309");
@@ -117,8 +117,8 @@ TEST(TextosZEL, SinFicheroDelIdiomaTextosFijos) {
   const Caso casos[] = {
       {0, "Ayuda", "para acceder a otros programas", "9. Terminar", "Estereotest", "Lun", "Septiembre",
        " Cambia clave ", "Verde", ""},
-      {3, "Help", "to access a program", "9. End Program", "Stereo Test", "Sun", "September", " New password ",
-       "Cyan", "Horizontal / Vertical Factor"},
+      {3, "Help", "to access a program", "9. End Program", "Stereo Test", "Sun", "September",
+       " New password ", "Cyan", "Horizontal / Vertical Factor"},
   };
   for (const Caso& c : casos) {
     Idiomas i;

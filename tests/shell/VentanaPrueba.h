@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QByteArray>
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStringList>
@@ -18,8 +18,8 @@
 class VentanaPrueba {
  public:
   struct Opciones {
-    bool textos = false;  // a General0 of 310 texts "T0" ... "T309" and Idiomas
-    int diapositivas = 0;   // Diapositiva1.jpg ... in Programas/Ayuda/ZelVTest4
+    bool textos = false;   // a General0 of 310 texts "T0" ... "T309" and Idiomas
+    int diapositivas = 0;  // Diapositiva1.jpg ... in Programas/Ayuda/ZelVTest4
   };
   VentanaPrueba() : VentanaPrueba(Opciones{}) {}
   explicit VentanaPrueba(const Opciones& o);
@@ -37,7 +37,8 @@ class VentanaPrueba {
     if (!w) ADD_FAILURE() << "no control " << nombre.toStdString();
     return w;
   }
-  void clic(const QString& nombre, Qt::KeyboardModifiers teclas = Qt::NoModifier, Qt::MouseButton b = Qt::LeftButton);
+  void clic(const QString& nombre, Qt::KeyboardModifiers teclas = Qt::NoModifier,
+            Qt::MouseButton b = Qt::LeftButton);
   void teclea(const QString& nombre, const QString& texto);
   void tecla(const QString& nombre, Qt::Key k);
   QByteArray lee(const QString& relativa) const { return s.lee(relativa); }

@@ -21,7 +21,8 @@ QFont letra(double puntos, bool negrita = true) {
   return f;
 }
 
-QLabel* rotulo(QWidget* padre, const QString& nombre, const QString& texto, double l, double t, double w, double h) {
+QLabel* rotulo(QWidget* padre, const QString& nombre, const QString& texto, double l, double t, double w,
+               double h) {
   auto* r = new QLabel(texto, padre);
   r->setObjectName(nombre);
   r->setFont(letra(10));
@@ -41,7 +42,8 @@ CajaNuevoPaciente::CajaNuevoPaciente(QWidget* padre) : QFrame(padre) {
   FrmNuevo->setFont(letra(11));
   ponRect(FrmNuevo, 120, 60, 6855, 3195);
 
-  auto* l81 = rotulo(FrmNuevo, "Label8(1)", QStringLiteral("Complete los datos y pulse Incluye"), 240, 420, 6375, 330);
+  auto* l81 = rotulo(FrmNuevo, "Label8(1)", QStringLiteral("Complete los datos y pulse Incluye"), 240, 420,
+                     6375, 330);
   l81->setFont(letra(10, false));
   rotulo(FrmNuevo, "Label3(1)", QStringLiteral("ID: "), 240, 930, 1020, 375);
   DNI2 = new QLineEdit(FrmNuevo);
@@ -54,8 +56,9 @@ CajaNuevoPaciente::CajaNuevoPaciente(QWidget* padre) : QFrame(padre) {
   Nombre2->setObjectName("Nombre2");
   Nombre2->setFont(letra(12, false));
   ponRect(Nombre2, 1320, 1440, 5295, 465);
-  auto* l82 = rotulo(FrmNuevo, "Label8(2)", QStringLiteral("El ID puede tener hasta 9 letras, números, - o _"), 240,
-                     2010, 6375, 330);
+  auto* l82 =
+      rotulo(FrmNuevo, "Label8(2)", QStringLiteral("El ID puede tener hasta 9 letras, números, - o _"), 240,
+             2010, 6375, 330);
   l82->setFont(letra(9, false));
 
   CmdIncluye = new QPushButton(QStringLiteral("Incluye"), FrmNuevo);

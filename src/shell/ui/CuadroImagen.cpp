@@ -27,7 +27,9 @@ CuadroImagen::CuadroImagen(const QString& imagen, QWidget* padre) : QWidget(padr
   setMouseTracking(true);
 }
 
-QString CuadroImagen::recurso(const QString& imagen) { return QStringLiteral(":/imagenes/%1.svg").arg(imagen); }
+QString CuadroImagen::recurso(const QString& imagen) {
+  return QStringLiteral(":/imagenes/%1.svg").arg(imagen);
+}
 
 void CuadroImagen::ponImagen(const QString& imagen) {
   if (imagen == imagen_) return;

@@ -19,8 +19,8 @@
 #include "CompruebaPaciente.h"
 #include "CuadroImagen.h"
 #include "CuadroMensaje.h"
-#include "DiarioCambios.h"
 #include "Diapositiva.h"
+#include "DiarioCambios.h"
 #include "ExportaComandos.h"
 #include "FiltraID.h"
 #include "MenuPrincipal.h"
@@ -201,8 +201,8 @@ void FormVT::CargaDiapositivas() {
 }
 
 void FormVT::MuestraLogos() {
-  menu_->ColocaLogos(e_.Modulos.ColocaLogos(izquierda(menu_->Nuevo), arriba(menu_->Nuevo), alto(menu_->Nuevo)),
-                     e_.Modulos);
+  menu_->ColocaLogos(
+      e_.Modulos.ColocaLogos(izquierda(menu_->Nuevo), arriba(menu_->Nuevo), alto(menu_->Nuevo)), e_.Modulos);
 }
 
 void FormVT::MuestraMenu() {
@@ -219,7 +219,8 @@ void FormVT::MuestraMenu() {
   en.AnchoRotulo = rotulo.width();
   en.AltoRotulo = rotulo.height();
   if (e_.Diapositivas.UltDiapositiva >= 0 && ayuda_->cuenta() > 0) {
-    const QWidget* modelo = ayuda_->Ayuda[e_.Diapositivas.UltDiapositiva >= 1 && ayuda_->cuenta() > 1 ? 1 : 0];
+    const QWidget* modelo =
+        ayuda_->Ayuda[e_.Diapositivas.UltDiapositiva >= 1 && ayuda_->cuenta() > 1 ? 1 : 0];
     en.AnchoAyuda = ancho(modelo);
     en.AltoAyuda = alto(modelo);
   }
@@ -250,7 +251,8 @@ void FormVT::OcultaAyuda() { ayuda_->OcultaTodas(); }
 void FormVT::AplicaIdioma() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   e_.Diapositivas.UltDiapositiva = PaseDiapositivas::kDiapositivasPorDefecto;
-  e_.Textos.CargaTextos(e_.Carpetas.DirPref, e_.Carpetas.RutaProgramas, e_.Compartidos.NIdioma, e_.Compartidos.Pulgadas);
+  e_.Textos.CargaTextos(e_.Carpetas.DirPref, e_.Carpetas.RutaProgramas, e_.Compartidos.NIdioma,
+                        e_.Compartidos.Pulgadas);
   AplicaRotulos();
   e_.Diapositivas.DiapositivasCargadas = true;
   ayuda_->CargaDiapositivas(e_.Diapositivas.CargaDiapositivas(e_.Textos.RutaAyuda));
@@ -284,8 +286,9 @@ void FormVT::AvisaFallo(const Resultado& r) {
   QByteArray texto = e_.Textos.Men[19];
   // The built-in texts have none for this message.
   if (texto.isEmpty())
-    texto = e_.Compartidos.NIdioma == 0 ? Texto1252::desdeUnicode(QStringLiteral("No se pudo arrancar el programa."))
-                                        : QByteArray("The program could not be started.");
+    texto = e_.Compartidos.NIdioma == 0
+                ? Texto1252::desdeUnicode(QStringLiteral("No se pudo arrancar el programa."))
+                : QByteArray("The program could not be started.");
   Q_UNUSED(r);
   CuadroMensaje::muestra(this, u(texto), QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
                          CuadroMensaje::Icono::Error);
@@ -411,9 +414,9 @@ void FormVT::DNI2_Intro() {
 
 void FormVT::CmdIncluye_Click() {
   const QByteArray nombre = nuevo_->TextoNombre2();
-  const AltaPaciente a = AltaPaciente::IncluyePaciente(e_.Pacientes, e_.Regla, e_.FicheroPacientes,
-                                                       DiarioCambios(e_.FicheroCambios, e_.Hoy),
-                                                       nuevo_->TextoDNI2(), nombre);
+  const AltaPaciente a =
+      AltaPaciente::IncluyePaciente(e_.Pacientes, e_.Regla, e_.FicheroPacientes,
+                                    DiarioCambios(e_.FicheroCambios, e_.Hoy), nuevo_->TextoDNI2(), nombre);
   e_.IDActual = a.ID;
   e_.IDValido = !a.ID.isEmpty();
   e_.PacienteExiste = a.estado == AltaPaciente::Estado::YaRegistrado;
@@ -428,8 +431,8 @@ void FormVT::CmdIncluye_Click() {
       nuevo_->MuestraYaEsta();
       break;
     case AltaPaciente::Estado::Fallo:
-      CuadroMensaje::muestra(this, a.error.mensaje, QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
-                             CuadroMensaje::Icono::Error);
+      CuadroMensaje::muestra(this, a.error.mensaje, QStringLiteral("ZEL Test"),
+                             CuadroMensaje::Botones::Aceptar, CuadroMensaje::Icono::Error);
       break;
     case AltaPaciente::Estado::Incluido:
       nuevo_->hide();
@@ -475,8 +478,8 @@ void FormVT::ClaveComprobada(const Resultado& grabacion) {
   gestion_->Tdoctor1->setText(u(e_.RotuloDoctor));
   gestion_->Tdoctor1->hide();
   if (!grabacion)
-    CuadroMensaje::muestra(this, grabacion.mensaje, QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
-                           CuadroMensaje::Icono::Error);
+    CuadroMensaje::muestra(this, grabacion.mensaje, QStringLiteral("ZEL Test"),
+                           CuadroMensaje::Botones::Aceptar, CuadroMensaje::Icono::Error);
 }
 
 void FormVT::CmdGrabaComandos_Click() {
@@ -506,8 +509,8 @@ void FormVT::resizeEvent(QResizeEvent* ev) {
   QWidget::resizeEvent(ev);
   // A window that gets its size after the start-up (a window manager's late maximise) lays
   // the menu out again, as long as nothing is open over it.
-  if (iniciado_ && menu_->isVisible() && !clave_->isVisible() && !nuevo_->isVisible() && !mensaje_->isVisible() &&
-      !e_.Diapositivas.AyudaVisible)
+  if (iniciado_ && menu_->isVisible() && !clave_->isVisible() && !nuevo_->isVisible() &&
+      !mensaje_->isVisible() && !e_.Diapositivas.AyudaVisible)
     MuestraMenu();
 }
 
@@ -518,8 +521,9 @@ bool FormVT::eventFilter(QObject* objeto, QEvent* ev) {
 
 void FormVT::terminaConError(const Resultado& r) {
   fatal_ = r;
-  CuadroMensaje::muestra(this, r.mensaje + QStringLiteral("\n\nZEL Test se cerrará."), QStringLiteral("ZEL Test"),
-                         CuadroMensaje::Botones::Aceptar, CuadroMensaje::Icono::Error);
+  CuadroMensaje::muestra(this, r.mensaje + QStringLiteral("\n\nZEL Test se cerrará."),
+                         QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
+                         CuadroMensaje::Icono::Error);
   emit programaTerminado(1);
   emit inicioTerminado();
 }

@@ -19,7 +19,6 @@
 
 using namespace Colocacion;
 
-
 namespace {
 
 QIcon icono(const QString& imagen, int lado) {

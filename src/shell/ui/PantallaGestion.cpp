@@ -106,8 +106,8 @@ void PantallaGestion::Ajusta(double anchoForm, double altoForm) {
 void PantallaGestion::MuestraGestion(double anchoForm, double altoForm) {
   Ajusta(anchoForm, altoForm);
   for (QWidget* w : {Gestion, static_cast<QWidget*>(LabelGestion), FrmID, FrmGestion, Botones1}) w->show();
-  for (QWidget* w : {static_cast<QWidget*>(LabelPrefe), static_cast<QWidget*>(CmdGrabaComandos), FrmPrefe, Botones2,
-                     Botones3})
+  for (QWidget* w : {static_cast<QWidget*>(LabelPrefe), static_cast<QWidget*>(CmdGrabaComandos), FrmPrefe,
+                     Botones2, Botones3})
     w->hide();
   ponLugar(Tdoctor1, izquierda(Tdoctor1), 1520);
   show();

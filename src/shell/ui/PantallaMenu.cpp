@@ -38,7 +38,9 @@ QLabel* rotulo(QWidget* padre, const char* nombre, const QString& texto, const Q
   return l;
 }
 
-QString indice(const char* nombre, int i) { return QStringLiteral("%1(%2)").arg(QString::fromLatin1(nombre)).arg(i); }
+QString indice(const char* nombre, int i) {
+  return QStringLiteral("%1(%2)").arg(QString::fromLatin1(nombre)).arg(i);
+}
 
 }  // namespace
 
@@ -57,7 +59,8 @@ void PantallaMenu::CreaCabecera() {
   PID0_ = new CuadroImagen("Boton", PID);
   PID0_->setObjectName("PID0");
   ponRect(PID0_, 0, 0, DisenoMenu::kPID.Width, DisenoMenu::kPID.Height);
-  auto* LblDNI2 = rotulo(PID, "LblDNI2", "ID:", letra("Arial", 18), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+  auto* LblDNI2 =
+      rotulo(PID, "LblDNI2", "ID:", letra("Arial", 18), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
   ponRect(LblDNI2, 280, 240, 495, 495);
   TDNI2 = new QLineEdit(PID);
   TDNI2->setObjectName("TDNI2");
@@ -129,8 +132,8 @@ void PantallaMenu::CreaBotones() {
     CmdMenu[i] = new CuadroImagen("Boton", this);
     CmdMenu[i]->setObjectName(indice("CmdMenu", i));
     CmdMenu[i]->setCursor(Qt::PointingHandCursor);
-    LbCmdA[i] = rotulo(CmdMenu[i], indice("LbCmdA", i).toLatin1().constData(), "", letra("Arial", 15.75), Qt::white,
-                       Qt::AlignLeft | Qt::AlignVCenter);
+    LbCmdA[i] = rotulo(CmdMenu[i], indice("LbCmdA", i).toLatin1().constData(), "", letra("Arial", 15.75),
+                       Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
     // The caption passes its clicks on to its button.
     LbCmdA[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(CmdMenu[i], &CuadroImagen::pulsado, this, [this, i] { emit entradaElegida(i); });
@@ -162,7 +165,8 @@ QSizeF PantallaMenu::MideRotulo(double tamLetra, const QByteArray& etiqueta) con
   return {Twips::desdePixeles(s.width()), Twips::desdePixeles(s.height())};
 }
 
-void PantallaMenu::Aplica(const DisenoMenu::Disposicion& d, const QList<QByteArray>& etiquetas, const QColor& fondo) {
+void PantallaMenu::Aplica(const DisenoMenu::Disposicion& d, const QList<QByteArray>& etiquetas,
+                          const QColor& fondo) {
   ponFondo(this, fondo);
   ponRect(this, d.FrmMenu);
   escudo_ = d.Escudo;
