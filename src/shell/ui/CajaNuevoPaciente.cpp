@@ -35,6 +35,8 @@ QLabel* rotulo(QWidget* padre, const QString& nombre, const QString& texto, doub
 CajaNuevoPaciente::CajaNuevoPaciente(QWidget* padre) : QFrame(padre) {
   setObjectName("NuevoPaciente");
   setFrameShape(QFrame::Box);
+  // A light border, so the box stands out on a background of its own colour.
+  ponTexto(this, QColor(120, 150, 200));
   ponRect(this, 60, 2436, 7095, 3375);
 
   FrmNuevo = new QGroupBox(QStringLiteral("Nuevo paciente"), this);
