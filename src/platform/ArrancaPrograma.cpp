@@ -14,7 +14,7 @@ QString rutaEjecutable(const QString& rutaSinExtension) {
 #endif
 }
 
-Resultado arranca(const QString& rutaSinExtension, const QString& carpetaTrabajo) {
+Resultado arranca(const QString& rutaSinExtension) {
   const QString programa = rutaEjecutable(rutaSinExtension);
   const QFileInfo info(programa);
   if (!info.isFile() || !info.isExecutable())
@@ -23,7 +23,6 @@ Resultado arranca(const QString& rutaSinExtension, const QString& carpetaTrabajo
   QProcess p;
   p.setProgram(programa);
   p.setArguments({});
-  p.setWorkingDirectory(carpetaTrabajo.isEmpty() ? info.absolutePath() : carpetaTrabajo);
   if (!p.startDetached())
     return Resultado::Error(CodigoError::ProgramaNoArranca,
                             QStringLiteral("No se pudo arrancar %1").arg(QDir::toNativeSeparators(programa)));
