@@ -29,6 +29,19 @@ Inicio IniciaPrograma(EstadoZEL& e);
 // The files written when the preferences are missing.
 Resultado BloquePrimeraVez(EstadoZEL& e);
 
+// The preference files read at every start. A failure is trapped: the message ("Error: ",
+// the step reached, CR, the description), then the defaults and the colour files read
+// again; what cannot be read that second time keeps its defaults and is named after the
+// message. Returns the message, empty when everything was read.
+QString LeePreferencias(EstadoZEL& e);
+
+// The preference defaults, with the code of Clave back to the installation's.
+void PonPreferenciasDefecto(EstadoZEL& e);
+
+// The values that the preferences share with Comunes, copied one way or the other.
+void TomaDeComunes(const Comunes& c, Preferencias& p);
+void PasaAComunes(const Preferencias& p, Comunes& c);
+
 // After the menu is shown: the doctors, the modules beside ZEL_Test (the form places their
 // logos) and the patient handed back by the last program.
 Resultado CargaFinal(EstadoZEL& e);

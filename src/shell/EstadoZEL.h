@@ -9,6 +9,7 @@
 #include "Comunes.h"
 #include "Numeros.h"
 #include "PaseDiapositivas.h"
+#include "Preferencias.h"
 #include "RegistroDoctores.h"
 #include "RegistroPacientes.h"
 #include "ReglaID.h"
@@ -52,6 +53,9 @@ struct EstadoZEL {
   PaseDiapositivas Diapositivas;
   Tema::Tabla ColoresTema{};
   QString SonidoPlop;
+  // Screen size, sounds, colours and their tables. Screen size, units, language and the
+  // sound values are also in Compartidos; the start-up keeps both the same.
+  ::Preferencias Preferencias;
 
   // The BAzul picture that sizes the menu buttons: 0 until the screen scale is computed.
   int TamBoton = 0;

@@ -30,6 +30,7 @@ void instala(const SuiteTemporal& s) {
   s.escribe("Programas/Exe/Quintar", "");
   s.escribe("Programas/Exe/Ruvalo.EXE", "");
   s.escribe("Pref/Comunes", "\"102\",\"57\",#FALSE#,1,\"D9\"\r\n\"1\",60,1,50,900,500\r\n");
+  s.escribe("Pref/Color0", "86,86,86\r\n180,82,82\r\n70,140,140\r\n30,30,30\r\n140,26,26\r\n0,80,80\r\n");
   s.creaCarpeta("Binaural");
   ASSERT_TRUE(ajustes().graba(s.raiz()));
 }
@@ -75,9 +76,10 @@ TEST_F(ArranqueTest, PrimeraVezCreaResultadosYFicheros) {
   EXPECT_EQ(e.Doctores.ClavesDoctor[1], "5678");
   EXPECT_EQ(e.Doctores.NombresDoctor[1], "Ruiz");
 
-  // The first-run block: the doctor code read from Comunes is cleared before it is written.
+  // The first-run block: the doctor code read from Comunes is cleared and the preference
+  // defaults (language 0) are set before it is written.
   EXPECT_EQ(s.lee("Pref/Clave"), "\"4821\"\r\n");
-  EXPECT_EQ(s.lee("Pref/Comunes"), "\"102\",\"57\",#FALSE#,1,\"\"\r\n\"1\",60,1,50,900,500\r\n");
+  EXPECT_EQ(s.lee("Pref/Comunes"), "\"102\",\"57\",#FALSE#,0,\"\"\r\n\"1\",60,1,50,900,500\r\n");
   EXPECT_EQ(s.lee("Pref/Programa"), "\"\",\"\",\"#FALSE#\"\r\n");
   EXPECT_EQ(s.lee("Pref/CUE"), "0,0\r\n");
   EXPECT_EQ(s.lee("Pref/Enlace"), "\"0\",\"\",\"#FALSE#\"\r\n\"T\",\"#FALSE#\"\r\n");
@@ -210,7 +212,6 @@ TEST_F(ArranqueTest, SinCarpetaPrefSeCreaYSinClaveHayAviso) {
 
   // Clave lost: the settings reading reports step 2 and the start-up goes on.
   QFile::remove(s.ruta("Pref/Clave"));
-  s.escribe("Pref/PrefeZELV", "");
   EstadoZEL e2;
   i = arranca(e2, s);
   ASSERT_TRUE(i.fatal);

@@ -23,6 +23,7 @@ struct Respuestas {
 void instala(const SuiteTemporal& s) {
   s.creaCarpeta("Programas/Exe");
   s.creaCarpeta("Binaural");
+  s.escribe("Pref/Color0", "86,86,86\r\n180,82,82\r\n70,140,140\r\n30,30,30\r\n140,26,26\r\n0,80,80\r\n");
   AjustesInstalacion a;
   a.ClaveInicial = "4821";
   a.ClaveAdmin = "1234";
