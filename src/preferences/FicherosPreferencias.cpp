@@ -103,7 +103,8 @@ QByteArray DatosPrefeZELV(const Preferencias& p, const QByteArray& Hoy) {
   e.texto(Numeros::aTextoMaquina(p.ConstantePrefe)).numero(simple(p.TamTexto));
   e.entero(p.TamTextoEntero).entero(p.ReservaPrefe).finRegistro();
   e.texto(p.TituloInforme).finRegistro();
-  for (int k = 0; k < Preferencias::kRangosUsados; ++k) e.entero(p.MinDesliza[k]).entero(p.MaxDesliza[k]).finRegistro();
+  for (int k = 0; k < Preferencias::kRangosUsados; ++k)
+    e.entero(p.MinDesliza[k]).entero(p.MaxDesliza[k]).finRegistro();
   return e.datos();
 }
 
@@ -118,7 +119,8 @@ Resultado DatosColor0(const Preferencias& p, QByteArray& datos) {
 QByteArray DatosColorNormal(const Preferencias& p, const QByteArray& Hoy) {
   EscritorRegistro e;
   e.entero(p.UltColorNormal).texto(Hoy).finRegistro();
-  for (int j = 0; j <= p.UltColorNormal && j < Preferencias::kFilasNormal; ++j) escribeColor(e, p.ColoresNormal[j]);
+  for (int j = 0; j <= p.UltColorNormal && j < Preferencias::kFilasNormal; ++j)
+    escribeColor(e, p.ColoresNormal[j]);
   return e.datos();
 }
 
@@ -183,7 +185,8 @@ Resultado LeePrefeZELV(const QString& dirPref, const Numeros::Separadores& s, Pr
         const auto emn = mn ? entero16(*mn) : std::nullopt;
         const auto emx = mx ? entero16(*mx) : std::nullopt;
         if (!emn || !emx)
-          return errorFormato(ruta, QStringLiteral("el rango %1 del deslizador no es un par de números enteros").arg(k));
+          return errorFormato(
+              ruta, QStringLiteral("el rango %1 del deslizador no es un par de números enteros").arg(k));
         n.MinDesliza[k] = *emn;
         n.MaxDesliza[k] = *emx;
       }

@@ -129,12 +129,13 @@ QString LeePreferencias(EstadoZEL& e) {
   QString aviso;
   int paso = 0;
   if (Resultado r = LeePreferenciasAtrapado(e, paso); !r) {
-    aviso = QStringLiteral("Error: %1\r%2").arg(paso).arg(r.mensaje);
+    aviso = QStringLiteral("Error: ") + QString::number(paso) + QChar(13) + r.mensaje;
     // Ranges are only set by PrefeZELV: without it the slider would have none.
     if (paso == 0) e.Preferencias.PonRangosDefecto();
     PonPreferenciasDefecto(e);
     if (const QString notas = LeePreferenciasSinTrampa(e); !notas.isEmpty())
-      aviso += QStringLiteral("\r\rTampoco se pudo leer lo siguiente; se usan los valores por defecto:\r") + notas;
+      aviso += QStringLiteral("\r\rTampoco se pudo leer lo siguiente; se usan los valores por defecto:\r") +
+               notas;
   }
   e.Preferencias.ModoAnaglifo = false;
   e.Preferencias.SinDibujar = false;

@@ -155,7 +155,8 @@ TEST_F(ArranquePreferenciasTest, SegundoArranqueLeeSinPrimeraVezYConservaElPacie
   primeraVez();
   // What the user saved and what an outside program handed back.
   s.escribe("Pref/PrefeZELV",
-            "\"80,5\",\"45\",#TRUE#,1,\"2024-03-01\"\r\n0,72,3,25,1000,300\r\n\"14.33\",20,20,0\r\n\"Cl\xEDnica\"\r\n"
+            "\"80,5\",\"45\",#TRUE#,1,\"2024-03-01\"\r\n0,72,3,25,1000,300\r\n\"14.33\",20,20,"
+            "0\r\n\"Cl\xEDnica\"\r\n"
             "5,4000\r\n10,240\r\n1,100\r\n1,1000\r\n10,3000\r\n10,2500\r\n");
   s.escribe("Pref/ColorNormal", "1,\"2024-03-01\"\r\n1,1,1\r\n2,2,2\r\n");
   s.escribe("Pref/Clave", "\"9999\"\r\n");

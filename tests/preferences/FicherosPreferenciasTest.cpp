@@ -1,7 +1,6 @@
-#include "FicherosPreferencias.h"
-
 #include <gtest/gtest.h>
 
+#include "FicherosPreferencias.h"
 #include "Numeros.h"
 #include "SuiteTemporal.h"
 
@@ -106,7 +105,8 @@ TEST_F(FicherosPreferenciasTest, TablasDeColoresVuelvenComoSeEscribieron) {
   ASSERT_TRUE(FicherosPreferencias::GrabaColorSyntonic(pref(), p, "2024-03-05"));
   EXPECT_EQ(s.lee("Pref/ColorNormal").count("\r\n"), 22);
   EXPECT_TRUE(s.lee("Pref/ColorNormal").endsWith("\r\n1,2,3\r\n"));
-  EXPECT_EQ(s.lee("Pref/ColorSyntonic"), "2,\"2024-03-05\"\r\n\"a\",255,0,0\r\n\"d\",255,204,0\r\n\"x, y\",255,255,102\r\n");
+  EXPECT_EQ(s.lee("Pref/ColorSyntonic"),
+            "2,\"2024-03-05\"\r\n\"a\",255,0,0\r\n\"d\",255,204,0\r\n\"x, y\",255,255,102\r\n");
 
   Preferencias l = deFabrica();
   ASSERT_TRUE(FicherosPreferencias::LeeColorNormal(pref(), l));
@@ -131,12 +131,14 @@ TEST_F(FicherosPreferenciasTest, Color0VaTrasLaPaletaYSeEscribeDeLasCajas) {
 
   // Written from boxes 4 to 21: subtractive first, then additive.
   ASSERT_TRUE(FicherosPreferencias::GrabaColor0(pref(), p));
-  EXPECT_EQ(s.lee("Pref/Color0"), "86,86,86\r\n180,82,82\r\n70,140,140\r\n30,30,30\r\n140,26,26\r\n0,80,80\r\n");
+  EXPECT_EQ(s.lee("Pref/Color0"),
+            "86,86,86\r\n180,82,82\r\n70,140,140\r\n30,30,30\r\n140,26,26\r\n0,80,80\r\n");
 }
 
 TEST_F(FicherosPreferenciasTest, FormatoAntiguoTomaLosRangosPorDefecto) {
-  s.escribe("Pref/PrefeZELV",
-            "\"80\",\"45\",#FALSE#,1,\"2010-05-01\"\r\n1.2,90,2,40,800,400\r\n\"14.33\",16,16,0\r\n\"Viejo\"\r\n");
+  s.escribe(
+      "Pref/PrefeZELV",
+      "\"80\",\"45\",#FALSE#,1,\"2010-05-01\"\r\n1.2,90,2,40,800,400\r\n\"14.33\",16,16,0\r\n\"Viejo\"\r\n");
   Preferencias p;
   ASSERT_TRUE(lee(p));
   EXPECT_FLOAT_EQ(p.AnchoPantalla, 80);
@@ -148,8 +150,9 @@ TEST_F(FicherosPreferenciasTest, FormatoAntiguoTomaLosRangosPorDefecto) {
   EXPECT_EQ(p.MaxDesliza, d.MaxDesliza);
 
   // Marker 0 promises the range lines: without them the file is short.
-  s.escribe("Pref/PrefeZELV",
-            "\"80\",\"45\",#FALSE#,1,\"2010-05-01\"\r\n0,90,2,40,800,400\r\n\"14.33\",16,16,0\r\n\"Viejo\"\r\n");
+  s.escribe(
+      "Pref/PrefeZELV",
+      "\"80\",\"45\",#FALSE#,1,\"2010-05-01\"\r\n0,90,2,40,800,400\r\n\"14.33\",16,16,0\r\n\"Viejo\"\r\n");
   Preferencias q;
   const Resultado r = lee(q);
   EXPECT_FALSE(r);
@@ -164,7 +167,10 @@ TEST_F(FicherosPreferenciasTest, ConComaDecimalLosTamanosPasanDeUnaMaquinaAOtra)
   p.AnchoPantalla = 102.5f;
   p.AltoPantalla = 57.25f;
   ASSERT_TRUE(FicherosPreferencias::GrabaPreferencias(pref(), p, "2024-03-05"));
-  EXPECT_TRUE(s.lee("Pref/PrefeZELV").startsWith("\"102,5\",\"57,25\",#FALSE#,0,\"2024-03-05\"\r\n0,60,1,50,900,500\r\n\"14,33\",18,18,0\r\n"));
+  EXPECT_TRUE(
+      s.lee("Pref/PrefeZELV")
+          .startsWith(
+              "\"102,5\",\"57,25\",#FALSE#,0,\"2024-03-05\"\r\n0,60,1,50,900,500\r\n\"14,33\",18,18,0\r\n"));
 
   Preferencias mismo;
   ASSERT_TRUE(lee(mismo));
@@ -202,8 +208,8 @@ TEST_F(FicherosPreferenciasTest, ValoresQueNoSeConviertenOSeRedondean) {
       {"0,60,1,50,900,500", "\"catorce\",18,18,0", false, 0, 0},
   };
   for (const Caso& c : casos) {
-    s.escribe("Pref/PrefeZELV", QByteArray("\"102\",\"57\",#FALSE#,0,\"2024-03-05\"\r\n") + c.linea2 + "\r\n" +
-                                    c.linea3 + "\r\n\"T\"\r\n" + QByteArray("1,2\r\n").repeated(6));
+    s.escribe("Pref/PrefeZELV", QByteArray("\"102\",\"57\",#FALSE#,0,\"2024-03-05\"\r\n") + c.linea2 +
+                                    "\r\n" + c.linea3 + "\r\n\"T\"\r\n" + QByteArray("1,2\r\n").repeated(6));
     Preferencias p;
     const Resultado r = lee(p);
     EXPECT_EQ(r.ok(), c.bien) << c.linea2 << " / " << c.linea3 << ": " << r.mensaje.toStdString();
@@ -225,7 +231,8 @@ TEST_F(FicherosPreferenciasTest, FicherosDanadosNoCambianNada) {
       {"ColorSyntonic", "32,\"2024-03-05\"\r\n" + QByteArray("\"a\",1,2,3\r\n").repeated(33),
        FicherosPreferencias::LeeColorSyntonic},
       {"ColorSyntonic", "3,\"2024-03-05\"\r\n\"a\",1,2,3\r\n", FicherosPreferencias::LeeColorSyntonic},
-      {"ColorNormal", "45,\"2024-03-05\"\r\n" + QByteArray("1,2,3\r\n").repeated(46), FicherosPreferencias::LeeColorNormal},
+      {"ColorNormal", "45,\"2024-03-05\"\r\n" + QByteArray("1,2,3\r\n").repeated(46),
+       FicherosPreferencias::LeeColorNormal},
       {"ColorNormal", "", FicherosPreferencias::LeeColorNormal},
       {"Color0", "1,2,3\r\n", FicherosPreferencias::LeeColor0},
       {"Color0", nullptr, FicherosPreferencias::LeeColor0},  // missing: it is never created

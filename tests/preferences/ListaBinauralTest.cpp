@@ -1,9 +1,8 @@
-#include "ListaBinaural.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "ListaBinaural.h"
 #include "SuiteTemporal.h"
 
 namespace {
