@@ -15,9 +15,6 @@ constexpr int kCajasColorZV[12] = {13, 16, 19, 4, 7, 10, 22, 25, 28, 31, 34, 37}
 // First box of each line of Color0: subtractive, then additive.
 constexpr int kCajasColor0[6] = {4, 7, 10, 13, 16, 19};
 
-// A single-precision value as a double that writes back in the single's shortest form.
-double simple(float v) { return Numeros::aTextoFichero(v).toDouble(); }
-
 QString rutaDe(const QString& dirPref, const char* nombre) { return dirPref + QLatin1String(nombre); }
 
 Resultado errorFormato(const QString& ruta, const QString& motivo) {
@@ -98,9 +95,9 @@ QByteArray DatosPrefeZELV(const Preferencias& p, const QByteArray& Hoy) {
   EscritorRegistro e;
   e.texto(Numeros::aTextoMaquina(p.AnchoPantalla)).texto(Numeros::aTextoMaquina(p.AltoPantalla));
   e.logico(p.Pulgadas).entero(p.NIdioma).texto(Hoy).finRegistro();
-  e.entero(0).entero(p.PulsosMetro).entero(p.VariacionPulsos).numero(simple(p.DuracionPitido));
+  e.entero(0).entero(p.PulsosMetro).entero(p.VariacionPulsos).numero(p.DuracionPitido);
   e.entero(p.SonidoAlto).entero(p.SonidoBajo).finRegistro();
-  e.texto(Numeros::aTextoMaquina(p.ConstantePrefe)).numero(simple(p.TamTexto));
+  e.texto(Numeros::aTextoMaquina(p.ConstantePrefe)).numero(p.TamTexto);
   e.entero(p.TamTextoEntero).entero(p.ReservaPrefe).finRegistro();
   e.texto(p.TituloInforme).finRegistro();
   for (int k = 0; k < Preferencias::kRangosUsados; ++k)

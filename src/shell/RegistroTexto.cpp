@@ -117,6 +117,12 @@ EscritorRegistro& EscritorRegistro::numero(double n) {
   return *this;
 }
 
+EscritorRegistro& EscritorRegistro::numero(float n) {
+  separa();
+  datos_.append(Numeros::aTextoFichero(n));
+  return *this;
+}
+
 EscritorRegistro& EscritorRegistro::logico(bool b) {
   separa();
   datos_.append(b ? "#TRUE#" : "#FALSE#");

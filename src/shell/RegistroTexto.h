@@ -54,6 +54,8 @@ class EscritorRegistro {
   EscritorRegistro& texto(const QByteArray& t);
   EscritorRegistro& entero(long long n);
   EscritorRegistro& numero(double n);
+  EscritorRegistro& numero(float n);  // single precision: the shortest text that reads back
+  EscritorRegistro& numero(int n) { return entero(n); }
   EscritorRegistro& logico(bool b);
   EscritorRegistro& finRegistro();
 

@@ -29,16 +29,16 @@ TEST_F(FicherosCompartidos, ComunesConComaDecimal) {
   c.Pulgadas = true;
   c.NIdioma = 1;
   c.CodigoDoctor = "D7";
-  c.DuracionPitido = 12.5f;
+  c.DuracionPitido = 25.3f;
   ASSERT_TRUE(c.GrabaComunes(pref()));
-  EXPECT_EQ(s.lee("Pref/Comunes"), "\"102,5\",\"57\",#TRUE#,1,\"D7\"\r\n\"1\",60,1,12.5,900,500\r\n");
+  EXPECT_EQ(s.lee("Pref/Comunes"), "\"102,5\",\"57\",#TRUE#,1,\"D7\"\r\n\"1\",60,1,25.3,900,500\r\n");
   Comunes l;
   ASSERT_TRUE(l.LeeComunes(pref()));
   EXPECT_DOUBLE_EQ(l.AnchoPantalla, 102.5);
   EXPECT_TRUE(l.Pulgadas);
   EXPECT_EQ(l.NIdioma, 1);
   EXPECT_EQ(l.CodigoDoctor, "D7");
-  EXPECT_FLOAT_EQ(l.DuracionPitido, 12.5f);
+  EXPECT_FLOAT_EQ(l.DuracionPitido, 25.3f);
 }
 
 TEST_F(FicherosCompartidos, ComunesCortoNoCambiaNada) {
