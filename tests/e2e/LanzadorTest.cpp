@@ -81,7 +81,7 @@ TEST(Lanzador, VisorSinNadaEntregado) {
 TEST(Lanzador, ModuloArrancaYZELTestTermina) {
   VentanaPrueba v;
   instalaFalso(v.s, "ZEL_Vision");
-  v.s.escribe("Pref/PrefeZELV", "");
+  v.escribePreferencias();  // not a first run, which would reset Programa
   v.s.escribe("Pref/Programa", "\"A 12\",\"\",\"#TRUE#\"\r\n");
   v.arranca();
   auto* logo = v.hijo<CuadroImagen>("LogoPrograma(1)");

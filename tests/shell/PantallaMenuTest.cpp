@@ -132,10 +132,11 @@ TEST(PantallaMenu, TerminarEscribeYTermina) {
 TEST(PantallaMenu, PacienteDevueltoPorProgramaQuedaElegido) {
   VentanaPrueba v;
   v.s.escribe("Pref/Programa", "\"A12\",\"\",\"#TRUE#\"\r\n");
-  v.s.escribe("Pref/PrefeZELV", "");  // not a first run, which would reset Programa
+  v.escribePreferencias();  // not a first run, which would reset Programa
   v.arranca();
   EXPECT_EQ(v.hijo<QLineEdit>("TDNI2")->text(), "A12");
   EXPECT_EQ(v.e().IDActual, "A12");
+  EXPECT_TRUE(v.mensajes.isEmpty()) << v.mensajes.join('|').toStdString();
 }
 
 TEST(PantallaMenu, TextosDelFicheroDeIdioma) {

@@ -8,6 +8,8 @@
 
 #include "AjustesInstalacion.h"
 #include "CuadroMensaje.h"
+#include "FicherosClave.h"
+#include "FicherosPreferencias.h"
 #include "RegistroTexto.h"
 #include "Sonido.h"
 
@@ -50,6 +52,19 @@ VentanaPrueba::~VentanaPrueba() {
   f_.reset();
   CuadroMensaje::quitaRespondedor();
   Sonido::quitaOyente();
+}
+
+void VentanaPrueba::escribePreferencias() const {
+  const QString pref = s.ruta("Pref/");
+  Preferencias p;
+  p.PonPreferenciasDefecto();
+  p.PonRangosDefecto();
+  p.PonSyntonicDefecto();
+  p.PonPaletaDefecto();
+  ASSERT_TRUE(FicherosPreferencias::GrabaPreferencias(pref, p, "2024-01-01"));
+  ASSERT_TRUE(FicherosPreferencias::GrabaColorSyntonic(pref, p, "2024-01-01"));
+  ASSERT_TRUE(FicherosPreferencias::GrabaColorNormal(pref, p, "2024-01-01"));
+  ASSERT_TRUE(FicherosClave::GrabaClave(pref, "4821"));
 }
 
 void VentanaPrueba::arranca() {

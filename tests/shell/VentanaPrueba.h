@@ -27,6 +27,8 @@ class VentanaPrueba {
 
   // Before arranca(): the suite as the test wants it.
   SuiteTemporal s;
+  // The preference files of an earlier start, so that this start is not a first run.
+  void escribePreferencias() const;
   void arranca();
 
   FormVT& f() { return *f_; }
