@@ -1,0 +1,114 @@
+#include "ModeloSolvane.h"
+
+#include <cmath>
+
+#include "CamposFijos.h"
+#include "TextosIdioma.h"
+
+using CamposFijos::Derecha;
+using CamposFijos::Izquierda;
+
+namespace {
+
+// Blanks for a header gap; a title too long for its room leaves no gap rather than
+// shifting what follows to the left.
+QByteArray blancos(qsizetype n) { return QByteArray(std::max<qsizetype>(n, 0), ' '); }
+
+// " ----- title ------": the group title centred over its three columns.
+QByteArray bloqueGrupo(const QByteArray& titulo, int h) {
+  const qsizetype d = h - titulo.size() / 2;
+  const qsizetype e = titulo.size() % 2;
+  return QByteArray(std::max<qsizetype>(d, 0), '-') + ' ' + titulo + QByteArray(std::max<qsizetype>(d + e, 0), '-');
+}
+
+// The value text read back as a number, rounded to one decimal, halves to even.
+std::optional<float> unDecimal(const QByteArray& valor) {
+  const auto x = Numeros::convierte(valor);
+  if (!x || *x == 0) return std::nullopt;
+  return static_cast<float>(Numeros::redondea(*x * 10) / 10);
+}
+
+}  // namespace
+
+QByteArray ModeloSolvane::captionDiseno() const {
+  return "Lectura de datos de Vergencias de Fusi\xf3n y creaci\xf3n de fichero Excel";
+}
+
+void ModeloSolvane::cargaTextos(const TextosIdioma& t, const QByteArray& titulo) {
+  TituloHoja = titulo;
+  Cabecera = {};
+  Cabecera[1] = t.General(287);
+  Cabecera[2] = t.General(288);
+  Cabecera[3] = t.Idioma(497);
+  Cabecera[4] = t.Idioma(498);
+  Cabecera[5] = t.Idioma(499);
+  Cabecera[6] = t.Idioma(507);
+  Cabecera[7] = t.Idioma(508);
+  Cabecera[8] = t.Idioma(277);
+  Cabecera[9] = t.Idioma(278);
+  Cabecera[10] = t.Idioma(503);
+  Cabecera[11] = t.Idioma(504);
+  Cabecera[12] = t.Idioma(505);
+  Cabecera[13] = t.Idioma(506);
+  CaptionSigno = Cabecera[7];
+  // The texts are loaded in the start-up stage, before the first listing.
+  Separadores = Numeros::decideSeparadores();
+}
+
+void ModeloSolvane::leeRegistro(LectorRegistro& r) {
+  Dato = ResultadoVergencias::Lee(r, Separadores);
+  Celdas = {};
+  // Group 1 always takes the opposite labels of group 0; Signo 0 swaps both.
+  QByteArray p = " B Ext", q = " B Int";
+  if (Dato.Signo == 0) std::swap(p, q);
+  for (int g = 0; g < 2; ++g) {
+    if (g == 1) std::swap(p, q);
+    Celdas[3 * g] = CeldaHorizontal(Dato.Valor1[g], p, q);
+    Celdas[3 * g + 1] = CeldaHorizontal(Dato.Valor2[g], p, q);
+    Celdas[3 * g + 2] = CeldaHorizontal(Dato.Valor3[g], p, q);
+  }
+  for (int g = 2; g < 4; ++g) {
+    Celdas[6 + 3 * (g - 2)] = CeldaVertical(Dato.Valor1[g]);
+    Celdas[7 + 3 * (g - 2)] = CeldaVertical(Dato.Valor2[g]);
+    Celdas[8 + 3 * (g - 2)] = CeldaVertical(Dato.Valor3[g]);
+  }
+}
+
+QByteArray ModeloSolvane::CeldaHorizontal(const QByteArray& valor, const QByteArray& p, const QByteArray& q) {
+  const auto v = unDecimal(valor);
+  if (!v) return "-   ";
+  return Numeros::formatea(std::abs(*v), "##0.0") + (*v > 0 ? p : q);
+}
+
+QByteArray ModeloSolvane::CeldaVertical(const QByteArray& valor) {
+  const auto v = unDecimal(valor);
+  if (!v) return "-   ";
+  return Numeros::formatea(*v, "##0.0");
+}
+
+QList<QByteArray> ModeloSolvane::lineasCabecera(bool signo) const {
+  const QByteArray& titulo = signo ? Cabecera[7] : Cabecera[6];
+  const QByteArray& g1 = signo ? Cabecera[12] : Cabecera[10];
+  const QByteArray& g2 = signo ? Cabecera[13] : Cabecera[11];
+  const int h = signo ? 16 : 18;
+  const QByteArray linea2 = QByteArray(45, ' ') + bloqueGrupo(g1, h) + QByteArray(5, ' ') + bloqueGrupo(g2, h);
+
+  const QByteArray& C1 = Cabecera[1];
+  const QByteArray& C2 = Cabecera[2];
+  const QByteArray& C3 = Cabecera[3];
+  const QByteArray& C4 = Cabecera[4];
+  const QByteArray& C5 = Cabecera[5];
+  const qsizetype m3 = C3.size() / 2, m4 = C4.size() / 2, m5 = C5.size() / 2;
+  const QByteArray valores = C3 + blancos(14 - m3 - m4) + C4 + blancos(13 - m4 - m5) + C5;
+  const QByteArray linea3 = "  ID" + blancos(11) + C1 + blancos(11 - C1.size()) + C2 + blancos(9 - C2.size()) +
+                            "D(cm)" + blancos(9 - m3) + valores + blancos(14 - m5 - m3) + valores;
+  return {titulo, linea2, linea3};
+}
+
+QByteArray ModeloSolvane::lineaFichero(const NombreFichero& n, bool signo) const {
+  QByteArray l = ' ' + Izquierda(n.IdFichero, 12) + Izquierda(n.FechaFichero, 12) + Izquierda(n.HoraFichero, 8) +
+                 Derecha(Dato.Distancia, 6);
+  const int primera = signo ? 6 : 0;
+  for (int i = primera; i < primera + 6; ++i) l += Derecha(Celdas[i], 14);
+  return l;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <array>
+
+#include "ModeloVisor.h"
+#include "Numeros.h"
+#include "ResultadoVergencias.h"
+
+// Solvane, the fusion-vergence viewer: its texts, record, display cells and list lines;
+// its workbook layout is LibroSolvane's. The check box switches between the horizontal
+// groups (unchecked) and the vertical ones (checked).
+class ModeloSolvane : public ModeloVisor {
+ public:
+  QByteArray carpetaPrueba() const override { return "Vergencias"; }
+  QByteArray prefijoLibro() const override { return "Dvergen("; }
+  int textoTitulo() const override { return 123; }
+  QByteArray captionDiseno() const override;
+  bool tieneSigno() const override { return true; }
+  QByteArray marcoID() const override { return "Frame3"; }
+  bool cuentaTodosLosFicheros() const override { return false; }
+
+  // Grupos<n> must be readable, though none of its texts is used.
+  QList<QByteArray> ficherosIdioma() const override { return {"General", "Grupos", "Idioma"}; }
+  void cargaTextos(const TextosIdioma& textos, const QByteArray& titulo) override;
+  QByteArray captionSigno() const override { return CaptionSigno; }
+
+  void leeRegistro(LectorRegistro& r) override;
+
+  QList<QByteArray> lineasCabecera(bool signo) const override;
+  QByteArray lineaFichero(const NombreFichero& nombre, bool signo) const override;
+
+  // The list cell of one value text: its magnitude with one decimal and the base label
+  // for a positive value (p) or for zero and below (q); "-   " for an exact 0.
+  static QByteArray CeldaHorizontal(const QByteArray& valor, const QByteArray& p, const QByteArray& q);
+  // The vertical view's cell: the value with its sign and one decimal, no base label.
+  static QByteArray CeldaVertical(const QByteArray& valor);
+
+  Numeros::Separadores Separadores;  // SepDec, SepOtro
+  QByteArray TituloHoja;
+  QByteArray CaptionSigno = "Vergencias verticales";
+  std::array<QByteArray, 21> Cabecera;
+  std::array<QByteArray, 21> Celdas;  // 0 to 5 horizontal view, 6 to 11 vertical view
+  ResultadoVergencias Dato;           // the file last read
+};

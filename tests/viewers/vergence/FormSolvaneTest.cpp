@@ -1,0 +1,107 @@
+#include "FormSolvane.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "CuadroMensaje.h"
+#include "Numeros.h"
+#include "Reloj.h"
+#include "SuiteSolvane.h"
+
+namespace {
+
+class FormSolvaneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Numeros::fijaSeparadorMaquina('.');
+    Reloj::fija(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    CuadroMensaje::fijaRespondedor([this](const QString& t) {
+      mensajes.append(t);
+      return CuadroMensaje::Respuesta::Aceptar;
+    });
+    suite.escribeVergencias("12(2024-03-05)10h00m", FicheroVergencias{}.datos());
+    suite.escribeVergencias("3(2024-03-05)10h01m", FicheroVergencias{}.datos());
+  }
+  void TearDown() override {
+    CuadroMensaje::quitaRespondedor();
+    Reloj::usaDelSistema();
+    Numeros::usaSeparadorDelSistema();
+  }
+
+  std::unique_ptr<FormSolvane> abre() {
+    auto f = std::make_unique<FormSolvane>(suite.carpetaPrograma());
+    f->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    const QLabel* etiqueta = f->findChild<QLabel*>(QStringLiteral("Etiqueta"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !etiqueta->text().isEmpty() || !f->isVisible(); }, 10000));
+    return f;
+  }
+  template <typename T>
+  static T* control(QWidget* f, const char* nombre) {
+    T* c = f->findChild<T*>(QLatin1String(nombre));
+    EXPECT_NE(c, nullptr) << nombre;
+    return c;
+  }
+  static QStringList lineas(QWidget* f) {
+    QStringList l;
+    const auto* lista = control<QListWidget>(f, "Listado");
+    for (int i = 0; i < lista->count(); ++i) l.append(lista->item(i)->text());
+    return l;
+  }
+
+  SuiteSolvane suite;
+  QStringList mensajes;
+};
+
+}  // namespace
+
+TEST_F(FormSolvaneTest, ArranqueVistasYLibro) {
+  auto f = abre();
+  EXPECT_EQ(f->objectName(), "FormSolvane");
+  EXPECT_EQ(f->windowTitle(), "I73 (G123)");
+  EXPECT_NE(control<QWidget>(f.get(), "Frame3"), nullptr);
+  auto* signo = control<QCheckBox>(f.get(), "ChkSigno");
+  EXPECT_EQ(signo->text(), "I508");
+  EXPECT_EQ(control<QLineEdit>(f.get(), "Nombre")->text(), "Dvergen(2024-03-05)");
+  QStringList l = lineas(f.get());
+  ASSERT_EQ(l.size(), 3 + 2);
+  EXPECT_EQ(l[0], "I507");
+  EXPECT_TRUE(l[3].contains("12.5 B Ext    12.5 B Int")) << l[3].toStdString();
+
+  QTest::mouseClick(signo, Qt::LeftButton, {}, QPoint(6, signo->height() / 2));
+  l = lineas(f.get());
+  ASSERT_EQ(l.size(), 3 + 2);
+  EXPECT_EQ(l[0], "I508");
+  EXPECT_TRUE(l[3].endsWith("          -3.0           4.5          -   ")) << l[3].toStdString();
+
+  QTest::mouseClick(control<QToolButton>(f.get(), "CmdCopia"), Qt::LeftButton);
+  EXPECT_TRUE(mensajes.isEmpty()) << mensajes.join('|').toStdString();
+  EXPECT_TRUE(suite.existe("ExcelFiles/Dvergen(2024-03-05).xls"));
+  EXPECT_EQ(control<QLabel>(f.get(), "Lineas1")->text(), " G285 ");
+  EXPECT_TRUE(control<QToolButton>(f.get(), "CmdFin")->isEnabled());
+}
+
+TEST_F(FormSolvaneTest, FicheroIlegibleYSinGrupos) {
+  FicheroVergencias doce;
+  doce.N = "12";
+  doce.lineas = QList<QByteArray>(12, "linea de texto larga");
+  suite.escribeVergencias("5(2024-03-05)10h02m", doce.datos());
+  {
+    auto f = abre();
+    EXPECT_EQ(mensajes, QStringList{"G67\n5(2024-03-05)10h02m"});
+    EXPECT_EQ(lineas(f.get()).size(), 3 + 2);
+  }
+  mensajes.clear();
+  ASSERT_TRUE(QFile::remove(suite.ruta("Pref/Grupos0")));
+  auto f = abre();
+  EXPECT_EQ(mensajes, QStringList{"G191"});
+  EXPECT_FALSE(f->isVisible());
+}
