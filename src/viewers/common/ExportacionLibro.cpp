@@ -77,15 +77,25 @@ Resultado ExportacionLibro::CmdCopia(const QByteArray& nombre, const QByteArray&
     diseno_.preparaHoja(libro.Worksheets(1), signo, visor_.NumFicheros);
 
     int fila = kPrimeraFila;
-    for (const QByteArray& n : Ficheros::listaNombres(visor_.DirResultados)) {
-      if (!Visor::PasaFiltro(n, ID0)) continue;
-      if (Resultado r = visor_.LeeFichero(n); !r) {
-        if (aviso) aviso(n, r);
-        continue;
-      }
+    const auto compruebaFila = [&fila] {
       if (fila > kUltimaFila) throw ErrorHoja(QStringLiteral("más de %1 filas de datos").arg(kUltimaFila - kPrimeraFila + 1));
-      diseno_.escribeFila(libro.Worksheets(1), fila, visor_.Fichero, signo);
-      ++fila;
+    };
+    if (const int guardadas = diseno_.filasListado(); guardadas >= 0) {
+      for (int i = 1; i <= guardadas; ++i, ++fila) {
+        compruebaFila();
+        diseno_.escribeFilaListado(libro.Worksheets(1), fila, i);
+      }
+    } else {
+      for (const QByteArray& n : Ficheros::listaNombres(visor_.DirResultados)) {
+        if (!Visor::PasaFiltro(n, ID0)) continue;
+        if (Resultado r = visor_.LeeFichero(n); !r) {
+          if (aviso) aviso(n, r);
+          continue;
+        }
+        compruebaFila();
+        diseno_.escribeFila(libro.Worksheets(1), fila, visor_.Fichero, signo);
+        ++fila;
+      }
     }
     if (antesDeGuardar) antesDeGuardar();
     libro.Save();

@@ -10,7 +10,8 @@
 // Writes the results that a viewer lists into a workbook of ExcelFiles, named by the user,
 // through the spreadsheet layer: the workbook is created (or reused, as the viewer's layout
 // says), its first sheet laid out, then one row from row 3 per result file of the folder
-// that passes the ID filter and can be read, at most 253; then it is saved.
+// that passes the ID filter and can be read (or per row kept by the last listing, when the
+// layout keeps them), at most 253; then it is saved.
 class ExportacionLibro {
  public:
   ExportacionLibro(Visor& visor, const DisenoLibro& diseno);

@@ -35,6 +35,10 @@ class ModeloVisor {
 
   virtual QList<QByteArray> lineasCabecera(bool signo) const = 0;
   virtual QByteArray lineaFichero(const NombreFichero& nombre, bool signo) const = 0;
+  // Called when a listing starts and for every file it lists, after its line: a viewer
+  // whose workbook is written from the last listing keeps the values here.
+  virtual void empiezaListado() {}
+  virtual void anotaFichero(const NombreFichero& nombre) { (void)nombre; }
 
   // Heading of the printed list, from the title and the workbook name.
   virtual QByteArray cabeceraImpresion(const QByteArray& titulo, const QByteArray& nombre) const {

@@ -5,6 +5,7 @@
 Resultado TextosIdioma::carga(const QString& dirPref, qint16 nIdioma, const QList<QByteArray>& ficheros) {
   nombres_.clear();
   tablas_.clear();
+  nIdioma_ = nIdioma;
   for (const QByteArray& f : ficheros) {
     TablaTextos t;
     const QString ruta = dirPref + QString::fromLatin1(f) + QString::number(nIdioma);

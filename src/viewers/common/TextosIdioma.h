@@ -24,7 +24,11 @@ class TextosIdioma {
   // Count of a loaded file, -1 when it was not read.
   qsizetype cuenta(const QByteArray& fichero) const;
 
+  // The language number of the last carga.
+  qint16 nIdioma() const { return nIdioma_; }
+
  private:
+  qint16 nIdioma_ = 0;
   QList<QByteArray> nombres_;
   QList<TablaTextos> tablas_;
 };

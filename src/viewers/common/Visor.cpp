@@ -82,6 +82,7 @@ bool Visor::PasaFiltro(const QByteArray& nombre, const QByteArray& ID0) {
 QByteArray Visor::CambiaGuiones(QByteArray fecha) { return fecha.replace('-', '/'); }
 
 QList<QByteArray> Visor::LlenaListado(const QByteArray& ID0, bool signo, const AvisoFichero& aviso) {
+  modelo_.empiezaListado();
   QList<QByteArray> lineas = modelo_.lineasCabecera(signo);
   const QList<QByteArray> nombres = Ficheros::listaNombres(DirResultados);
   const bool todos = modelo_.cuentaTodosLosFicheros();
@@ -92,6 +93,7 @@ QList<QByteArray> Visor::LlenaListado(const QByteArray& ID0, bool signo, const A
     if (!todos) ++NumFicheros;
     if (Resultado r = LeeFichero(n); r) {
       lineas.append(modelo_.lineaFichero(Fichero, signo));
+      modelo_.anotaFichero(Fichero);
     } else if (aviso) {
       aviso(n, r);
     }

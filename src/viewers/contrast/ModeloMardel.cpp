@@ -1,0 +1,75 @@
+#include "ModeloMardel.h"
+
+#include "CamposFijos.h"
+#include "Numeros.h"
+#include "RegistroTexto.h"
+#include "TextosIdioma.h"
+
+namespace {
+
+// A field that fills its width; a value longer than the width is written whole and kept
+// one blank apart from its neighbour, so the line grows instead of running values together.
+QByteArray Izquierda(const QByteArray& valor, int ancho) {
+  if (valor.size() >= ancho) return valor + ' ';
+  return CamposFijos::Izquierda(valor, ancho);
+}
+
+QByteArray Derecha(const QByteArray& valor, int ancho) {
+  if (valor.size() >= ancho) return ' ' + valor;
+  return CamposFijos::Derecha(valor, ancho);
+}
+
+// A header text that must fit its column.
+const QByteArray& Cabe(const QByteArray& texto, int ancho, const char* que) {
+  if (texto.size() > ancho)
+    throw ErrorRegistro(QStringLiteral("%1 \"%2\" tiene más de %3 caracteres")
+                            .arg(QLatin1String(que), QString::fromLatin1(texto))
+                            .arg(ancho));
+  return texto;
+}
+
+}  // namespace
+
+QByteArray ModeloMardel::captionDiseno() const {
+  return "Lectura de datos del programa Corvanta y creaci\xf3n de fichero Excel";
+}
+
+void ModeloMardel::cargaTextos(const TextosIdioma& t, const QByteArray& titulo) {
+  std::array<QByteArray, 21> c{};
+  c[0] = t.General(298);
+  c[1] = t.General(287);
+  c[2] = t.General(288);
+  const QByteArray valorFinal = t.Idioma(64);
+  if (valorFinal.size() < 6)
+    throw ErrorRegistro(QStringLiteral("el texto 64 de Idioma \"%1\" es demasiado corto").arg(QString::fromLatin1(valorFinal)));
+  c[3] = valorFinal.left(valorFinal.size() - 5);
+  const qsizetype blanco = c[3].indexOf(' ');
+  if (blanco < 0)
+    throw ErrorRegistro(QStringLiteral("el texto 64 de Idioma \"%1\" no tiene dos palabras").arg(QString::fromLatin1(valorFinal)));
+  c[4] = c[3].left(blanco);
+  c[5] = c[3].mid(blanco + 1);
+  c[6] = t.nIdioma() == 1 ? "1.5" : "1,5";
+
+  using CamposFijos::Izquierda;
+  c[10] = Izquierda(Cabe(titulo, 35, "El título"), 35) + Izquierda(Cabe(c[4], 14, "El valor final"), 14) +
+          "------- " + c[0] + " -------";
+  c[11] = " ID" + QByteArray(10, ' ') + Izquierda(Cabe(c[1], 11, "La fecha"), 11) +
+          Izquierda(Cabe(c[2], 11, "La hora"), 11) + Izquierda(Cabe(c[5], 15, "El valor final"), 15) + c[6] +
+          "     3      6      12     18";
+  Cabecera = c;
+}
+
+void ModeloMardel::leeRegistro(LectorRegistro& r) {
+  Dato = {};
+  Dato = ResultadoCSF::Lee(r);
+}
+
+QList<QByteArray> ModeloMardel::lineasCabecera(bool) const { return {Cabecera[10], Cabecera[11]}; }
+
+QByteArray ModeloMardel::lineaFichero(const NombreFichero& n, bool) const {
+  const auto sensibilidad = [](float v) { return Numeros::formatea(v, "##0"); };
+  QByteArray l = "  " + Izquierda(n.IdFichero, 8) + Izquierda(n.FechaFichero, 13) + Izquierda(n.HoraFichero, 9) +
+                 Derecha(Numeros::formatea(Dato.ValorEntero(), "###0"), 9) + Derecha(sensibilidad(Dato.Sensib[1]), 12);
+  for (int j = 2; j <= ResultadoCSF::kFrecuencias; ++j) l += Derecha(sensibilidad(Dato.Sensib[j]), 7);
+  return l;
+}

@@ -1,0 +1,58 @@
+#include "ResultadoCSF.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "LecturaResultado.h"
+#include "Numeros.h"
+#include "RegistroTexto.h"
+
+namespace {
+
+// A sensitivity is a text read by the machine's number rules, kept in single precision.
+float SensibilidadDe(const QByteArray& texto) {
+  const auto v = Numeros::convierte(texto);
+  if (!v) throw ErrorRegistro(QStringLiteral("la sensibilidad \"%1\" no es un número").arg(QString::fromLatin1(texto)));
+  if (!std::isfinite(*v) || std::abs(*v) > std::numeric_limits<float>::max())
+    throw ErrorRegistro(QStringLiteral("la sensibilidad %1 no cabe en precisión simple").arg(QString::fromLatin1(texto)));
+  return static_cast<float>(*v);
+}
+
+void Salta(LectorRegistro& r, long long items) {
+  for (long long i = 0; i < items; ++i) r.leeTexto();
+}
+
+}  // namespace
+
+ResultadoCSF ResultadoCSF::Lee(LectorRegistro& r) {
+  using namespace LecturaResultado;
+  ResultadoCSF d;
+  // Head: A and B are not used; C is the number of text lines.
+  r.leeTexto();
+  r.leeTexto();
+  const int n = Entero16(r.leeTexto());
+  TextoResultado(r, n, kMaxLineasTexto);
+
+  const int filas = r.leeEntero16();
+  if (filas > kFrecuencias)
+    throw ErrorRegistro(QStringLiteral("%1 filas de sensibilidad, más de las %2 admitidas").arg(filas).arg(kFrecuencias));
+  for (int j = 1; j <= filas; ++j) {
+    Salta(r, 3);
+    d.Sensib[j] = SensibilidadDe(r.leeTexto());
+  }
+
+  // The grid block: |G1| items, G2 items, |G1| x G2 groups of three; all dropped. A
+  // negative G1 says that the final value follows.
+  const int g1 = r.leeEntero16();
+  const int g2 = r.leeEntero16();
+  if (g1 != 0) {
+    const long long g = std::abs(g1);
+    const long long columnas = g2 > 0 ? g2 : 0;
+    Salta(r, g);
+    Salta(r, columnas);
+    Salta(r, g * columnas * 3);
+    if (g1 < 0) d.ValorFinal = QByteArray::number(Entero16(r.leeTexto()));
+  }
+  return d;
+}
