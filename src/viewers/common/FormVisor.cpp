@@ -176,7 +176,13 @@ void FormVisor::Carga_Timer() {
     TerminaVisor();
     return;
   }
-  if (Resultado r = visor_.CargaIdioma(); !r) {
+  Resultado r = visor_.CargaIdioma();
+  if (r && AyudaConIdioma()) {
+    CargaAyuda();
+    if (Ayuda->pixmap().isNull())
+      r = Resultado::Error(CodigoError::FicheroIlegible, QStringLiteral("No se puede leer la imagen de ayuda"));
+  }
+  if (!r) {
     const QByteArray t = visor_.TextoFalloIdioma();
     Avisa(t.isEmpty() ? QStringLiteral("No se pueden leer los ficheros de idioma.\n%1").arg(r.mensaje) : aTexto(t));
     TerminaVisor();
@@ -184,7 +190,7 @@ void FormVisor::Carga_Timer() {
   }
   AplicaTextos();
   Nombre->setText(aTexto(visor_.NombreDefecto()));
-  CargaAyuda();
+  if (!AyudaConIdioma()) CargaAyuda();
   ColocaControles();
   LeeDatos();
   ID0->setFocus();
@@ -216,7 +222,10 @@ void FormVisor::ColocaControles() {
 
 void FormVisor::LeeDatos() {
   Ayuda->hide();
-  Mensaje->muestraUna(visor_.Mensajes[1]);
+  if (LecturaEnDosLineas())
+    Mensaje->muestraDos(visor_.Mensajes[1], visor_.Mensajes[3]);
+  else
+    Mensaje->muestraUna(visor_.Mensajes[1]);
   LlenaListado();
   Mensaje->oculta();
 }

@@ -39,6 +39,12 @@ class FormVisor : public QWidget {
   const QList<QByteArray>& lineasListado() const { return lineas_; }
 
  protected:
+  // The reading message of a listing: one line, or two in a viewer that adds the third.
+  virtual bool LecturaEnDosLineas() const { return false; }
+  // The help picture loaded with the language texts, so that a missing one ends the viewer
+  // as unreadable texts do; otherwise it is loaded afterwards and may be missing.
+  virtual bool AyudaConIdioma() const { return false; }
+
   void mouseMoveEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* e) override;
 

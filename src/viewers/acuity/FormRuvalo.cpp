@@ -1,0 +1,17 @@
+#include "FormRuvalo.h"
+
+#include "LibroRuvalo.h"
+#include "ModeloRuvalo.h"
+
+namespace {
+
+PiezasVisor piezasRuvalo() {
+  auto modelo = std::make_unique<ModeloRuvalo>();
+  auto libro = std::make_unique<LibroRuvalo>(*modelo);
+  return {std::move(modelo), std::move(libro), QStringLiteral("FormRuvalo")};
+}
+
+}  // namespace
+
+FormRuvalo::FormRuvalo(const QString& carpetaPrograma, QWidget* padre)
+    : FormVisor(piezasRuvalo(), carpetaPrograma, padre) {}

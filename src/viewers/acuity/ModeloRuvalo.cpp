@@ -1,0 +1,65 @@
+#include "ModeloRuvalo.h"
+
+#include "CamposFijos.h"
+#include "RegistroTexto.h"
+#include "TextosIdioma.h"
+
+using CamposFijos::Derecha;
+using CamposFijos::Izquierda;
+
+namespace {
+
+void compruebaLargo(const QByteArray& texto, int maximo, const char* que) {
+  if (texto.size() > maximo)
+    throw ErrorRegistro(QStringLiteral("el %1 \"%2\" tiene más de %3 caracteres")
+                            .arg(QLatin1String(que), QString::fromLatin1(texto))
+                            .arg(maximo));
+}
+
+}  // namespace
+
+QByteArray ModeloRuvalo::captionDiseno() const {
+  return "Lectura de datos de Agudeza Visual y creaci\xf3n de fichero Excel";
+}
+
+void ModeloRuvalo::cargaTextos(const TextosIdioma& t, const QByteArray& titulo) {
+  TituloHoja = titulo;
+  Cabecera = {};
+  Cabecera[1] = "ID";
+  Cabecera[2] = t.General(287);
+  Cabecera[3] = t.General(288);
+  Cabecera[4] = t.Idioma(32);
+  Cabecera[5] = t.Idioma(33);
+  Cabecera[6] = t.Idioma(34);
+  // The header lines are laid over fixed columns: titles wider than them do not fit.
+  compruebaLargo(titulo, kLargoTitulo, "título");
+  compruebaLargo(Cabecera[2], kLargoFecha, "título de la fecha");
+  compruebaLargo(Cabecera[3], kLargoHora, "título de la hora");
+  Cabecera[7] = Izquierda(QByteArray(44, ' ') + "--- " + titulo + " ---", 71) + "------- logMAR -------";
+  const QByteArray blancos5(5, ' ');
+  Cabecera[8] = "  ID           " + Izquierda(Cabecera[2], kLargoFecha) + Izquierda(Cabecera[3], kLargoHora) +
+                "D(cm)" + QByteArray(4, ' ') + Cabecera[4] + blancos5 + Cabecera[5] + blancos5 + Cabecera[6] +
+                blancos5 + Cabecera[4] + blancos5 + Cabecera[5] + blancos5 + Cabecera[6];
+  Cabecera[11] = t.General(290);
+}
+
+void ModeloRuvalo::leeRegistro(LectorRegistro& r) { Dato = ResultadoAV::Lee(r, Separa); }
+
+QList<QByteArray> ModeloRuvalo::lineasCabecera(bool) const { return {Cabecera[7], Cabecera[8]}; }
+
+QByteArray ModeloRuvalo::lineaFichero(const NombreFichero& n, bool) const {
+  const auto agudeza = [](float v) { return Derecha(Numeros::formatea(v, "##0.00"), 9); };
+  // No logMAR value without an acuity.
+  const auto logmar = [](float av, float v) {
+    return av > 0 ? Derecha(Numeros::formatea(v, "##0.000"), 9) : QByteArray(9, ' ');
+  };
+  const ResultadoAV& d = Dato;
+  return ' ' + Izquierda(n.IdFichero, 12) + Izquierda(n.FechaFichero, 12) + Izquierda(n.HoraFichero, 6) +
+         Derecha(Numeros::formatea(d.Distancia, "###0"), 8) + agudeza(d.AvDec1) + agudeza(d.AvDec2) +
+         agudeza(d.AvDec3) + logmar(d.AvDec1, d.LogMar1) + logmar(d.AvDec2, d.LogMar2) +
+         logmar(d.AvDec3, d.LogMar3);
+}
+
+QByteArray ModeloRuvalo::cabeceraImpresion(const QByteArray& titulo, const QByteArray& nombre) const {
+  return QByteArray(10, ' ') + titulo + QByteArray(5, ' ') + Cabecera[11] + nombre;
+}
