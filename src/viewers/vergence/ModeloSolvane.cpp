@@ -83,7 +83,8 @@ QByteArray ModeloSolvane::CeldaHorizontal(const QByteArray& valor, const QByteAr
 QByteArray ModeloSolvane::CeldaVertical(const QByteArray& valor) {
   const auto v = unDecimal(valor);
   if (!v) return "-   ";
-  return Numeros::formatea(*v, "##0.0");
+  // The trailing blanks put the last digit where the zero cell has its dash.
+  return Numeros::formatea(*v, "##0.0") + "   ";
 }
 
 QList<QByteArray> ModeloSolvane::lineasCabecera(bool signo) const {

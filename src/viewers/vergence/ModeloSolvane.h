@@ -33,7 +33,8 @@ class ModeloSolvane : public ModeloVisor {
   // The list cell of one value text: its magnitude with one decimal and the base label
   // for a positive value (p) or for zero and below (q); "-   " for an exact 0.
   static QByteArray CeldaHorizontal(const QByteArray& valor, const QByteArray& p, const QByteArray& q);
-  // The vertical view's cell: the value with its sign and one decimal, no base label.
+  // The vertical view's cell: the value with its sign and one decimal, no base label, and
+  // three blanks; "-   " for an exact 0.
   static QByteArray CeldaVertical(const QByteArray& valor);
 
   Numeros::Separadores Separadores;  // SepDec, SepOtro

@@ -80,7 +80,7 @@ TEST_F(FormSolvaneTest, ArranqueVistasYLibro) {
   l = lineas(f.get());
   ASSERT_EQ(l.size(), 3 + 2);
   EXPECT_EQ(l[0], "I508");
-  EXPECT_TRUE(l[3].endsWith("          -3.0           4.5          -   ")) << l[3].toStdString();
+  EXPECT_TRUE(l[3].endsWith(QString(7, ' ') + "-3.0   " + QString(8, ' ') + "4.5   " + QString(10, ' ') + "-   ")) << l[3].toStdString();
 
   QTest::mouseClick(control<QToolButton>(f.get(), "CmdCopia"), Qt::LeftButton);
   EXPECT_TRUE(mensajes.isEmpty()) << mensajes.join('|').toStdString();

@@ -101,8 +101,8 @@ TEST_F(ModeloSolvaneTest, CeldasConEtiquetasDeBase) {
                         {"0.75", "0.8+"},  {"-3.25", "3.2-"},  {"1.23", "1.2+"},   {"0.05", "0.0-"},
                         {"0.15", "0.2+"},  {"1000000", "1000000.0+"}};
   for (const Caso& c : casos) EXPECT_EQ(ModeloSolvane::CeldaHorizontal(c.valor, "+", "-"), c.celda) << c.valor;
-  EXPECT_EQ(ModeloSolvane::CeldaVertical("-3.25"), "-3.2");
-  EXPECT_EQ(ModeloSolvane::CeldaVertical("4.5"), "4.5");
+  EXPECT_EQ(ModeloSolvane::CeldaVertical("-3.25"), "-3.2   ");
+  EXPECT_EQ(ModeloSolvane::CeldaVertical("4.5"), "4.5   ");
   EXPECT_EQ(ModeloSolvane::CeldaVertical("0"), "-   ");
   Numeros::fijaSeparadorMaquina(',');
   EXPECT_EQ(ModeloSolvane::CeldaHorizontal("12,5", "+", "-"), "12,5+");
@@ -118,8 +118,8 @@ TEST_F(ModeloSolvaneTest, LineaDeFicheroYCambioDeEtiquetas) {
   EXPECT_EQ(linea(f, false),
             comienzo + "    12.5 B Int    12.5 B Ext          -   " + "     8.0 B Ext     4.2 B Int     1.2 B Ext");
   // The vertical view: groups 2 and 3 with their sign.
-  EXPECT_EQ(linea(f, true), comienzo + "           2.0          -1.5           0.8" +
-                                "          -3.0           4.5          -   ");
+  EXPECT_EQ(linea(f, true), comienzo + b(8) + "2.0   " + b(7) + "-1.5   " + b(8) + "0.8   " + b(7) +
+                                "-3.0   " + b(8) + "4.5   " + b(10) + "-   ");
 }
 
 TEST_F(ModeloSolvaneTest, FicheroAntiguoEnVistaVertical) {
