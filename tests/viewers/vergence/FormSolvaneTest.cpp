@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QTest>
 #include <QToolButton>
 
 #include "CuadroMensaje.h"
+#include "Impresora.h"
 #include "Numeros.h"
 #include "Reloj.h"
 #include "SuiteSolvane.h"
@@ -104,4 +106,28 @@ TEST_F(FormSolvaneTest, FicheroIlegibleYSinGrupos) {
   auto f = abre();
   EXPECT_EQ(mensajes, QStringList{"G191"});
   EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(FormSolvaneTest, ImprimeSoloLasCabecerasSinFicheros) {
+  QFile::remove(suite.ruta("Resultados/Vergencias/12(2024-03-05)10h00m"));
+  QFile::remove(suite.ruta("Resultados/Vergencias/3(2024-03-05)10h01m"));
+  const QString pdf = suite.ruta("lista.pdf");
+  Impresora::fijaDestinoPdf(pdf);
+  auto f = abre();
+  ASSERT_EQ(lineas(f.get()).size(), 3);
+  QTest::mouseClick(control<QToolButton>(f.get(), "CmdImprime"), Qt::LeftButton);
+  Impresora::quitaDestinoPdf();
+  ASSERT_TRUE(mensajes.isEmpty()) << mensajes.join('|').toStdString();
+  QProcess p;
+  p.start("pdftotext", {"-layout", pdf, "-"});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  const QStringList impresas = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+  QStringList llenas;
+  for (const QString& l : impresas)
+    if (!l.trimmed().isEmpty()) llenas.append(l.simplified());
+  ASSERT_EQ(llenas.size(), 4) << llenas.join('|').toStdString();
+  EXPECT_EQ(llenas[0], "G123 fichero: Dvergen(2024-03-05)");
+  EXPECT_EQ(llenas[1], "I507");
+  EXPECT_TRUE(llenas[2].startsWith("---------------- I503")) << llenas[2].toStdString();
+  EXPECT_TRUE(llenas[3].startsWith("ID G287 G288 D(cm) I497")) << llenas[3].toStdString();
 }
