@@ -19,6 +19,8 @@ PiezasVisor piezasMardel() {
 FormMardel::FormMardel(const QString& carpetaPrograma, QWidget* padre)
     : FormVisor(piezasMardel(), carpetaPrograma, padre) {
   // What the window shows until the language texts replace it.
-  if (auto* etiqueta = findChild<QLabel*>(QStringLiteral("Etiqueta"))) etiqueta->setText(QStringLiteral("CSF"));
-  if (auto* nombre = findChild<QLineEdit*>(QStringLiteral("Nombre"))) nombre->setText(QStringLiteral("DatosCSF"));
+  if (auto* etiqueta = findChild<QLabel*>(QStringLiteral("Etiqueta")))
+    etiqueta->setText(QStringLiteral("CSF"));
+  if (auto* nombre = findChild<QLineEdit*>(QStringLiteral("Nombre")))
+    nombre->setText(QStringLiteral("DatosCSF"));
 }

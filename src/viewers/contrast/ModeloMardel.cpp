@@ -41,11 +41,13 @@ void ModeloMardel::cargaTextos(const TextosIdioma& t, const QByteArray& titulo) 
   c[2] = t.General(288);
   const QByteArray valorFinal = t.Idioma(64);
   if (valorFinal.size() < 6)
-    throw ErrorRegistro(QStringLiteral("el texto 64 de Idioma \"%1\" es demasiado corto").arg(QString::fromLatin1(valorFinal)));
+    throw ErrorRegistro(QStringLiteral("el texto 64 de Idioma \"%1\" es demasiado corto")
+                            .arg(QString::fromLatin1(valorFinal)));
   c[3] = valorFinal.left(valorFinal.size() - 5);
   const qsizetype blanco = c[3].indexOf(' ');
   if (blanco < 0)
-    throw ErrorRegistro(QStringLiteral("el texto 64 de Idioma \"%1\" no tiene dos palabras").arg(QString::fromLatin1(valorFinal)));
+    throw ErrorRegistro(QStringLiteral("el texto 64 de Idioma \"%1\" no tiene dos palabras")
+                            .arg(QString::fromLatin1(valorFinal)));
   c[4] = c[3].left(blanco);
   c[5] = c[3].mid(blanco + 1);
   c[6] = t.nIdioma() == 1 ? "1.5" : "1,5";
@@ -68,8 +70,9 @@ QList<QByteArray> ModeloMardel::lineasCabecera(bool) const { return {Cabecera[10
 
 QByteArray ModeloMardel::lineaFichero(const NombreFichero& n, bool) const {
   const auto sensibilidad = [](float v) { return Numeros::formatea(v, "##0"); };
-  QByteArray l = "  " + Izquierda(n.IdFichero, 8) + Izquierda(n.FechaFichero, 13) + Izquierda(n.HoraFichero, 9) +
-                 Derecha(Numeros::formatea(Dato.ValorEntero(), "###0"), 9) + Derecha(sensibilidad(Dato.Sensib[1]), 12);
+  QByteArray l = "  " + Izquierda(n.IdFichero, 8) + Izquierda(n.FechaFichero, 13) +
+                 Izquierda(n.HoraFichero, 9) + Derecha(Numeros::formatea(Dato.ValorEntero(), "###0"), 9) +
+                 Derecha(sensibilidad(Dato.Sensib[1]), 12);
   for (int j = 2; j <= ResultadoCSF::kFrecuencias; ++j) l += Derecha(sensibilidad(Dato.Sensib[j]), 7);
   return l;
 }

@@ -13,9 +13,12 @@ namespace {
 // A sensitivity is a text read by the machine's number rules, kept in single precision.
 float SensibilidadDe(const QByteArray& texto) {
   const auto v = Numeros::convierte(texto);
-  if (!v) throw ErrorRegistro(QStringLiteral("la sensibilidad \"%1\" no es un número").arg(QString::fromLatin1(texto)));
+  if (!v)
+    throw ErrorRegistro(
+        QStringLiteral("la sensibilidad \"%1\" no es un número").arg(QString::fromLatin1(texto)));
   if (!std::isfinite(*v) || std::abs(*v) > std::numeric_limits<float>::max())
-    throw ErrorRegistro(QStringLiteral("la sensibilidad %1 no cabe en precisión simple").arg(QString::fromLatin1(texto)));
+    throw ErrorRegistro(
+        QStringLiteral("la sensibilidad %1 no cabe en precisión simple").arg(QString::fromLatin1(texto)));
   return static_cast<float>(*v);
 }
 
@@ -36,7 +39,8 @@ ResultadoCSF ResultadoCSF::Lee(LectorRegistro& r) {
 
   const int filas = r.leeEntero16();
   if (filas > kFrecuencias)
-    throw ErrorRegistro(QStringLiteral("%1 filas de sensibilidad, más de las %2 admitidas").arg(filas).arg(kFrecuencias));
+    throw ErrorRegistro(
+        QStringLiteral("%1 filas de sensibilidad, más de las %2 admitidas").arg(filas).arg(kFrecuencias));
   for (int j = 1; j <= filas; ++j) {
     Salta(r, 3);
     d.Sensib[j] = SensibilidadDe(r.leeTexto());

@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Mardel"));
   FormMardel ventana(QCoreApplication::applicationDirPath());
   // Without a window manager a maximised window keeps its own size: it is given the screen.
-  if (const QScreen* pantalla = QGuiApplication::primaryScreen()) ventana.setGeometry(pantalla->availableGeometry());
+  if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+    ventana.setGeometry(pantalla->availableGeometry());
   ventana.showMaximized();
   return app.exec();
 }

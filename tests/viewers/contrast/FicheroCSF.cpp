@@ -21,7 +21,7 @@ QByteArray FicheroCSF::datos() const {
 }
 
 SuiteMardel::SuiteMardel(int nIdioma, int textosGeneral, int textosIdioma)
-    : SuiteVisor(textosGeneral, textosIdioma, nIdioma), nIdioma_(nIdioma) {
+    : SuiteVisor(textosGeneral, textosIdioma, nIdioma) {
   creaCarpeta(QStringLiteral("Resultados/CSF"));
   const QString n = QString::number(nIdioma);
   escribeTextos("General" + n, textosGeneral, "G",

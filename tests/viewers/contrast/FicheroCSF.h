@@ -33,6 +33,4 @@ class SuiteMardel : public SuiteVisor {
   void escribeCSF(const QByteArray& nombre, const QByteArray& datos) const {
     escribeResultado(nombre, datos, QStringLiteral("CSF"));
   }
-
-  int nIdioma_;
 };

@@ -1,5 +1,3 @@
-#include "FormMardel.h"
-
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -13,6 +11,7 @@
 
 #include "CuadroMensaje.h"
 #include "FicheroCSF.h"
+#include "FormMardel.h"
 #include "Impresora.h"
 #include "LibroXlrd.h"
 #include "Numeros.h"
@@ -65,7 +64,8 @@ TEST_F(FormMardelTest, TextosDeDisenoYDeArranque) {
   {
     FormMardel f(suite.carpetaPrograma());
     EXPECT_EQ(f.objectName(), "FormMardel");
-    EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Lectura de datos del programa Corvanta y creación de fichero Excel"));
+    EXPECT_EQ(f.windowTitle(),
+              QString::fromUtf8("Lectura de datos del programa Corvanta y creación de fichero Excel"));
     EXPECT_EQ(control<QLabel>(&f, "Etiqueta")->text(), "CSF");
     EXPECT_EQ(control<QLineEdit>(&f, "Nombre")->text(), "DatosCSF");
     EXPECT_EQ(f.findChild<QWidget*>(QStringLiteral("ChkSigno")), nullptr);
@@ -115,8 +115,10 @@ TEST_F(FormMardelTest, ImprimeSoloLasCabecerasSiNoHayFicheros) {
   p.start("pdftotext", {"-layout", pdf, "-"});
   ASSERT_TRUE(p.waitForFinished(30000));
   const QString texto = QString::fromUtf8(p.readAllStandardOutput());
-  EXPECT_TRUE(texto.simplified().contains("Sensibilidad al contraste fichero: DCSF(2024-03-05)")) << texto.toStdString();
-  for (const QString& l : lineas(f.get())) EXPECT_TRUE(texto.simplified().contains(l.simplified())) << l.toStdString();
+  EXPECT_TRUE(texto.simplified().contains("Sensibilidad al contraste fichero: DCSF(2024-03-05)"))
+      << texto.toStdString();
+  for (const QString& l : lineas(f.get()))
+    EXPECT_TRUE(texto.simplified().contains(l.simplified())) << l.toStdString();
 }
 
 TEST_F(FormMardelTest, TextosQueNoCabenTerminanElVisor) {

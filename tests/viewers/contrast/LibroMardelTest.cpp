@@ -1,5 +1,3 @@
-#include "LibroMardel.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,6 +7,7 @@
 #include "ExportacionLibro.h"
 #include "FicheroCSF.h"
 #include "Ficheros.h"
+#include "LibroMardel.h"
 #include "LibroXlrd.h"
 #include "ModeloMardel.h"
 #include "Numeros.h"
@@ -34,14 +33,17 @@ class LibroMardelTest : public ::testing::Test {
   }
   Resultado exporta(const QByteArray& nombre, const QByteArray& ID0 = "") {
     ExportacionLibro e(visor, libro);
-    return e.CmdCopia(nombre, ID0, false, [this](const QByteArray& n, const Resultado&) { avisos.append(n); }, {});
+    return e.CmdCopia(nombre, ID0, false, [this](const QByteArray& n, const Resultado&) { avisos.append(n); },
+                      {});
   }
 
   QJsonObject lee(const QString& nombre) { return leeLibroConXlrd(suite.ruta("ExcelFiles/" + nombre)); }
   static QJsonObject celda(const QJsonObject& l, const QString& direccion) {
     return l["celdas"].toObject()[direccion].toObject();
   }
-  static QJsonValue valor(const QJsonObject& l, const QString& direccion) { return celda(l, direccion)["valor"]; }
+  static QJsonValue valor(const QJsonObject& l, const QString& direccion) {
+    return celda(l, direccion)["valor"];
+  }
   static int ultimaFila(const QJsonObject& l) {
     int ultima = 0;
     const QJsonObject celdas = l["celdas"].toObject();
@@ -52,7 +54,8 @@ class LibroMardelTest : public ::testing::Test {
   }
   void escribeVarios(int n, const QByteArray& prefijo = "P") {
     for (int i = 0; i < n; ++i)
-      suite.escribeCSF(prefijo + QByteArray::number(i) + "(2021-07-22)10h" + QByteArray::number(i % 60).rightJustified(2, '0') + "m",
+      suite.escribeCSF(prefijo + QByteArray::number(i) + "(2021-07-22)10h" +
+                           QByteArray::number(i % 60).rightJustified(2, '0') + "m",
                        FicheroCSF{}.datos());
   }
 
@@ -95,7 +98,11 @@ TEST_F(LibroMardelTest, CabecerasFormatosYAnchos) {
   QStringList combinadas;
   for (const QJsonValue& r : l["combinadas"].toArray()) {
     const QJsonArray a = r.toArray();  // first row, row past, first column, column past
-    combinadas.append(QStringLiteral("%1,%2,%3,%4").arg(a[0].toInt()).arg(a[1].toInt()).arg(a[2].toInt()).arg(a[3].toInt()));
+    combinadas.append(QStringLiteral("%1,%2,%3,%4")
+                          .arg(a[0].toInt())
+                          .arg(a[1].toInt())
+                          .arg(a[2].toInt())
+                          .arg(a[3].toInt()));
   }
   combinadas.sort();
   EXPECT_EQ(combinadas, QStringList({"0,1,4,9", "0,2,3,4"}));

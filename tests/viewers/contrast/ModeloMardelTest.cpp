@@ -1,8 +1,7 @@
-#include "ModeloMardel.h"
-
 #include <gtest/gtest.h>
 
 #include "FicheroCSF.h"
+#include "ModeloMardel.h"
 #include "Numeros.h"
 #include "Visor.h"
 
@@ -20,7 +19,8 @@ class ModeloMardelTest : public ::testing::Test {
   }
   QList<QByteArray> lista(const QByteArray& ID0 = "") {
     avisos.clear();
-    return visor.LlenaListado(ID0, false, [this](const QByteArray& n, const Resultado&) { avisos.append(n); });
+    return visor.LlenaListado(ID0, false,
+                              [this](const QByteArray& n, const Resultado&) { avisos.append(n); });
   }
 
   SuiteMardel suite;
@@ -150,7 +150,8 @@ TEST_F(ModeloMardelTest, CamposMasAnchosQueSuColumna) {
   const QList<QByteArray> l = lista();
   ASSERT_EQ(l.size(), 3);
   // Whole values, kept apart from their neighbours.
-  EXPECT_TRUE(l[2].startsWith("  123456789 2021/07/22   10h15m      -32768          20 12345678     60")) << l[2].constData();
+  EXPECT_TRUE(l[2].startsWith("  123456789 2021/07/22   10h15m      -32768          20 12345678     60"))
+      << l[2].constData();
 }
 
 TEST_F(ModeloMardelTest, TextosQueNoCabenEnLaCabecera) {
@@ -177,7 +178,10 @@ TEST_F(ModeloMardelTest, TextosQueNoCabenEnLaCabecera) {
     SuiteMardel s;
     if (c.general)
       s.escribeTextos("General0", 310, "G",
-                      {{120, "Sensibilidad al contraste"}, {287, "Fecha"}, {288, "Hora"}, {298, "Sensibilidad"},
+                      {{120, "Sensibilidad al contraste"},
+                       {287, "Fecha"},
+                       {288, "Hora"},
+                       {298, "Sensibilidad"},
                        {c.general, c.texto}});
     else
       s.escribeTextos("Idioma0", 508, "I", {{64, c.texto}});

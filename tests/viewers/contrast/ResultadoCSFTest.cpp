@@ -1,5 +1,3 @@
-#include "ResultadoCSF.h"
-
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
@@ -7,6 +5,7 @@
 #include "FicheroCSF.h"
 #include "Numeros.h"
 #include "RegistroTexto.h"
+#include "ResultadoCSF.h"
 
 namespace {
 
@@ -47,7 +46,8 @@ TEST_F(ResultadoCSFTest, FilasQueFaltanQuedanACero) {
     f.R = QByteArray::number(filas);
     f.sensib = f.sensib.mid(0, std::max(filas, 0));
     const ResultadoCSF d = lee(f.datos());
-    for (int j = 1; j <= 5; ++j) EXPECT_EQ(d.Sensib[j], j <= filas ? lee(FicheroCSF{}.datos()).Sensib[j] : 0.f) << filas << ' ' << j;
+    for (int j = 1; j <= 5; ++j)
+      EXPECT_EQ(d.Sensib[j], j <= filas ? lee(FicheroCSF{}.datos()).Sensib[j] : 0.f) << filas << ' ' << j;
   }
 }
 
@@ -58,7 +58,8 @@ TEST_F(ResultadoCSFTest, BloqueDeRejillaSegunSusTamanos) {
   struct Caso {
     int G1, G2;
     QByteArray valor;
-  } casos[] = {{0, 0, "0"}, {0, 7, "0"}, {2, 3, "0"}, {-2, 3, "17"}, {-1, 0, "17"}, {-1, -4, "17"}, {3, -1, "0"}};
+  } casos[] = {{0, 0, "0"},   {0, 7, "0"},    {2, 3, "0"}, {-2, 3, "17"},
+               {-1, 0, "17"}, {-1, -4, "17"}, {3, -1, "0"}};
   for (const Caso& c : casos) {
     FicheroCSF f;
     f.G1 = c.G1;
@@ -161,9 +162,14 @@ TEST_F(ResultadoCSFTest, FicherosAleatoriosYMutados) {
       for (int m = azar.bounded(1, 6); m > 0; --m) {
         const int pos = azar.bounded(static_cast<int>(d.size()));
         switch (azar.bounded(3)) {
-          case 0: d[pos] = alfabeto[azar.bounded(static_cast<int>(alfabeto.size()))]; break;
-          case 1: d.remove(pos, 1); break;
-          default: d.insert(pos, alfabeto[azar.bounded(static_cast<int>(alfabeto.size()))]);
+          case 0:
+            d[pos] = alfabeto[azar.bounded(static_cast<int>(alfabeto.size()))];
+            break;
+          case 1:
+            d.remove(pos, 1);
+            break;
+          default:
+            d.insert(pos, alfabeto[azar.bounded(static_cast<int>(alfabeto.size()))]);
         }
       }
     }
