@@ -1,15 +1,11 @@
 #include "LibroRuvalo.h"
 
-#include <algorithm>
-
 #include "HojaCalculo.h"
 #include "ModeloRuvalo.h"
+#include "PreparaHoja.h"
 #include "RangoHoja.h"
 
 namespace {
-
-constexpr int kCentrado = -4108;
-constexpr int kUltimaFilaHoja = 65536;
 
 enum Columna { A = 1, B, C, D, E, F, G, H, I, J };
 
@@ -21,11 +17,10 @@ void LibroRuvalo::preparaHoja(HojaCalculo& hoja, bool, int numFicheros) const {
   hoja.setName(m.TituloHoja);
   RangoHoja columnas = hoja.Range("A:N");
   columnas.ClearContents();
-  columnas.setHorizontalAlignment(kCentrado);
-  columnas.setVerticalAlignment(kCentrado);
+  columnas.setHorizontalAlignment(RangoHoja::kCentro);
+  columnas.setVerticalAlignment(RangoHoja::kCentro);
 
-  // The formats reach past the last listing's count; no sheet has more rows than this.
-  const QByteArray hasta = QByteArray::number(std::min(numFicheros + 4, kUltimaFilaHoja));
+  const QByteArray hasta = PreparaHoja::FilaFinalFormatos(numFicheros);
   hoja.Range("D3:D" + hasta).setNumberFormat("###0");
   hoja.Range("E3:G" + hasta).setNumberFormat("##0.00");
   hoja.Range("H3:J" + hasta).setNumberFormat("##0.000");

@@ -4,13 +4,10 @@
 
 #include "HojaCalculo.h"
 #include "ModeloMardel.h"
+#include "PreparaHoja.h"
 #include "RangoHoja.h"
 
 namespace {
-
-constexpr int kCentrado = -4108;
-constexpr int kIzquierda = -4131;
-constexpr int kUltimaFilaHoja = 65536;
 
 enum Columna { A = 1, B, C, D, E, F, G, H, I };
 
@@ -25,13 +22,13 @@ void LibroMardel::preparaHoja(HojaCalculo& hoja, bool, int numFicheros) const {
   hoja.Range("E:O").setColumnWidth(8);
   hoja.Range("A1:O2").setFontBold(true);
   RangoHoja columnas = hoja.Range("A:O");
-  columnas.setHorizontalAlignment(kCentrado);
-  columnas.setVerticalAlignment(kCentrado);
+  columnas.setHorizontalAlignment(RangoHoja::kCentro);
+  columnas.setVerticalAlignment(RangoHoja::kCentro);
   RangoHoja a1 = hoja.Range("A1");
-  a1.setHorizontalAlignment(kIzquierda);
+  a1.setHorizontalAlignment(RangoHoja::kIzquierda);
   a1.setFontSize(14);
   // With no file listed the range still starts at row 3: it is then rows 2 to 3.
-  const int hasta = std::clamp(numFicheros + 2, 2, kUltimaFilaHoja);
+  const int hasta = std::clamp(numFicheros + 2, 2, PreparaHoja::kUltimaFilaHoja);
   hoja.Range((hasta < 3 ? "C2:O3" : "C3:O" + QByteArray::number(hasta))).setNumberFormat("###0");
   hoja.Range("D2").setNumberFormat("0.0");
 

@@ -1,16 +1,11 @@
 #include "LibroQuintar.h"
 
-#include <algorithm>
-
 #include "HojaCalculo.h"
 #include "ModeloQuintar.h"
+#include "PreparaHoja.h"
 #include "RangoHoja.h"
 
 namespace {
-
-constexpr int kCentrado = -4108;
-constexpr int kIzquierda = -4131;
-constexpr int kUltimaFilaHoja = 65536;
 
 enum Columna { A = 1, B, C, D, E, F, G, H, I, J };
 
@@ -18,20 +13,8 @@ enum Columna { A = 1, B, C, D, E, F, G, H, I, J };
 
 void LibroQuintar::preparaHoja(HojaCalculo& hoja, bool signo, int numFicheros) const {
   const ModeloQuintar& m = modelo_;
-  hoja.setName(m.TituloHoja);
-  hoja.Range("A:U").ClearContents();
-  hoja.Range("A:C").setColumnWidth(12);
-  hoja.Range("D:J").setColumnWidth(10);
-  hoja.Range("A1:J2").setFontBold(true);
-  RangoHoja columnas = hoja.Range("A:J");
-  columnas.setHorizontalAlignment(kCentrado);
-  columnas.setVerticalAlignment(kCentrado);
-  RangoHoja a1 = hoja.Range("A1");
-  a1.setHorizontalAlignment(kIzquierda);
-  a1.setFontSize(14);
-
-  // The formats reach past the last listing's count; no sheet has more rows than this.
-  const QByteArray hasta = QByteArray::number(std::min(numFicheros + 4, kUltimaFilaHoja));
+  PreparaHoja::DiezColumnas(hoja, m.TituloHoja);
+  const QByteArray hasta = PreparaHoja::FilaFinalFormatos(numFicheros);
   const auto formato = [&](char columna, const QByteArray& codigo) {
     hoja.Range(columna + QByteArray("3:") + columna + hasta).setNumberFormat(codigo);
   };
