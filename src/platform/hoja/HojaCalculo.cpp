@@ -209,12 +209,12 @@ DatoCelda HojaCalculo::LeeDato(int fila, int columna) const {
   }
 }
 
-AspectoCelda HojaCalculo::LeeAspecto(int fila, int columna) const {
+PresentacionCelda HojaCalculo::LeeAspecto(int fila, int columna) const {
   if (fila < 1 || fila > DireccionRango::kFilas || columna < 1 || columna > DireccionRango::kColumnas)
     throw ErrorHoja(QStringLiteral("Celda fuera de la hoja: fila %1, columna %2").arg(fila).arg(columna));
   const auto& libro = libro_.contenido();
   const FormatoCelda& f = libro.estilos.formato(estiloDe(fila - 1, columna - 1));
-  AspectoCelda a;
+  PresentacionCelda a;
   a.negrita = f.negrita();
   a.puntos = f.veintavos() / 20.0;
   a.horizontal = aConstante(f.horizontal());

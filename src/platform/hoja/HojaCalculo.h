@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "AreaHoja.h"
-#include "AspectoCelda.h"
+#include "PresentacionCelda.h"
 #include "DatoCelda.h"
 #include "RangoHoja.h"
 #include "ValorCelda.h"
@@ -31,7 +31,7 @@ class HojaCalculo {
 
   QByteArray LeeNombre() const;
   DatoCelda LeeDato(int fila, int columna) const;
-  AspectoCelda LeeAspecto(int fila, int columna) const;
+  PresentacionCelda LeeAspecto(int fila, int columna) const;
   double LeeAnchoColumna(int columna) const;  // in characters, as setColumnWidth takes them
   QList<QByteArray> LeeCombinadas() const;    // "E1:F1" ...
 

@@ -53,12 +53,12 @@ TEST_F(HojaNueva, ElLibroDelVisorSeLeeComoSeEscribio) {
   EXPECT_EQ(h.LeeDato(7, 6).numero, -0.55);
   EXPECT_EQ(h.LeeDato(3, 10).tipo, DatoCelda::Tipo::Vacia);
 
-  const AspectoCelda a1 = h.LeeAspecto(1, 1);
+  const PresentacionCelda a1 = h.LeeAspecto(1, 1);
   EXPECT_TRUE(a1.negrita);
   EXPECT_EQ(a1.puntos, 14);
   EXPECT_EQ(a1.horizontal, -4131);
   EXPECT_EQ(a1.vertical, -4108);
-  const AspectoCelda e1 = h.LeeAspecto(1, 5);
+  const PresentacionCelda e1 = h.LeeAspecto(1, 5);
   EXPECT_TRUE(e1.ajusteTexto);
   EXPECT_EQ(e1.horizontal, -4108);
   EXPECT_EQ(e1.puntos, 10);
