@@ -6,7 +6,16 @@ set(ZEL_DIR_AYUDA_EN  "Programas/Help")
 set(ZEL_DIR_PREF      "Pref")
 set(ZEL_DIR_BINAURAL  "Binaural")
 
-set(ZEL_FIXTURES "${CMAKE_SOURCE_DIR}/../shared/fixtures" CACHE PATH "Folder of shared test data (read in place)")
+# Shared test data, read in place: beside the checkout, else in the workplace's shared folder.
+set(_fixtures "${CMAKE_SOURCE_DIR}/../shared/fixtures")
+if(NOT EXISTS "${_fixtures}" AND EXISTS "/work/shared/fixtures")
+  set(_fixtures "/work/shared/fixtures")
+endif()
+set(ZEL_FIXTURES "${_fixtures}" CACHE PATH "Folder of shared test data (read in place)")
+if(NOT EXISTS "${ZEL_FIXTURES}/xls-samples")
+  message(WARNING "Shared test data not found in ${ZEL_FIXTURES}: the workbook sample tests will fail. "
+                  "Set ZEL_FIXTURES to the folder that holds xls-samples.")
+endif()
 
 # Installation settings: PINs and names of the first run. Empty PINs are drawn at random
 # when the suite is installed and printed once.
