@@ -1,5 +1,3 @@
-#include "FormQuintar.h"
-
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -14,59 +12,22 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "CuadroMensaje.h"
 #include "Ficheros.h"
+#include "FormQuintar.h"
 #include "Impresora.h"
-#include "Numeros.h"
-#include "Reloj.h"
 #include "SuiteVisor.h"
+#include "VentanaVisorPrueba.h"
 
 namespace {
 
-class FormQuintarTest : public ::testing::Test {
+class FormQuintarTest : public VentanaVisorPrueba<FormQuintar> {
  protected:
   void SetUp() override {
-    Numeros::fijaSeparadorMaquina('.');
-    Reloj::fija(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
-    CuadroMensaje::fijaRespondedor([this](const QString& t) {
-      mensajes.append(t);
-      return CuadroMensaje::Respuesta::Aceptar;
-    });
+    VentanaVisorPrueba<FormQuintar>::SetUp();
     suite.escribeResultado("12(2024-03-05)10h00m", FicheroDispar{}.datos());
     suite.escribeResultado("123(2024-03-05)10h01m", FicheroDispar{}.datos());
     suite.escribeResultado("1A(2024-03-05)10h02m", FicheroDispar{}.datos());
   }
-  void TearDown() override {
-    CuadroMensaje::quitaRespondedor();
-    Reloj::usaDelSistema();
-    Numeros::usaSeparadorDelSistema();
-  }
-
-  // The window shown and its start-up stage run.
-  std::unique_ptr<FormQuintar> abre() {
-    auto f = std::make_unique<FormQuintar>(suite.carpetaPrograma());
-    f->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    // The start-up stage has run when the title is set, or when the window has closed.
-    const QLabel* etiqueta = f->findChild<QLabel*>(QStringLiteral("Etiqueta"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !etiqueta->text().isEmpty() || !f->isVisible(); }, 10000));
-    return f;
-  }
-  template <typename T>
-  static T* control(QWidget* f, const char* nombre) {
-    T* c = f->findChild<T*>(QLatin1String(nombre));
-    EXPECT_NE(c, nullptr) << nombre;
-    return c;
-  }
-  static QStringList lineas(QWidget* f) {
-    QStringList l;
-    const auto* lista = control<QListWidget>(f, "Listado");
-    for (int i = 0; i < lista->count(); ++i) l.append(lista->item(i)->text());
-    return l;
-  }
-
-  SuiteVisor suite;
-  QStringList mensajes;
 };
 
 }  // namespace
@@ -122,11 +83,12 @@ TEST_F(FormQuintarTest, LeyendasAlPasarPorLosBotones) {
   for (int i = 0; i < 5; ++i) {
     QEvent entra(QEvent::Enter);
     QCoreApplication::sendEvent(control<QToolButton>(f.get(), botones[i]), &entra);
-    for (int j = 0; j < 5; ++j) EXPECT_EQ(control<QLabel>(f.get(), leyendas[j])->isVisible(), i == j) << i << j;
+    for (int j = 0; j < 5; ++j)
+      EXPECT_EQ(control<QLabel>(f.get(), leyendas[j])->isVisible(), i == j) << i << j;
     EXPECT_EQ(control<QLabel>(f.get(), leyendas[i])->text(), textos[i]);
   }
-  QMouseEvent mueve(QEvent::MouseMove, QPointF(5, f->height() - 5), f->mapToGlobal(QPointF(5, f->height() - 5)),
-                    Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent mueve(QEvent::MouseMove, QPointF(5, f->height() - 5),
+                    f->mapToGlobal(QPointF(5, f->height() - 5)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(f.get(), &mueve);
   for (const char* l : leyendas) EXPECT_FALSE(control<QLabel>(f.get(), l)->isVisible()) << l;
 }
@@ -187,7 +149,8 @@ TEST_F(FormQuintarTest, ImprimeLaListaEnPdf) {
   EXPECT_TRUE(texto.contains("G122     fichero: Dispar(2024-03-05)")) << texto.toStdString();
   // Whole lines, none cut at the page's edge (the layout of blanks is pdftotext's).
   for (const QString& l : lineas(f.get()))
-    EXPECT_TRUE(texto.simplified().contains(l.simplified())) << l.toStdString() << "\n" << texto.toStdString();
+    EXPECT_TRUE(texto.simplified().contains(l.simplified())) << l.toStdString() << "\n"
+                                                             << texto.toStdString();
   // The heading comes after three empty lines, the list after one more.
   const QStringList impresas = texto.split('\n');
   const qsizetype cabecera = impresas.indexOf(QRegularExpression(".*fichero: Dispar.*"));

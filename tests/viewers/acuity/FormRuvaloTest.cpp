@@ -9,45 +9,34 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "CuadroMensaje.h"
 #include "FicheroAV.h"
 #include "Ficheros.h"
 #include "FormRuvalo.h"
 #include "Impresora.h"
-#include "Numeros.h"
-#include "Reloj.h"
 #include "SuiteVisor.h"
+#include "VentanaVisorPrueba.h"
 
 namespace {
 
-class FormRuvaloTest : public ::testing::Test {
+class FormRuvaloTest : public VentanaVisorPrueba<FormRuvalo> {
  protected:
   void SetUp() override {
-    Numeros::fijaSeparadorMaquina('.');
-    Reloj::fija(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
-    CuadroMensaje::fijaRespondedor([this](const QString& t) {
-      mensajes.append(t);
-      // What the message panel shows while the message box is up.
-      if (ventana) {
-        QStringList panel;
-        for (const char* n : {"Lineas0", "Lineas1", "Lineas2"}) {
-          const auto* linea = ventana->findChild<QLabel*>(QLatin1String(n));
-          panel.append(linea && linea->isVisibleTo(ventana) ? linea->text() : QStringLiteral("-"));
-        }
-        paneles.append(panel.join('|'));
-      }
-      return CuadroMensaje::Respuesta::Aceptar;
-    });
+    VentanaVisorPrueba<FormRuvalo>::SetUp();
     suite.creaCarpeta("Resultados/AV");
     FicheroAV f;
     f.bloque2 = {{"0.8", "0.5", "1", "0"}};
     suite.escribeResultado("12(2024-03-05)10h00m", f.datos(), "AV");
     suite.escribeResultado("1A(2024-03-05)10h02m", f.datos(), "AV");
   }
-  void TearDown() override {
-    CuadroMensaje::quitaRespondedor();
-    Reloj::usaDelSistema();
-    Numeros::usaSeparadorDelSistema();
+  // What the message panel shows while a message box is up.
+  void alMensaje(const QString&) override {
+    if (!ventana) return;
+    QStringList panel;
+    for (const char* n : {"Lineas0", "Lineas1", "Lineas2"}) {
+      const auto* linea = ventana->findChild<QLabel*>(QLatin1String(n));
+      panel.append(linea && linea->isVisibleTo(ventana) ? linea->text() : QStringLiteral("-"));
+    }
+    paneles.append(panel.join('|'));
   }
 
   void escribeAyuda() const {
@@ -57,31 +46,6 @@ class FormRuvaloTest : public ::testing::Test {
     ASSERT_TRUE(imagen.save(suite.ruta("Programas/G2/AExcel.JPG"), "JPG"));
   }
 
-  std::unique_ptr<FormRuvalo> abre() {
-    auto f = std::make_unique<FormRuvalo>(suite.carpetaPrograma());
-    ventana = f.get();
-    f->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    const QLabel* etiqueta = f->findChild<QLabel*>(QStringLiteral("Etiqueta"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !etiqueta->text().isEmpty() || !f->isVisible(); }, 10000));
-    return f;
-  }
-  template <typename T>
-  static T* control(QWidget* f, const char* nombre) {
-    T* c = f->findChild<T*>(QLatin1String(nombre));
-    EXPECT_NE(c, nullptr) << nombre;
-    return c;
-  }
-  static QStringList lineas(QWidget* f) {
-    QStringList l;
-    const auto* lista = control<QListWidget>(f, "Listado");
-    for (int i = 0; i < lista->count(); ++i) l.append(lista->item(i)->text());
-    return l;
-  }
-
-  SuiteVisor suite;
-  QWidget* ventana = nullptr;
-  QStringList mensajes;
   QStringList paneles;
 };
 

@@ -9,55 +9,16 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "CuadroMensaje.h"
 #include "FicheroCSF.h"
 #include "FormMardel.h"
 #include "Impresora.h"
 #include "LibroXlrd.h"
-#include "Numeros.h"
-#include "Reloj.h"
+#include "VentanaVisorPrueba.h"
 
 namespace {
 
-class FormMardelTest : public ::testing::Test {
+class FormMardelTest : public VentanaVisorPrueba<FormMardel, SuiteMardel> {
  protected:
-  void SetUp() override {
-    Numeros::fijaSeparadorMaquina('.');
-    Reloj::fija(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
-    CuadroMensaje::fijaRespondedor([this](const QString& t) {
-      mensajes.append(t);
-      return CuadroMensaje::Respuesta::Aceptar;
-    });
-  }
-  void TearDown() override {
-    CuadroMensaje::quitaRespondedor();
-    Reloj::usaDelSistema();
-    Numeros::usaSeparadorDelSistema();
-  }
-
-  std::unique_ptr<FormMardel> abre() {
-    auto f = std::make_unique<FormMardel>(suite.carpetaPrograma());
-    f->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    const QLabel* etiqueta = f->findChild<QLabel*>(QStringLiteral("Etiqueta"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return etiqueta->text() != "CSF" || !f->isVisible(); }, 10000));
-    return f;
-  }
-  template <typename T>
-  static T* control(QWidget* f, const char* nombre) {
-    T* c = f->findChild<T*>(QLatin1String(nombre));
-    EXPECT_NE(c, nullptr) << nombre;
-    return c;
-  }
-  static QStringList lineas(QWidget* f) {
-    QStringList l;
-    const auto* lista = control<QListWidget>(f, "Listado");
-    for (int i = 0; i < lista->count(); ++i) l.append(lista->item(i)->text());
-    return l;
-  }
-
-  SuiteMardel suite;
-  QStringList mensajes;
 };
 
 TEST_F(FormMardelTest, TextosDeDisenoYDeArranque) {

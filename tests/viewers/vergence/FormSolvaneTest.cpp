@@ -1,5 +1,3 @@
-#include "FormSolvane.h"
-
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -12,55 +10,20 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "CuadroMensaje.h"
+#include "FormSolvane.h"
 #include "Impresora.h"
-#include "Numeros.h"
-#include "Reloj.h"
 #include "SuiteSolvane.h"
+#include "VentanaVisorPrueba.h"
 
 namespace {
 
-class FormSolvaneTest : public ::testing::Test {
+class FormSolvaneTest : public VentanaVisorPrueba<FormSolvane, SuiteSolvane> {
  protected:
   void SetUp() override {
-    Numeros::fijaSeparadorMaquina('.');
-    Reloj::fija(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
-    CuadroMensaje::fijaRespondedor([this](const QString& t) {
-      mensajes.append(t);
-      return CuadroMensaje::Respuesta::Aceptar;
-    });
+    VentanaVisorPrueba<FormSolvane, SuiteSolvane>::SetUp();
     suite.escribeVergencias("12(2024-03-05)10h00m", FicheroVergencias{}.datos());
     suite.escribeVergencias("3(2024-03-05)10h01m", FicheroVergencias{}.datos());
   }
-  void TearDown() override {
-    CuadroMensaje::quitaRespondedor();
-    Reloj::usaDelSistema();
-    Numeros::usaSeparadorDelSistema();
-  }
-
-  std::unique_ptr<FormSolvane> abre() {
-    auto f = std::make_unique<FormSolvane>(suite.carpetaPrograma());
-    f->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    const QLabel* etiqueta = f->findChild<QLabel*>(QStringLiteral("Etiqueta"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !etiqueta->text().isEmpty() || !f->isVisible(); }, 10000));
-    return f;
-  }
-  template <typename T>
-  static T* control(QWidget* f, const char* nombre) {
-    T* c = f->findChild<T*>(QLatin1String(nombre));
-    EXPECT_NE(c, nullptr) << nombre;
-    return c;
-  }
-  static QStringList lineas(QWidget* f) {
-    QStringList l;
-    const auto* lista = control<QListWidget>(f, "Listado");
-    for (int i = 0; i < lista->count(); ++i) l.append(lista->item(i)->text());
-    return l;
-  }
-
-  SuiteSolvane suite;
-  QStringList mensajes;
 };
 
 }  // namespace
@@ -82,7 +45,9 @@ TEST_F(FormSolvaneTest, ArranqueVistasYLibro) {
   l = lineas(f.get());
   ASSERT_EQ(l.size(), 3 + 2);
   EXPECT_EQ(l[0], "I508");
-  EXPECT_TRUE(l[3].endsWith(QString(7, ' ') + "-3.0   " + QString(8, ' ') + "4.5   " + QString(10, ' ') + "-   ")) << l[3].toStdString();
+  EXPECT_TRUE(
+      l[3].endsWith(QString(7, ' ') + "-3.0   " + QString(8, ' ') + "4.5   " + QString(10, ' ') + "-   "))
+      << l[3].toStdString();
 
   QTest::mouseClick(control<QToolButton>(f.get(), "CmdCopia"), Qt::LeftButton);
   EXPECT_TRUE(mensajes.isEmpty()) << mensajes.join('|').toStdString();
