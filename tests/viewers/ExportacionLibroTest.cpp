@@ -1,11 +1,10 @@
-#include "ExportacionLibro.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include "ExportacionLibro.h"
 #include "Ficheros.h"
 #include "LibroQuintar.h"
 #include "LibroXlrd.h"
@@ -13,27 +12,21 @@
 #include "Numeros.h"
 #include "SuiteVisor.h"
 #include "Visor.h"
+#include "VisorCargadoPrueba.h"
 
 namespace {
 
-class ExportacionLibroTest : public ::testing::Test {
+class ExportacionLibroTest : public VisorCargadoPrueba<ModeloQuintar> {
  protected:
-  void SetUp() override {
-    Numeros::fijaSeparadorMaquina('.');
-    visor.CargaCarpetas(suite.carpetaPrograma());
-    ASSERT_TRUE(visor.LeeNIdioma());
-    ASSERT_TRUE(visor.CargaIdioma());
-  }
-  void TearDown() override { Numeros::usaSeparadorDelSistema(); }
-
   // Lists the folder as the window does before an export, then exports.
   Resultado exporta(const QByteArray& nombre, const QByteArray& ID0 = "", bool signo = false) {
     avisos.clear();
     guardados = 0;
     visor.LlenaListado(ID0, signo, {});
     ExportacionLibro e(visor, libro);
-    return e.CmdCopia(nombre, ID0, signo, [this](const QByteArray& n, const Resultado&) { avisos.append(n); },
-                      [this] { ++guardados; });
+    return e.CmdCopia(
+        nombre, ID0, signo, [this](const QByteArray& n, const Resultado&) { avisos.append(n); },
+        [this] { ++guardados; });
   }
 
   QJsonObject lee(const QString& nombre) { return leeLibroConXlrd(suite.ruta("ExcelFiles/" + nombre)); }
@@ -66,10 +59,7 @@ class ExportacionLibroTest : public ::testing::Test {
       suite.escribeResultado("P" + QByteArray::number(i) + "(2024-03-05)10h00m", FicheroDispar{}.datos());
   }
 
-  SuiteVisor suite;
-  ModeloQuintar modelo;
   LibroQuintar libro{modelo};
-  Visor visor{modelo};
   QList<QByteArray> avisos;
   int guardados = 0;
 };
@@ -99,8 +89,8 @@ TEST_F(ExportacionLibroTest, LibroConDisenoDeMagnitud) {
   EXPECT_TRUE(celda(l, "E1")["ajuste"].toBool());
   EXPECT_EQ(texto(l, "H1"), "I278");
   EXPECT_TRUE(celda(l, "H1")["ajuste"].toBool());
-  const char* fila2[10][2] = {{"A2", "ID"},   {"B2", "G287"}, {"C2", "G288"}, {"D2", "D(cm)"}, {"E2", "I410"},
-                              {"F2", "I80"},  {"G2", "Base"}, {"H2", "I410"}, {"I2", "I80"},   {"J2", "Base"}};
+  const char* fila2[10][2] = {{"A2", "ID"},  {"B2", "G287"}, {"C2", "G288"}, {"D2", "D(cm)"}, {"E2", "I410"},
+                              {"F2", "I80"}, {"G2", "Base"}, {"H2", "I410"}, {"I2", "I80"},   {"J2", "Base"}};
   for (const auto& c : fila2) {
     EXPECT_EQ(texto(l, c[0]), QLatin1String(c[1])) << c[0];
     EXPECT_TRUE(celda(l, c[0])["negrita"].toBool()) << c[0];
@@ -141,8 +131,8 @@ TEST_F(ExportacionLibroTest, LibroConDisenoConSigno) {
   const QJsonObject l = lee("Signo.xls");
   ASSERT_FALSE(l.isEmpty());
   EXPECT_EQ(texto(l, "G1"), "I278");
-  const char* fila2[8][2] = {{"A2", "ID"}, {"B2", "G287"}, {"C2", "G288"}, {"D2", "D(cm)"},
-                             {"E2", "I410"}, {"F2", "I80"}, {"G2", "I410"}, {"H2", "I80"}};
+  const char* fila2[8][2] = {{"A2", "ID"},   {"B2", "G287"}, {"C2", "G288"}, {"D2", "D(cm)"},
+                             {"E2", "I410"}, {"F2", "I80"},  {"G2", "I410"}, {"H2", "I80"}};
   for (const auto& c : fila2) EXPECT_EQ(texto(l, c[0]), QLatin1String(c[1])) << c[0];
   const QJsonArray combinadas = l["combinadas"].toArray();
   EXPECT_TRUE(combinadas.contains(QJsonArray{0, 1, 4, 6})) << "E1:F1";
@@ -171,7 +161,8 @@ TEST_F(ExportacionLibroTest, SoloLosFicherosDelFiltroYSinFilasVacias) {
 
 TEST_F(ExportacionLibroTest, LibroAnteriorBorradoSoloConSuNombre) {
   suite.escribeResultado("1234(2021-07-22)10h15m", FicheroDispar{}.datos());
-  for (const char* f : {"Dispar.xls", "Dispar.bak", "Dispar.x.y", "Dispar", "DisparX.xls", "Otro.xls", "xDispar.xls"})
+  for (const char* f :
+       {"Dispar.xls", "Dispar.bak", "Dispar.x.y", "Dispar", "DisparX.xls", "Otro.xls", "xDispar.xls"})
     suite.escribe(QStringLiteral("ExcelFiles/") + f, "antes");
   ASSERT_TRUE(exporta("Dispar"));
   EXPECT_EQ(ficherosExcel(), (QStringList{"Dispar", "Dispar.xls", "DisparX.xls", "Otro.xls", "xDispar.xls"}));
@@ -189,7 +180,8 @@ TEST_F(ExportacionLibroTest, ExtensionEnMayusculasNoSeDetecta) {
 
 TEST_F(ExportacionLibroTest, NombreQueNoEsUnPatron) {
   suite.escribeResultado("1234(2021-07-22)10h15m", FicheroDispar{}.datos());
-  for (const char* f : {"D.xls", "Dx.xls", "Dx.bak"}) suite.escribe(QStringLiteral("ExcelFiles/") + f, "antes");
+  for (const char* f : {"D.xls", "Dx.xls", "Dx.bak"})
+    suite.escribe(QStringLiteral("ExcelFiles/") + f, "antes");
   // "D*" and "D?" are only names: no file of another name goes.
   ASSERT_TRUE(exporta("D*"));
   ASSERT_TRUE(exporta("D?"));

@@ -1,32 +1,20 @@
-#include "ModeloQuintar.h"
-
 #include <gtest/gtest.h>
 
+#include "ModeloQuintar.h"
 #include "Numeros.h"
 #include "SuiteVisor.h"
 #include "Visor.h"
+#include "VisorCargadoPrueba.h"
 
 namespace {
 
-class ModeloQuintarTest : public ::testing::Test {
+class ModeloQuintarTest : public VisorCargadoPrueba<ModeloQuintar> {
  protected:
-  void SetUp() override {
-    Numeros::fijaSeparadorMaquina('.');
-    visor.CargaCarpetas(suite.carpetaPrograma());
-    ASSERT_TRUE(visor.LeeNIdioma());
-    ASSERT_TRUE(visor.CargaIdioma());
-  }
-  void TearDown() override { Numeros::usaSeparadorDelSistema(); }
-
   QByteArray linea(const FicheroDispar& f, bool signo) {
     suite.escribeResultado("1234(2021-07-22)10h15m", f.datos());
     EXPECT_TRUE(visor.LeeFichero("1234(2021-07-22)10h15m"));
     return modelo.lineaFichero(visor.Fichero, signo);
   }
-
-  SuiteVisor suite;
-  ModeloQuintar modelo;
-  Visor visor{modelo};
 };
 
 }  // namespace
@@ -39,8 +27,9 @@ TEST_F(ModeloQuintarTest, TextosDeBaseYCabeceras) {
   EXPECT_EQ(modelo.Cabecera[20].size(), 97);
   EXPECT_EQ(modelo.Cabecera[21],
             "  ID            G287      G288     D(cm)    I410       I80           I410       I80");
-  EXPECT_EQ(modelo.Cabecera[22],
-            "  ID            G287      G288     D(cm)    I410    I80         Base     I410    I80         Base");
+  EXPECT_EQ(
+      modelo.Cabecera[22],
+      "  ID            G287      G288     D(cm)    I410    I80         Base     I410    I80         Base");
   EXPECT_EQ(modelo.lineasCabecera(true), (QList<QByteArray>{modelo.Cabecera[19], modelo.Cabecera[21]}));
   EXPECT_EQ(modelo.lineasCabecera(false), (QList<QByteArray>{modelo.Cabecera[20], modelo.Cabecera[22]}));
 }
@@ -49,8 +38,9 @@ TEST_F(ModeloQuintarTest, LineaConSignoYConMagnitud) {
   const FicheroDispar f;  // DisparH -1.25 with base 1, DisparV 0.5 with base 0
   EXPECT_EQ(linea(f, true),
             " 1234        2021/07/22  10h15m      40        3        -1.25          -2         0.50");
-  EXPECT_EQ(linea(f, false),
-            " 1234        2021/07/22  10h15m      40        3       1.25     I270       -2       0.50     I268");
+  EXPECT_EQ(
+      linea(f, false),
+      " 1234        2021/07/22  10h15m      40        3       1.25     I270       -2       0.50     I268");
 }
 
 TEST_F(ModeloQuintarTest, DisparidadCeroSinTextoDeBase) {

@@ -1,5 +1,3 @@
-#include "LibroSolvane.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,46 +6,40 @@
 #include <QJsonObject>
 
 #include "ExportacionLibro.h"
+#include "LibroSolvane.h"
 #include "LibroXlrd.h"
 #include "ModeloSolvane.h"
 #include "Numeros.h"
 #include "SuiteSolvane.h"
 #include "Visor.h"
+#include "VisorCargadoPrueba.h"
 
 namespace {
 
-class LibroSolvaneTest : public ::testing::Test {
+class LibroSolvaneTest : public VisorCargadoPrueba<ModeloSolvane, SuiteSolvane> {
  protected:
-  void SetUp() override {
-    Numeros::fijaSeparadorMaquina('.');
-    visor.CargaCarpetas(suite.carpetaPrograma());
-    ASSERT_TRUE(visor.LeeNIdioma());
-    ASSERT_TRUE(visor.CargaIdioma());
-  }
-  void TearDown() override { Numeros::usaSeparadorDelSistema(); }
-
   // Lists the folder as the window does before an export, then exports.
   Resultado exporta(const QByteArray& nombre, bool vertical = false, const QByteArray& ID0 = "") {
     avisos.clear();
     visor.LlenaListado(ID0, vertical, {});
     ExportacionLibro e(visor, libro);
-    return e.CmdCopia(nombre, ID0, vertical, [this](const QByteArray& n, const Resultado&) { avisos.append(n); }, {});
+    return e.CmdCopia(nombre, ID0, vertical,
+                      [this](const QByteArray& n, const Resultado&) { avisos.append(n); }, {});
   }
   QJsonObject lee(const QString& nombre) { return leeLibroConXlrd(suite.ruta("ExcelFiles/" + nombre)); }
   static QJsonObject celda(const QJsonObject& l, const QString& direccion) {
     return l["celdas"].toObject()[direccion].toObject();
   }
-  static QString texto(const QJsonObject& l, const QString& direccion) { return celda(l, direccion)["valor"].toString(); }
+  static QString texto(const QJsonObject& l, const QString& direccion) {
+    return celda(l, direccion)["valor"].toString();
+  }
   static QStringList fila(const QJsonObject& l, int n) {
     QStringList t;
     for (char c = 'A'; c <= 'J'; ++c) t.append(texto(l, QString(QLatin1Char(c)) + QString::number(n)));
     return t;
   }
 
-  SuiteSolvane suite;
-  ModeloSolvane modelo;
   LibroSolvane libro{modelo};
-  Visor visor{modelo};
   QList<QByteArray> avisos;
 };
 
@@ -72,7 +64,8 @@ TEST_F(LibroSolvaneTest, VistaHorizontal) {
   EXPECT_TRUE(celda(l, "E1")["ajuste"].toBool());
   EXPECT_EQ(texto(l, "H1"), "I504");
   EXPECT_TRUE(celda(l, "H1")["ajuste"].toBool());
-  EXPECT_EQ(fila(l, 2), (QStringList{"ID", "G287", "G288", "D(cm)", "I497", "I498", "I499", "I497", "I498", "I499"}));
+  EXPECT_EQ(fila(l, 2),
+            (QStringList{"ID", "G287", "G288", "D(cm)", "I497", "I498", "I499", "I497", "I498", "I499"}));
   for (char c = 'A'; c <= 'J'; ++c) {
     const QString d = QString(QLatin1Char(c)) + "2";
     EXPECT_TRUE(celda(l, d)["negrita"].toBool()) << c;
@@ -89,7 +82,8 @@ TEST_F(LibroSolvaneTest, VistaHorizontal) {
 
   // Signed values with at most two decimals and no base labels; the unreadable file takes
   // no row.
-  EXPECT_EQ(fila(l, 3), (QStringList{"1234", "2021/07/22", "10h15m", "40", "12.5", "-12.5", "0", "8", "-4.25", "1.23"}));
+  EXPECT_EQ(fila(l, 3),
+            (QStringList{"1234", "2021/07/22", "10h15m", "40", "12.5", "-12.5", "0", "8", "-4.25", "1.23"}));
   EXPECT_EQ(texto(l, "A4"), "");
   // The value columns' format covers rows 3 to NumFicheros + 4 (2 files: row 6).
   for (const char* d : {"E3", "J3", "E6", "J6"}) EXPECT_EQ(celda(l, d)["formato"].toString(), "###0.00") << d;
@@ -109,7 +103,8 @@ TEST_F(LibroSolvaneTest, VistaVerticalYFicheroAntiguo) {
   EXPECT_EQ(texto(l, "H1"), "I506");
   QList<QStringList> filas = {fila(l, 3), fila(l, 4)};
   std::sort(filas.begin(), filas.end());
-  EXPECT_EQ(filas[0], (QStringList{"1234", "2021/07/22", "10h15m", "40", "2", "-1.5", "0.75", "-3", "4.5", "0"}));
+  EXPECT_EQ(filas[0],
+            (QStringList{"1234", "2021/07/22", "10h15m", "40", "2", "-1.5", "0.75", "-3", "4.5", "0"}));
   EXPECT_EQ(filas[1], (QStringList{"99", "2021/07/23", "11h00m", "40", "0", "0", "0", "0", "0", "0"}));
 }
 

@@ -1,38 +1,26 @@
-#include "ModeloSolvane.h"
-
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <algorithm>
 
+#include "ModeloSolvane.h"
 #include "Numeros.h"
 #include "SuiteSolvane.h"
 #include "Visor.h"
+#include "VisorCargadoPrueba.h"
 
 namespace {
 
 QByteArray b(int n) { return QByteArray(n, ' '); }
 QByteArray g(int n) { return QByteArray(n, '-'); }
 
-class ModeloSolvaneTest : public ::testing::Test {
+class ModeloSolvaneTest : public VisorCargadoPrueba<ModeloSolvane, SuiteSolvane> {
  protected:
-  void SetUp() override {
-    Numeros::fijaSeparadorMaquina('.');
-    visor.CargaCarpetas(suite.carpetaPrograma());
-    ASSERT_TRUE(visor.LeeNIdioma());
-    ASSERT_TRUE(visor.CargaIdioma());
-  }
-  void TearDown() override { Numeros::usaSeparadorDelSistema(); }
-
   QByteArray linea(const FicheroVergencias& f, bool vertical) {
     suite.escribeVergencias("1234(2021-07-22)10h15m", f.datos());
     EXPECT_TRUE(visor.LeeFichero("1234(2021-07-22)10h15m"));
     return modelo.lineaFichero(visor.Fichero, vertical);
   }
-
-  SuiteSolvane suite;
-  ModeloSolvane modelo;
-  Visor visor{modelo};
 };
 
 }  // namespace
@@ -44,10 +32,9 @@ TEST_F(ModeloSolvaneTest, TextosYFicherosDeIdioma) {
   EXPECT_EQ(modelo.captionSigno(), "I508");
   EXPECT_EQ(visor.NombreDefecto(), "Dvergen(" + visor.Hoy + ")");
   EXPECT_TRUE(visor.DirResultados.endsWith("Resultados/Vergencias")) << visor.DirResultados.toStdString();
-  const std::pair<int, const char*> textos[] = {{1, "G287"},  {2, "G288"},  {3, "I497"},  {4, "I498"},
-                                                {5, "I499"},  {6, "I507"},  {7, "I508"},  {8, "I277"},
-                                                {9, "I278"},  {10, "I503"}, {11, "I504"}, {12, "I505"},
-                                                {13, "I506"}};
+  const std::pair<int, const char*> textos[] = {
+      {1, "G287"}, {2, "G288"}, {3, "I497"},  {4, "I498"},  {5, "I499"},  {6, "I507"}, {7, "I508"},
+      {8, "I277"}, {9, "I278"}, {10, "I503"}, {11, "I504"}, {12, "I505"}, {13, "I506"}};
   for (const auto& [k, t] : textos) EXPECT_EQ(modelo.Cabecera[k], t) << k;
 }
 
@@ -63,7 +50,8 @@ TEST_F(ModeloSolvaneTest, SinGruposNoArranca) {
 
 TEST_F(ModeloSolvaneTest, LineasDeCabecera) {
   const QByteArray valores = "I497" + b(10) + "I498" + b(9) + "I499";
-  const QByteArray linea3 = "  ID" + b(11) + "G287" + b(7) + "G288" + b(5) + "D(cm)" + b(7) + valores + b(10) + valores;
+  const QByteArray linea3 =
+      "  ID" + b(11) + "G287" + b(7) + "G288" + b(5) + "D(cm)" + b(7) + valores + b(10) + valores;
   // Even titles of 4 characters: blocks of 2h + 1.
   const QList<QByteArray> h = modelo.lineasCabecera(false);
   ASSERT_EQ(h.size(), 3);
@@ -88,7 +76,8 @@ TEST_F(ModeloSolvaneTest, LineasDeCabecera) {
   modelo.Cabecera[3] = QByteArray(30, 'X');
   const QList<QByteArray> largo = modelo.lineasCabecera(false);
   EXPECT_TRUE(largo[1].startsWith(b(45) + " " + QByteArray(40, 'T') + b(5)));
-  EXPECT_TRUE(largo[2].startsWith("  ID" + b(11) + "Fecha del examenG288" + b(5) + "D(cm)" + QByteArray(30, 'X') + "I498"));
+  EXPECT_TRUE(largo[2].startsWith("  ID" + b(11) + "Fecha del examenG288" + b(5) + "D(cm)" +
+                                  QByteArray(30, 'X') + "I498"));
 }
 
 TEST_F(ModeloSolvaneTest, CeldasConEtiquetasDeBase) {
@@ -96,11 +85,12 @@ TEST_F(ModeloSolvaneTest, CeldasConEtiquetasDeBase) {
     const char* valor;  // as Rdecimal writes it
     const char* celda;  // with P = "+", Q = "-"
   };
-  const Caso casos[] = {{"12.5", "12.5+"}, {"-12.5", "12.5-"}, {"0", "-   "},     {"0.00", "-   "},
-                        {"abc", "-   "},   {"0.04", "0.0-"},   {"-0.04", "0.0-"},  {"0.25", "0.2+"},
-                        {"0.75", "0.8+"},  {"-3.25", "3.2-"},  {"1.23", "1.2+"},   {"0.05", "0.0-"},
+  const Caso casos[] = {{"12.5", "12.5+"}, {"-12.5", "12.5-"},       {"0", "-   "},     {"0.00", "-   "},
+                        {"abc", "-   "},   {"0.04", "0.0-"},         {"-0.04", "0.0-"}, {"0.25", "0.2+"},
+                        {"0.75", "0.8+"},  {"-3.25", "3.2-"},        {"1.23", "1.2+"},  {"0.05", "0.0-"},
                         {"0.15", "0.2+"},  {"1000000", "1000000.0+"}};
-  for (const Caso& c : casos) EXPECT_EQ(ModeloSolvane::CeldaHorizontal(c.valor, "+", "-"), c.celda) << c.valor;
+  for (const Caso& c : casos)
+    EXPECT_EQ(ModeloSolvane::CeldaHorizontal(c.valor, "+", "-"), c.celda) << c.valor;
   EXPECT_EQ(ModeloSolvane::CeldaVertical("-3.25"), "-3.2   ");
   EXPECT_EQ(ModeloSolvane::CeldaVertical("4.5"), "4.5   ");
   EXPECT_EQ(ModeloSolvane::CeldaVertical("0"), "-   ");
@@ -112,11 +102,12 @@ TEST_F(ModeloSolvaneTest, LineaDeFicheroYCambioDeEtiquetas) {
   FicheroVergencias f;  // group 0: 12.5, -12.5, 0; group 1: 8, -4.25, 1.234
   const QByteArray comienzo = " 1234        2021/07/22  10h15m      40";
   const QByteArray conSigno = linea(f, false);
-  EXPECT_EQ(conSigno, comienzo + "    12.5 B Ext    12.5 B Int          -   " + "     8.0 B Int     4.2 B Ext     1.2 B Int");
+  EXPECT_EQ(conSigno, comienzo + "    12.5 B Ext    12.5 B Int          -   " +
+                          "     8.0 B Int     4.2 B Ext     1.2 B Int");
   EXPECT_EQ(conSigno.size(), 123);
   f.signo = "0";
-  EXPECT_EQ(linea(f, false),
-            comienzo + "    12.5 B Int    12.5 B Ext          -   " + "     8.0 B Ext     4.2 B Int     1.2 B Ext");
+  EXPECT_EQ(linea(f, false), comienzo + "    12.5 B Int    12.5 B Ext          -   " +
+                                 "     8.0 B Ext     4.2 B Int     1.2 B Ext");
   // The vertical view: groups 2 and 3 with their sign.
   EXPECT_EQ(linea(f, true), comienzo + b(8) + "2.0   " + b(7) + "-1.5   " + b(8) + "0.8   " + b(7) +
                                 "-3.0   " + b(8) + "4.5   " + b(10) + "-   ");
