@@ -5,6 +5,7 @@
 #include "Arranque.h"
 #include "FicherosPreferencias.h"
 #include "Numeros.h"
+#include "PruebaFechaFija.h"
 #include "Reloj.h"
 #include "SuiteTemporal.h"
 
@@ -83,17 +84,8 @@ void esperaDefectos(const EstadoZEL& e) {
   EXPECT_TRUE(p.PitidoCampo);
 }
 
-class ArranquePreferenciasTest : public ::testing::Test {
+class ArranquePreferenciasTest : public PruebaFechaFija {
  protected:
-  void SetUp() override {
-    Numeros::fijaSeparadorMaquina('.');
-    Reloj::fija(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
-  }
-  void TearDown() override {
-    Numeros::usaSeparadorDelSistema();
-    Reloj::usaDelSistema();
-  }
-
   // A suite after its first start, ready for a second one.
   void primeraVez() {
     instala(s);

@@ -1,12 +1,12 @@
-#include "Arranque.h"
-
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
 
+#include "Arranque.h"
 #include "Cifrado.h"
 #include "FicherosClave.h"
 #include "Numeros.h"
+#include "PruebaFechaFija.h"
 #include "Reloj.h"
 #include "SuiteTemporal.h"
 
@@ -42,17 +42,7 @@ Arranque::Inicio arranca(EstadoZEL& e, const SuiteTemporal& s) {
 
 }  // namespace
 
-class ArranqueTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Numeros::fijaSeparadorMaquina('.');
-    Reloj::fija(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
-  }
-  void TearDown() override {
-    Numeros::usaSeparadorDelSistema();
-    Reloj::usaDelSistema();
-  }
-};
+class ArranqueTest : public PruebaFechaFija {};
 
 TEST_F(ArranqueTest, PrimeraVezCreaResultadosYFicheros) {
   SuiteTemporal s;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QLabel>
 #include <QListWidget>
 #include <QStringList>
@@ -10,18 +9,16 @@
 #include <memory>
 
 #include "CuadroMensaje.h"
-#include "Numeros.h"
-#include "Reloj.h"
+#include "PruebaFechaFija.h"
 #include "SuiteVisor.h"
 
-// A viewer's window on a temporary suite: a "." machine, today fixed at 2024-03-05 10:00,
-// and the message boxes answered and recorded in `mensajes`.
+// A viewer's window on a temporary suite, on the fixed date and separator, with the message
+// boxes answered and recorded in `mensajes`.
 template <class Form, class Suite = SuiteVisor>
-class VentanaVisorPrueba : public ::testing::Test {
+class VentanaVisorPrueba : public PruebaFechaFija {
  protected:
   void SetUp() override {
-    Numeros::fijaSeparadorMaquina('.');
-    Reloj::fija(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    PruebaFechaFija::SetUp();
     CuadroMensaje::fijaRespondedor([this](const QString& t) {
       mensajes.append(t);
       alMensaje(t);
@@ -30,8 +27,7 @@ class VentanaVisorPrueba : public ::testing::Test {
   }
   void TearDown() override {
     CuadroMensaje::quitaRespondedor();
-    Reloj::usaDelSistema();
-    Numeros::usaSeparadorDelSistema();
+    PruebaFechaFija::TearDown();
   }
   // Called while a message box is up.
   virtual void alMensaje(const QString&) {}
