@@ -4,11 +4,11 @@
 
 #include <QTemporaryDir>
 
-#include "AplicacionHoja.h"
-#include "EscritorLibro.h"
-#include "HojaCalculo.h"
 #include "LibroDePrueba.h"
-#include "LibroHoja.h"
+#include "platform/hoja/AplicacionHoja.h"
+#include "platform/hoja/EscritorLibro.h"
+#include "platform/hoja/HojaCalculo.h"
+#include "platform/hoja/LibroHoja.h"
 
 namespace {
 

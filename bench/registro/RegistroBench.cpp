@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include "RegistroPacientes.h"
+#include "patients/RegistroPacientes.h"
 
 namespace {
 

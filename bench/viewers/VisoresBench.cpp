@@ -7,18 +7,20 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "ExportacionLibro.h"
-#include "Ficheros.h"
-#include "LibroQuintar.h"
-#include "ModeloQuintar.h"
-#include "RegistroTexto.h"
-#include "Visor.h"
+#include "platform/Ficheros.h"
+#include "suite/RegistroTexto.h"
+#include "viewers/common/ExportacionLibro.h"
+#include "viewers/common/Visor.h"
+#include "viewers/disparity/LibroQuintar.h"
+#include "viewers/disparity/ModeloQuintar.h"
 
 namespace {
 
 QByteArray resultado(int i) {
-  QByteArray d = "\"ZEL Vision\",\"v3.1\",\"2\"\r\n\"Disparidad\"\r\n\"Paciente " + QByteArray::number(i) + "\"\r\n";
-  d += "\"a\",\"b\",\"c\",\"d\",\"e\",\"f\"\r\n40,1,2,3,4,5,6,7,8,9\r\n\"x\",1,2,3,4,5,6,7,8\r\n1,2,3,4,5,6,7,8,9\r\n";
+  QByteArray d =
+      "\"ZEL Vision\",\"v3.1\",\"2\"\r\n\"Disparidad\"\r\n\"Paciente " + QByteArray::number(i) + "\"\r\n";
+  d += "\"a\",\"b\",\"c\",\"d\",\"e\",\"f\"\r\n40,1,2,3,4,5,6,7,8,9\r\n\"x\",1,2,3,4,5,6,7,8\r\n1,2,3,4,5,6,"
+       "7,8,9\r\n";
   d += "0.5,-0.5\r\n3\r\n-2\r\n-1.25\r\n0.5\r\n1\r\n0\r\n";
   return d;
 }

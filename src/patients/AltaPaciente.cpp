@@ -1,6 +1,6 @@
-#include "AltaPaciente.h"
+#include "patients/AltaPaciente.h"
 
-#include "Cifrado.h"
+#include "suite/Cifrado.h"
 
 namespace {
 

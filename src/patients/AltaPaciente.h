@@ -3,10 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
-#include "DiarioCambios.h"
-#include "RegistroPacientes.h"
-#include "ReglaID.h"
-#include "Resultado.h"
+#include "patients/DiarioCambios.h"
+#include "patients/RegistroPacientes.h"
+#include "patients/ReglaID.h"
+#include "platform/Resultado.h"
 
 // The addition of a patient from the new-patient box: the typed ID is cleaned; an ID that
 // is already registered adds nothing; a new one is appended, journalled (action 1, the

@@ -1,4 +1,4 @@
-#include "CompruebaClave.h"
+#include "patients/CompruebaClave.h"
 
 ComprobacionClave CompruebaClave(const QByteArray& tecleada, const RegistroDoctores& d,
                                  const QByteArray& claveMaestra) {

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "RegistroDoctores.h"
+#include "patients/RegistroDoctores.h"
 
 // The check of a typed PIN against the administrator's, the master PIN and the doctors'
 // (all binary, case counting; when several doctors share a PIN the last one wins).

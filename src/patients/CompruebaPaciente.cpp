@@ -1,4 +1,4 @@
-#include "CompruebaPaciente.h"
+#include "patients/CompruebaPaciente.h"
 
 HalladosID CompruebaPaciente(RegistroPacientes& r, const QByteArray& id) {
   HalladosID h;

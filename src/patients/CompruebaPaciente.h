@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "RegistroPacientes.h"
+#include "patients/RegistroPacientes.h"
 
 struct HalladosID {
   bool PacienteExiste = false;

@@ -1,8 +1,8 @@
-#include "DiarioCambios.h"
+#include "patients/DiarioCambios.h"
 
-#include "Ficheros.h"
-#include "RegistroTexto.h"
-#include "Reloj.h"
+#include "platform/Ficheros.h"
+#include "platform/Reloj.h"
+#include "suite/RegistroTexto.h"
 
 QByteArray DiarioCambios::registro() const {
   const QTime t = Reloj::ahora().time();

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "Resultado.h"
+#include "platform/Resultado.h"
 
 // The monthly change journal Cam-yyyy-mm: one record appended per addition (1), deletion (2)
 // or update (5) of a patient. The caller sets the five members, then calls GrabaCambio.

@@ -1,8 +1,8 @@
-#include "RegistroDoctores.h"
+#include "patients/RegistroDoctores.h"
 
-#include "Cifrado.h"
-#include "Ficheros.h"
-#include "RegistroTexto.h"
+#include "platform/Ficheros.h"
+#include "suite/Cifrado.h"
+#include "suite/RegistroTexto.h"
 
 RegistroDoctores::RegistroDoctores() {
   CodigosDoctor.resize(kMaximoDoctores + 1);
@@ -18,7 +18,8 @@ Resultado RegistroDoctores::CargaDoctores(const QString& fichero) {
     const int n = r.leeEntero16();
     // The tables hold 100 doctors; a file that declares more (or a negative count) is damaged.
     if (n < 0 || n > kMaximoDoctores)
-      throw ErrorRegistro(QStringLiteral("número de doctores %1 fuera de 0 a %2").arg(n).arg(kMaximoDoctores));
+      throw ErrorRegistro(
+          QStringLiteral("número de doctores %1 fuera de 0 a %2").arg(n).arg(kMaximoDoctores));
     ClaveAdmin = Cifrado::ExtraeClave(r.leeTexto());
     for (int i = 1; i <= n; ++i) {
       CodigosDoctor[i] = Cifrado::DescifraTexto(r.leeTexto());
@@ -29,8 +30,9 @@ Resultado RegistroDoctores::CargaDoctores(const QString& fichero) {
   } catch (const ErrorRegistro& e) {
     NumDoctores = 0;
     ClaveAdmin.clear();
-    return Resultado::Error(CodigoError::FormatoIncorrecto,
-                            QStringLiteral("El registro de doctores %1 está dañado (%2).").arg(fichero, e.mensaje()));
+    return Resultado::Error(
+        CodigoError::FormatoIncorrecto,
+        QStringLiteral("El registro de doctores %1 está dañado (%2).").arg(fichero, e.mensaje()));
   }
   return Resultado::Bien();
 }

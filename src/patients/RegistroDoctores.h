@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "Resultado.h"
+#include "platform/Resultado.h"
 
 // The doctor register Doctores: the administrator's PIN and the doctors' codes, PINs and
 // names, all plain in memory and scrambled (PINs in PIN blocks) on disk.

@@ -1,18 +1,19 @@
-#include "RegistroPacientes.h"
+#include "patients/RegistroPacientes.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
 
-#include "Cifrado.h"
-#include "Ficheros.h"
-#include "RegistroTexto.h"
+#include "platform/Ficheros.h"
+#include "suite/Cifrado.h"
+#include "suite/RegistroTexto.h"
 
 namespace {
 
 Resultado errorDeFormato(const QString& fichero, const QString& detalle) {
-  return Resultado::Error(CodigoError::FormatoIncorrecto,
-                          QStringLiteral("El registro de pacientes %1 está dañado (%2).").arg(fichero, detalle));
+  return Resultado::Error(
+      CodigoError::FormatoIncorrecto,
+      QStringLiteral("El registro de pacientes %1 está dañado (%2).").arg(fichero, detalle));
 }
 
 }  // namespace
@@ -74,7 +75,8 @@ Resultado RegistroPacientes::CargaPacientes(const QString& fichero) {
 QByteArray RegistroPacientes::datosFichero() const {
   EscritorRegistro e;
   e.entero(-std::abs(NumPacientes)).finRegistro();
-  for (int i = 1; i <= NumPacientes; ++i) e.texto(IDs[i]).texto(Cifrado::CifraTexto(Nombres[i])).finRegistro();
+  for (int i = 1; i <= NumPacientes; ++i)
+    e.texto(IDs[i]).texto(Cifrado::CifraTexto(Nombres[i])).finRegistro();
   return e.datos();
 }
 

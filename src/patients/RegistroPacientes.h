@@ -4,8 +4,8 @@
 #include <QList>
 #include <QString>
 
-#include "ReglaID.h"
-#include "Resultado.h"
+#include "patients/ReglaID.h"
+#include "platform/Resultado.h"
 
 // The patient register: IDs and names in two parallel tables (entries 1 to NumPacientes;
 // entry 0 is not a patient), stored in the file Pacientes with the names scrambled.

@@ -1,4 +1,4 @@
-#include "ReglaID.h"
+#include "patients/ReglaID.h"
 
 void ReglaID::CargaCaracteresID() {
   CaracterValido.fill(false);

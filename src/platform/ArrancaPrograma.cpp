@@ -1,4 +1,4 @@
-#include "ArrancaPrograma.h"
+#include "platform/ArrancaPrograma.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,8 +18,9 @@ Resultado arranca(const QString& rutaSinExtension) {
   const QString programa = rutaEjecutable(rutaSinExtension);
   const QFileInfo info(programa);
   if (!info.isFile() || !info.isExecutable())
-    return Resultado::Error(CodigoError::ProgramaNoArranca,
-                            QStringLiteral("No se encuentra el programa %1").arg(QDir::toNativeSeparators(programa)));
+    return Resultado::Error(
+        CodigoError::ProgramaNoArranca,
+        QStringLiteral("No se encuentra el programa %1").arg(QDir::toNativeSeparators(programa)));
   QProcess p;
   p.setProgram(programa);
   p.setArguments({});

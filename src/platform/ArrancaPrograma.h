@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "Resultado.h"
+#include "platform/Resultado.h"
 
 // Starts a program by its full path, with no arguments and no shell; its result is not used.
 // On Windows ".exe" is added to the path, elsewhere the program file has no extension. The

@@ -1,11 +1,11 @@
-#include "Ficheros.h"
+#include "platform/Ficheros.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "Texto1252.h"
+#include "platform/Texto1252.h"
 
 namespace Ficheros {
 
@@ -34,7 +34,8 @@ Resultado creaCarpeta(const QString& r) {
 
 QList<QByteArray> listaNombres(const QString& carpeta) {
   QList<QByteArray> r;
-  const QStringList nombres = QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+  const QStringList nombres =
+      QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
   r.reserve(nombres.size());
   for (const QString& n : nombres) r.append(Texto1252::desdeUnicode(n));
   return r;
@@ -52,7 +53,8 @@ Resultado lee(const QString& r, QByteArray& datos) {
     return errorDe(CodigoError::FicheroNoExiste, QStringLiteral("No se encuentra el fichero"), r,
                    QStringLiteral("no existe"));
   if (!f.open(QIODevice::ReadOnly))
-    return errorDe(CodigoError::FicheroIlegible, QStringLiteral("No se puede leer el fichero"), r, f.errorString());
+    return errorDe(CodigoError::FicheroIlegible, QStringLiteral("No se puede leer el fichero"), r,
+                   f.errorString());
   datos = f.readAll();
   return Resultado::Bien();
 }
@@ -65,7 +67,8 @@ Resultado graba(const QString& r, const QByteArray& datos) {
   if (f.write(datos) != datos.size()) {
     const QString causa = f.errorString();
     f.cancelWriting();
-    return errorDe(CodigoError::EscrituraFallida, QStringLiteral("No se puede escribir el fichero"), r, causa);
+    return errorDe(CodigoError::EscrituraFallida, QStringLiteral("No se puede escribir el fichero"), r,
+                   causa);
   }
   if (!f.commit())
     return errorDe(CodigoError::EscrituraFallida, QStringLiteral("No se puede escribir el fichero"), r,

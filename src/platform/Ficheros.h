@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "Resultado.h"
+#include "platform/Resultado.h"
 
 // File system as the logic sees it. Folder paths are the system's own (QString); names of
 // files made by the logic are Windows-1252 texts, turned into the system's encoding here.

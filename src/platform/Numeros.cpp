@@ -1,4 +1,4 @@
-#include "Numeros.h"
+#include "platform/Numeros.h"
 
 #include <QLocale>
 #include <cmath>
@@ -134,8 +134,6 @@ ValorRdecimal Rdecimal(const QByteArray& texto, const Separadores& s) {
   return texto;
 }
 
-ValorRdecimal Rdecimal(double numero, const Separadores& s) {
-  return Rdecimal(aTextoMaquina(numero), s);
-}
+ValorRdecimal Rdecimal(double numero, const Separadores& s) { return Rdecimal(aTextoMaquina(numero), s); }
 
 }  // namespace Numeros

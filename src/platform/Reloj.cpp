@@ -1,4 +1,4 @@
-#include "Reloj.h"
+#include "platform/Reloj.h"
 
 namespace Reloj {
 

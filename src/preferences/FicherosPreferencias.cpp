@@ -1,10 +1,10 @@
-#include "FicherosPreferencias.h"
+#include "preferences/FicherosPreferencias.h"
 
 #include <cmath>
 #include <optional>
 
-#include "Ficheros.h"
-#include "RegistroTexto.h"
+#include "platform/Ficheros.h"
+#include "suite/RegistroTexto.h"
 
 namespace FicherosPreferencias {
 

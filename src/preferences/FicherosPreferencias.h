@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-#include "Numeros.h"
-#include "Preferencias.h"
-#include "Resultado.h"
+#include "platform/Numeros.h"
+#include "platform/Resultado.h"
+#include "preferences/Preferencias.h"
 
 // The preference files of the preferences folder: PrefeZELV (sizes, units, language, sounds,
 // text size, report title, slider ranges), ColorZV (the 36 colour components), ColorNormal

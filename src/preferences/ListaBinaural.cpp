@@ -1,6 +1,6 @@
-#include "ListaBinaural.h"
+#include "preferences/ListaBinaural.h"
 
-#include "Ficheros.h"
+#include "platform/Ficheros.h"
 
 namespace ListaBinaural {
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "Preferencias.h"
-#include "Resultado.h"
+#include "platform/Resultado.h"
+#include "preferences/Preferencias.h"
 
 // The binaural sound files of the folder Binaural, in the order the folder lists them: the
 // full path and the list name (the file name before its first ".") of each.

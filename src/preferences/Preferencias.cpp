@@ -1,9 +1,9 @@
-#include "Preferencias.h"
+#include "preferences/Preferencias.h"
 
 #include <cmath>
 #include <optional>
 
-#include "Numeros.h"
+#include "platform/Numeros.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-#include "ColorRGB.h"
+#include "preferences/ColorRGB.h"
 
 // The settings of the examination screen: screen size and units, language, sounds, text
 // size, report title, slider ranges, the 36 colour components of the three colour modes and

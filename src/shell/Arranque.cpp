@@ -1,13 +1,13 @@
-#include "Arranque.h"
+#include "shell/Arranque.h"
 
 #include <QStringList>
 
-#include "FicherosClave.h"
-#include "FicherosEnlace.h"
-#include "FicherosPreferencias.h"
-#include "Ficheros.h"
-#include "ListaBinaural.h"
-#include "Reloj.h"
+#include "platform/Ficheros.h"
+#include "platform/Reloj.h"
+#include "preferences/FicherosPreferencias.h"
+#include "preferences/ListaBinaural.h"
+#include "shell/FicherosClave.h"
+#include "shell/FicherosEnlace.h"
 
 namespace Arranque {
 
@@ -16,7 +16,8 @@ namespace {
 // The registers of a new results folder: the administrator and one doctor, one patient "0".
 Resultado CreaRegistrosIniciales(EstadoZEL& e) {
   if (Resultado r = e.Instalacion.lee(e.Carpetas.Raiz); !r)
-    return Resultado::Error(r.codigo, QStringLiteral("No se pueden leer los ajustes de la instalación.\n%1").arg(r.mensaje));
+    return Resultado::Error(
+        r.codigo, QStringLiteral("No se pueden leer los ajustes de la instalación.\n%1").arg(r.mensaje));
   if (Resultado r = Ficheros::creaCarpeta(e.Carpetas.RutaResultados); !r) return r;
 
   RegistroDoctores d;
@@ -134,8 +135,8 @@ QString LeePreferencias(EstadoZEL& e) {
     if (paso == 0) e.Preferencias.PonRangosDefecto();
     PonPreferenciasDefecto(e);
     if (const QString notas = LeePreferenciasSinTrampa(e); !notas.isEmpty())
-      aviso += QStringLiteral("\r\rTampoco se pudo leer lo siguiente; se usan los valores por defecto:\r") +
-               notas;
+      aviso +=
+          QStringLiteral("\r\rTampoco se pudo leer lo siguiente; se usan los valores por defecto:\r") + notas;
   }
   e.Preferencias.ModoAnaglifo = false;
   e.Preferencias.SinDibujar = false;
@@ -170,7 +171,8 @@ Resultado CargaInicial(EstadoZEL& e, const QString& raiz) {
 Resultado BloquePrimeraVez(EstadoZEL& e) {
   if (e.Instalacion.ClaveInicial.isEmpty())
     if (Resultado r = e.Instalacion.lee(e.Carpetas.Raiz); !r)
-      return Resultado::Error(r.codigo, QStringLiteral("No se pueden leer los ajustes de la instalación.\n%1").arg(r.mensaje));
+      return Resultado::Error(
+          r.codigo, QStringLiteral("No se pueden leer los ajustes de la instalación.\n%1").arg(r.mensaje));
   e.ClaveFichero = e.Instalacion.ClaveInicial;
   const QString& pref = e.Carpetas.DirPref;
   Preferencias& p = e.Preferencias;

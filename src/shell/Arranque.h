@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "EstadoZEL.h"
-#include "Resultado.h"
+#include "platform/Resultado.h"
+#include "shell/EstadoZEL.h"
 
 // ZEL_Test's start-up as logic, in two stages: what the window does when it loads, and what
 // the first tick of its start-up timer does. A failed Resultado ends the program with its

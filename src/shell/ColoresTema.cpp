@@ -1,4 +1,4 @@
-#include "ColoresTema.h"
+#include "shell/ColoresTema.h"
 
 namespace Tema {
 

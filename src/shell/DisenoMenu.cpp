@@ -1,6 +1,6 @@
-#include "DisenoMenu.h"
+#include "shell/DisenoMenu.h"
 
-#include "Numeros.h"
+#include "platform/Numeros.h"
 
 namespace DisenoMenu {
 

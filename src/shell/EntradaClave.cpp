@@ -1,6 +1,6 @@
-#include "EntradaClave.h"
+#include "shell/EntradaClave.h"
 
-#include "CompruebaClave.h"
+#include "patients/CompruebaClave.h"
 
 void EntradaClave::Abre(bool destino) {
   ClaveTecleada.clear();

@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 
-#include "EstadoZEL.h"
-#include "Resultado.h"
+#include "platform/Resultado.h"
+#include "shell/EstadoZEL.h"
 
 // The PIN pad's entry: four characters typed on the keyboard or the keypad, mixed at will,
 // then checked against the administrator's, the master and the doctors' PINs.

@@ -3,19 +3,19 @@
 #include <QByteArray>
 #include <QString>
 
-#include "AjustesInstalacion.h"
-#include "CarpetasSuite.h"
-#include "ColoresTema.h"
-#include "Comunes.h"
-#include "Numeros.h"
-#include "PaseDiapositivas.h"
-#include "Preferencias.h"
-#include "RegistroDoctores.h"
-#include "RegistroPacientes.h"
-#include "ReglaID.h"
-#include "TablaModulos.h"
-#include "TablaPruebas.h"
-#include "TextosZEL.h"
+#include "patients/RegistroDoctores.h"
+#include "patients/RegistroPacientes.h"
+#include "patients/ReglaID.h"
+#include "platform/Numeros.h"
+#include "preferences/Preferencias.h"
+#include "shell/ColoresTema.h"
+#include "shell/PaseDiapositivas.h"
+#include "shell/TablaModulos.h"
+#include "shell/TablaPruebas.h"
+#include "shell/TextosZEL.h"
+#include "suite/AjustesInstalacion.h"
+#include "suite/CarpetasSuite.h"
+#include "suite/Comunes.h"
 
 // What ZEL_Test knows from its start to its end, apart from its controls: folders, date,
 // shared settings, test table, registers and the current patient and doctor.

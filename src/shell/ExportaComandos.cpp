@@ -1,7 +1,7 @@
-#include "ExportaComandos.h"
+#include "shell/ExportaComandos.h"
 
-#include "Ficheros.h"
-#include "RegistroTexto.h"
+#include "platform/Ficheros.h"
+#include "suite/RegistroTexto.h"
 
 namespace ExportaComandos {
 

@@ -4,8 +4,8 @@
 #include <QList>
 #include <QString>
 
-#include "Resultado.h"
-#include "TextosZEL.h"
+#include "platform/Resultado.h"
+#include "shell/TextosZEL.h"
 
 // The text export Comandos: one record per label, button, option button and frame of the
 // window (name, position in a run of same-named controls, caption), then the text tables

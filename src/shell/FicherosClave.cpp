@@ -1,7 +1,7 @@
-#include "FicherosClave.h"
+#include "shell/FicherosClave.h"
 
-#include "Ficheros.h"
-#include "RegistroTexto.h"
+#include "platform/Ficheros.h"
+#include "suite/RegistroTexto.h"
 
 namespace FicherosClave {
 

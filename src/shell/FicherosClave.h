@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "Resultado.h"
+#include "platform/Resultado.h"
 
 // Clave holds the installation's four-digit code, CUE two integers 0 and 0; the suite's
 // outside programs read them, this system only writes them (and reads Clave back).

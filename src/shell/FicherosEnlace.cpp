@@ -1,8 +1,8 @@
-#include "FicherosEnlace.h"
+#include "shell/FicherosEnlace.h"
 
-#include "Ficheros.h"
-#include "Numeros.h"
-#include "RegistroTexto.h"
+#include "platform/Ficheros.h"
+#include "platform/Numeros.h"
+#include "suite/RegistroTexto.h"
 
 namespace FicherosEnlace {
 
@@ -10,7 +10,8 @@ namespace {
 QByteArray marca(bool b) { return b ? "#TRUE#" : "#FALSE#"; }
 }  // namespace
 
-Resultado GrabaEnlace(const QString& dirPref, const QByteArray& id, const QByteArray& resultado, bool reabre) {
+Resultado GrabaEnlace(const QString& dirPref, const QByteArray& id, const QByteArray& resultado,
+                      bool reabre) {
   EscritorRegistro e;
   e.texto(id).texto(resultado).texto(marca(reabre)).finRegistro();
   e.texto("T").texto("#FALSE#").finRegistro();

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "Resultado.h"
+#include "platform/Resultado.h"
 
 // The hand-over file Enlace, read by the test programs and modules, and the hand-back file
 // Programa, which they may write. Their flags are the quoted texts "#TRUE#" and "#FALSE#".

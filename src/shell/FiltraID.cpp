@@ -1,4 +1,4 @@
-#include "FiltraID.h"
+#include "shell/FiltraID.h"
 
 void FiltraID(EstadoZEL& e) {
   e.IDActual = e.Regla.FiltraID(e.IDActual);

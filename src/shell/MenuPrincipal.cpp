@@ -1,10 +1,10 @@
-#include "MenuPrincipal.h"
+#include "shell/MenuPrincipal.h"
 
-#include "ArrancaPrograma.h"
-#include "CompruebaPaciente.h"
-#include "Ficheros.h"
-#include "FicherosEnlace.h"
-#include "FiltraID.h"
+#include "patients/CompruebaPaciente.h"
+#include "platform/ArrancaPrograma.h"
+#include "platform/Ficheros.h"
+#include "shell/FicherosEnlace.h"
+#include "shell/FiltraID.h"
 
 namespace MenuPrincipal {
 

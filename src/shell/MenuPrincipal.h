@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 
-#include "EstadoZEL.h"
-#include "Resultado.h"
+#include "platform/Resultado.h"
+#include "shell/EstadoZEL.h"
 
 // What the ten entries of the main menu decide, and the starts of the suite's other
 // programs: test programs from the menu, viewers from patient management, modules from

@@ -1,6 +1,6 @@
-#include "PaseDiapositivas.h"
+#include "shell/PaseDiapositivas.h"
 
-#include "Ficheros.h"
+#include "platform/Ficheros.h"
 
 QList<QString> PaseDiapositivas::CargaDiapositivas(QString& RutaAyuda) {
   RutaAyuda += '/';

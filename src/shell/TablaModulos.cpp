@@ -1,6 +1,6 @@
-#include "TablaModulos.h"
+#include "shell/TablaModulos.h"
 
-#include "Numeros.h"
+#include "platform/Numeros.h"
 
 void TablaModulos::llena() {
   ProgramasModulo = {"", "ZEL_Vision", "ZEL_Sport", "ZEL_Neuro", "ZEL_Peri"};

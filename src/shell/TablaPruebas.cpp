@@ -1,4 +1,4 @@
-#include "TablaPruebas.h"
+#include "shell/TablaPruebas.h"
 
 namespace {
 
@@ -9,9 +9,12 @@ struct Fila {
 };
 
 constexpr Fila kFilas[TablaPruebas::UltPrueba + 1] = {
-    {"ZEL_AVisP", "AV", "Ruvalo"},           {"ZEL_Estereo", "Estereo", "Pentiso"},
-    {"ZEL_Contraste", "CSF", "Mardel"},      {"ZEL_Dispar", "Dispar", "Quintar"},
-    {"ZEL_Vergencias", "Vergencias", "Solvane"}, {"ZEL_Hess", "Hess", "Fabrio"},
+    {"ZEL_AVisP", "AV", "Ruvalo"},
+    {"ZEL_Estereo", "Estereo", "Pentiso"},
+    {"ZEL_Contraste", "CSF", "Mardel"},
+    {"ZEL_Dispar", "Dispar", "Quintar"},
+    {"ZEL_Vergencias", "Vergencias", "Solvane"},
+    {"ZEL_Hess", "Hess", "Fabrio"},
     {"ZEL_Worth", "Worth", "Gelmor"},
 };
 

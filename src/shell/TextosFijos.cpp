@@ -1,7 +1,7 @@
 // The built-in texts that take the place of unreadable language files: Spanish for
 // language 0, English for every other language number.
-#include "Texto1252.h"
-#include "TextosZEL.h"
+#include "platform/Texto1252.h"
+#include "shell/TextosZEL.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "TextosZEL.h"
+#include "shell/TextosZEL.h"
 
-#include "Ficheros.h"
-#include "TablaTextos.h"
-#include "Texto1252.h"
+#include "platform/Ficheros.h"
+#include "platform/Texto1252.h"
+#include "suite/TablaTextos.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QProcess>
 #include <QSignalSpy>
 
-#include "CuadroImagen.h"
-#include "Twips.h"
 #include "VentanaPrueba.h"
+#include "platform/interfaz/Twips.h"
+#include "shell/ui/CuadroImagen.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "AltaPaciente.h"
-#include "Cifrado.h"
-#include "RegistroTexto.h"
-#include "Reloj.h"
 #include "SuiteTemporal.h"
+#include "patients/AltaPaciente.h"
+#include "platform/Reloj.h"
+#include "suite/Cifrado.h"
+#include "suite/RegistroTexto.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "Cifrado.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "suite/Cifrado.h"
 
 using namespace Cifrado;
 
@@ -25,13 +25,15 @@ TEST(Cifrado, DescifraDeshaceCifraParaTodoCaracterYPosicion) {
   // Printable ASCII without the quote, the upper half with accents, Ñ and ñ, and the
   // printable characters of 128 to 159.
   ASSERT_EQ(todos.size(), 94 + 27 + 96);
-  ASSERT_TRUE(todos.contains('\xD1') && todos.contains('\xF1') && todos.contains(' ') && todos.contains('\x8A'));
+  ASSERT_TRUE(todos.contains('\xD1') && todos.contains('\xF1') && todos.contains(' ') &&
+              todos.contains('\x8A'));
   for (int desplaza = 0; desplaza < 4; ++desplaza) {
     QByteArray texto = QByteArray(desplaza, 'a') + todos;
     const QByteArray cifrado = CifraTexto(texto);
     ASSERT_EQ(cifrado.size(), texto.size());
     EXPECT_EQ(DescifraTexto(cifrado), texto);
-    for (char c : cifrado) EXPECT_TRUE(esSeguro(static_cast<unsigned char>(c))) << int(static_cast<unsigned char>(c));
+    for (char c : cifrado)
+      EXPECT_TRUE(esSeguro(static_cast<unsigned char>(c))) << int(static_cast<unsigned char>(c));
   }
 }
 
@@ -59,7 +61,8 @@ TEST(Cifrado, BloqueDeClave) {
       inicios.insert(static_cast<unsigned char>(bloque[0]));
     }
   }
-  for (int i = 0; i < 2000 && inicios.size() < 8; ++i) inicios.insert(static_cast<unsigned char>(EscondeClave("1234")[0]));
+  for (int i = 0; i < 2000 && inicios.size() < 8; ++i)
+    inicios.insert(static_cast<unsigned char>(EscondeClave("1234")[0]));
   EXPECT_EQ(inicios.size(), 8u) << "all eight start positions are used";
 
   int iguales = 0;

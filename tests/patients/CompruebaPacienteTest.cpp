@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CompruebaPaciente.h"
+#include "patients/CompruebaPaciente.h"
 
 TEST(CompruebaPaciente, CuentaYMapeaLasEntradasDelID) {
   RegistroPacientes r;

@@ -1,10 +1,9 @@
-#include "DiarioCambios.h"
-
 #include <gtest/gtest.h>
 
-#include "Cifrado.h"
-#include "Reloj.h"
 #include "SuiteTemporal.h"
+#include "patients/DiarioCambios.h"
+#include "platform/Reloj.h"
+#include "suite/Cifrado.h"
 
 TEST(DiarioCambios, RegistroDeAltaSeAnade) {
   SuiteTemporal s;
@@ -22,7 +21,8 @@ TEST(DiarioCambios, RegistroDeAltaSeAnade) {
   Reloj::usaDelSistema();
 
   const QByteArray esperado = "\"2024-03-05\",\"09h05m\",1,7,\"" + Cifrado::CifraTexto("A12") + "\",\"" +
-                              Cifrado::CifraTexto("Ana") + "\",\"\"\r\n" + "\"2024-03-05\",\"23h59m\",5,0,\"" +
-                              Cifrado::CifraTexto("A12") + "\",\"" + Cifrado::CifraTexto("Ana") + "\",\"\"\r\n";
+                              Cifrado::CifraTexto("Ana") + "\",\"\"\r\n" +
+                              "\"2024-03-05\",\"23h59m\",5,0,\"" + Cifrado::CifraTexto("A12") + "\",\"" +
+                              Cifrado::CifraTexto("Ana") + "\",\"\"\r\n";
   EXPECT_EQ(s.lee("Cam-2024-03"), esperado);
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "CompruebaClave.h"
-#include "RegistroDoctores.h"
 #include "SuiteTemporal.h"
+#include "patients/CompruebaClave.h"
+#include "patients/RegistroDoctores.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ TEST(RegistroDoctores, IdaYVueltaSinNadaEnClaro) {
   const RegistroDoctores d = doctores();
   ASSERT_TRUE(d.GrabaDoctores(s.ruta("Doctores")));
   const QByteArray datos = s.lee("Doctores");
-  for (const char* claro : {"9a9A", "1111", "Ruiz", "Vidal", "D2"}) EXPECT_FALSE(datos.contains(claro)) << claro;
+  for (const char* claro : {"9a9A", "1111", "Ruiz", "Vidal", "D2"})
+    EXPECT_FALSE(datos.contains(claro)) << claro;
   EXPECT_TRUE(datos.startsWith("3,\""));
 
   RegistroDoctores l;
@@ -58,13 +59,10 @@ TEST(CompruebaClave, QuienEntra) {
     QByteArray codigo, rotulo;
   };
   const Caso casos[] = {
-      {"9a9A", "", true, "", "Admin."},
-      {"9a9a", "", false, "", ""},  // case counts
-      {"2222", "", true, "D2", "Dr. Vidal"},
-      {"1111", "", true, "D3", "Dr. Soler"},  // the last doctor with that PIN
-      {"MMMM", "", false, "", ""},
-      {"MMMM", "MMMM", true, "", "Admin."},
-      {"", "", false, "", ""},
+      {"9a9A", "", true, "", "Admin."},      {"9a9a", "", false, "", ""},            // case counts
+      {"2222", "", true, "D2", "Dr. Vidal"}, {"1111", "", true, "D3", "Dr. Soler"},  // the last doctor with
+                                                                                     // that PIN
+      {"MMMM", "", false, "", ""},           {"MMMM", "MMMM", true, "", "Admin."},  {"", "", false, "", ""},
   };
   for (const Caso& c : casos) {
     const ComprobacionClave r = CompruebaClave(c.tecleada, d, c.maestra);

@@ -1,10 +1,9 @@
-#include "RegistroPacientes.h"
-
 #include <gtest/gtest.h>
 
-#include "Cifrado.h"
-#include "RegistroTexto.h"
 #include "SuiteTemporal.h"
+#include "patients/RegistroPacientes.h"
+#include "suite/Cifrado.h"
+#include "suite/RegistroTexto.h"
 
 namespace {
 
@@ -19,7 +18,8 @@ QList<QByteArray> idsDe(const RegistroPacientes& r) { return r.IDs.mid(1, r.NumP
 QByteArray ficheroAntiguo(int n) {
   EscritorRegistro e;
   e.entero(n).finRegistro();
-  for (int i = 0; i <= n; ++i) e.texto("P" + QByteArray::number(i)).texto("Nombre " + QByteArray::number(i)).finRegistro();
+  for (int i = 0; i <= n; ++i)
+    e.texto("P" + QByteArray::number(i)).texto("Nombre " + QByteArray::number(i)).finRegistro();
   return e.datos();
 }
 
@@ -31,15 +31,24 @@ TEST(ReglaID, FiltraID) {
     QByteArray entrada, salida;
   };
   const Caso casos[] = {
-      {"ab c-\xF1_\xC4" "9", "abc-\xF1_9"}, {"ABCDEFGHIJKL", "ABCDEFGHI"}, {"   ", ""},
-      {"...", ""}, {"\xD1u", "\xD1u"}, {"1.2.3", "123"},
+      {"ab c-\xF1_\xC4"
+       "9",
+       "abc-\xF1_9"},
+      {"ABCDEFGHIJKL", "ABCDEFGHI"},
+      {"   ", ""},
+      {"...", ""},
+      {"\xD1u", "\xD1u"},
+      {"1.2.3", "123"},
   };
   for (const Caso& c : casos) EXPECT_EQ(regla.FiltraID(c.entrada), c.salida) << c.entrada.constData();
 }
 
 TEST(RegistroPacientes, GrabaYCargaFormatoActual) {
   SuiteTemporal s;
-  RegistroPacientes r = registroCon({{"A12", "Ana, la de \xD1" "ana"}, {"0", ""}});
+  RegistroPacientes r = registroCon({{"A12",
+                                      "Ana, la de \xD1"
+                                      "ana"},
+                                     {"0", ""}});
   ASSERT_TRUE(r.GrabaPacientes(s.ruta("Pacientes")));
   const QByteArray datos = s.lee("Pacientes");
   EXPECT_TRUE(datos.startsWith("-2\r\n\"A12\",\""));
@@ -48,7 +57,9 @@ TEST(RegistroPacientes, GrabaYCargaFormatoActual) {
   RegistroPacientes l;
   ASSERT_TRUE(l.CargaPacientes(s.ruta("Pacientes")));
   EXPECT_EQ(l.NumPacientes, 2);
-  EXPECT_EQ(l.Nombres[1], "Ana, la de \xD1" "ana");
+  EXPECT_EQ(l.Nombres[1],
+            "Ana, la de \xD1"
+            "ana");
   EXPECT_EQ(l.IDs[2], "0");
   EXPECT_EQ(l.BuscaID("a12"), 0);
   EXPECT_EQ(l.BuscaID("A12"), 1);
@@ -96,7 +107,8 @@ TEST(RegistroPacientes, TablasCrecenDeCienEnCien) {
 
 TEST(RegistroPacientes, FicheroMalformadoOFaltaDaError) {
   SuiteTemporal s;
-  const QByteArray malos[] = {"", "\"texto\"", "-3\r\n\"A\",\"x\"\r\n", "-40000\r\n", "-1\r\n\"A\",\"sin cierre"};
+  const QByteArray malos[] = {"", "\"texto\"", "-3\r\n\"A\",\"x\"\r\n", "-40000\r\n",
+                              "-1\r\n\"A\",\"sin cierre"};
   for (const QByteArray& m : malos) {
     s.escribe("Pacientes", m);
     RegistroPacientes r;
@@ -110,12 +122,14 @@ TEST(RegistroPacientes, FicheroMalformadoOFaltaDaError) {
 }
 
 TEST(RegistroPacientes, OrdenBinarioYEstable) {
-  RegistroPacientes r = registroCon({{"b", "1"}, {"B", "2"}, {"10", "3"}, {"9", "4"}, {"_x", "5"}, {"\xD1", "6"}, {"-", "7"}});
+  RegistroPacientes r =
+      registroCon({{"b", "1"}, {"B", "2"}, {"10", "3"}, {"9", "4"}, {"_x", "5"}, {"\xD1", "6"}, {"-", "7"}});
   r.OrdenaPorID();
   EXPECT_EQ(idsDe(r), (QList<QByteArray>{"-", "10", "9", "B", "_x", "b", "\xD1"}));
   EXPECT_EQ(r.Nombres[2], "3") << "names move with their IDs";
 
-  RegistroPacientes n = registroCon({{"x1", "Luis"}, {"x2", "Ana"}, {"x3", "Luis"}, {"x4", "ana"}, {"x5", "Ana"}});
+  RegistroPacientes n =
+      registroCon({{"x1", "Luis"}, {"x2", "Ana"}, {"x3", "Luis"}, {"x4", "ana"}, {"x5", "Ana"}});
   n.OrdenaPorNombre();
   EXPECT_EQ(idsDe(n), (QList<QByteArray>{"x2", "x5", "x1", "x3", "x4"}));
 }

@@ -1,5 +1,3 @@
-#include "Ficheros.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -7,6 +5,7 @@
 #include <QDir>
 
 #include "SuiteTemporal.h"
+#include "platform/Ficheros.h"
 
 TEST(Ficheros, NombresEnWindows1252SonNombresDelSistema) {
   SuiteTemporal s;

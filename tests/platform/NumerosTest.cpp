@@ -1,6 +1,6 @@
-#include "Numeros.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/Numeros.h"
 
 using namespace Numeros;
 
@@ -27,7 +27,7 @@ TEST_F(NumerosTest, RdecimalCambiaElOtroSeparador) {
     std::optional<float> numero;
   };
   const Caso casos[] = {
-      {',', "14.5", 14.5f}, {',', "102", 102.0f}, {',', "abc", std::nullopt},
+      {',', "14.5", 14.5f}, {',', "102", 102.0f},   {',', "abc", std::nullopt},
       {'.', "1,5", 1.5f},   {'.', "-2.25", -2.25f}, {'.', "", std::nullopt},
   };
   for (const Caso& c : casos) {
@@ -77,7 +77,8 @@ TEST_F(NumerosTest, RedondeoAlParYPatrones) {
       {-1.5, "##0.0", "-1.5"},    {40.5, "##0", "40"},       {41.5, "##0", "42"},
       {0.04, "#.0", ".0"},        {-0.01, "##0.0", "0.0"},   {12345.678, "####0.00", "12345.68"},
   };
-  for (const Caso& c : casos) EXPECT_EQ(formatea(c.valor, c.patron), c.esperado) << c.valor << " " << c.patron;
+  for (const Caso& c : casos)
+    EXPECT_EQ(formatea(c.valor, c.patron), c.esperado) << c.valor << " " << c.patron;
   fijaSeparadorMaquina(',');
   EXPECT_EQ(formatea(1.25, "##0.00"), "1,25");
 }

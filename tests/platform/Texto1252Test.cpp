@@ -1,6 +1,6 @@
-#include "Texto1252.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/Texto1252.h"
 
 TEST(Texto1252, IdaYVueltaDeTodosLosCodigos) {
   QByteArray todos;

@@ -2,12 +2,12 @@
 
 #include <QFile>
 
-#include "Arranque.h"
-#include "FicherosPreferencias.h"
-#include "Numeros.h"
 #include "PruebaFechaFija.h"
-#include "Reloj.h"
 #include "SuiteTemporal.h"
+#include "platform/Numeros.h"
+#include "platform/Reloj.h"
+#include "preferences/FicherosPreferencias.h"
+#include "shell/Arranque.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "FicherosPreferencias.h"
-#include "Numeros.h"
 #include "SuiteTemporal.h"
+#include "platform/Numeros.h"
+#include "preferences/FicherosPreferencias.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ListaBinaural.h"
 #include "SuiteTemporal.h"
+#include "preferences/ListaBinaural.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <QFileInfo>
 
-#include "Arranque.h"
-#include "Cifrado.h"
-#include "FicherosClave.h"
-#include "Numeros.h"
 #include "PruebaFechaFija.h"
-#include "Reloj.h"
 #include "SuiteTemporal.h"
+#include "platform/Numeros.h"
+#include "platform/Reloj.h"
+#include "shell/Arranque.h"
+#include "shell/FicherosClave.h"
+#include "suite/Cifrado.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "AyudaDiapositivas.h"
-#include "Diapositiva.h"
-#include "Twips.h"
 #include "VentanaPrueba.h"
+#include "platform/interfaz/Twips.h"
+#include "shell/ui/AyudaDiapositivas.h"
+#include "shell/ui/Diapositiva.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "CajaNuevoPaciente.h"
-#include "Colocacion.h"
-#include "PanelMensaje.h"
-#include "RegistroPacientes.h"
-#include "Twips.h"
 #include "VentanaPrueba.h"
+#include "patients/RegistroPacientes.h"
+#include "platform/interfaz/Twips.h"
+#include "shell/ui/CajaNuevoPaciente.h"
+#include "shell/ui/Colocacion.h"
+#include "shell/ui/PanelMensaje.h"
 
 TEST(CajaNuevoPaciente, AltaDesdeElMenuYPruebaEnseguida) {
   VentanaPrueba v(VentanaPrueba::Opciones{.textos = true});

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DisenoMenu.h"
+#include "shell/DisenoMenu.h"
 
 using DisenoMenu::Rect;
 

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "EntradaClave.h"
 #include "SuiteTemporal.h"
+#include "shell/EntradaClave.h"
 
 namespace {
 

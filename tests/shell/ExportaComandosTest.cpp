@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ExportaComandos.h"
 #include "SuiteTemporal.h"
+#include "shell/ExportaComandos.h"
 
 TEST(ExportaComandos, ControlesYTablas) {
   TextosZEL t;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Comunes.h"
-#include "FicherosClave.h"
-#include "FicherosEnlace.h"
-#include "Numeros.h"
 #include "SuiteTemporal.h"
+#include "platform/Numeros.h"
+#include "shell/FicherosClave.h"
+#include "shell/FicherosEnlace.h"
+#include "suite/Comunes.h"
 
 class FicherosCompartidos : public ::testing::Test {
  protected:
@@ -63,10 +63,14 @@ TEST_F(FicherosCompartidos, ProgramaDevuelvePacienteSoloConMarcaVerdadera) {
     QByteArray contenido, id;
   };
   const Caso casos[] = {
-      {"\"A12\",\"\",\"#TRUE#\"\r\n", "A12"}, {"\"A12\",\"\",\"#FALSE#\"\r\n", ""},
-      {"\"A12\",\"\",\"True\"\r\n", "A12"},   {"\"A12\",\"\",\"-1\"\r\n", "A12"},
-      {"\"A12\",\"\",\"0\"\r\n", ""},         {"\"A12\",\"\",\"quizas\"\r\n", ""},
-      {"\"A12\"\r\n", ""},                    {"", ""},
+      {"\"A12\",\"\",\"#TRUE#\"\r\n", "A12"},
+      {"\"A12\",\"\",\"#FALSE#\"\r\n", ""},
+      {"\"A12\",\"\",\"True\"\r\n", "A12"},
+      {"\"A12\",\"\",\"-1\"\r\n", "A12"},
+      {"\"A12\",\"\",\"0\"\r\n", ""},
+      {"\"A12\",\"\",\"quizas\"\r\n", ""},
+      {"\"A12\"\r\n", ""},
+      {"", ""},
   };
   for (const Caso& c : casos) {
     s.escribe("Pref/Programa", c.contenido);

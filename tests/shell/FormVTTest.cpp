@@ -1,11 +1,10 @@
-#include "FormVT.h"
-
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 
-#include "CuadroMensaje.h"
 #include "SuiteTemporal.h"
+#include "platform/interfaz/CuadroMensaje.h"
+#include "shell/ui/FormVT.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "MenuPrincipal.h"
 #include "SuiteTemporal.h"
+#include "shell/MenuPrincipal.h"
 
 namespace {
 

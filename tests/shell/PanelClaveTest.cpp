@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
-#include "Comunes.h"
-#include "PanelClave.h"
-#include "PanelMensaje.h"
 #include "VentanaPrueba.h"
+#include "shell/ui/PanelClave.h"
+#include "shell/ui/PanelMensaje.h"
+#include "suite/Comunes.h"
 
 namespace {
 

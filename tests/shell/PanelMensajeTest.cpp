@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "PanelMensaje.h"
+#include "shell/ui/PanelMensaje.h"
 
 TEST(PanelMensaje, UnaYDosLineas) {
   QWidget ventana;

@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "PantallaGestion.h"
 #include "VentanaPrueba.h"
+#include "shell/ui/PantallaGestion.h"
 
 TEST(PantallaGestion, ExportaComandosOculto) {
   VentanaPrueba v(VentanaPrueba::Opciones{.textos = true, .diapositivas = 1});

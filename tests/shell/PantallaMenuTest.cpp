@@ -6,11 +6,11 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
-#include "CuadroImagen.h"
-#include "PanelMensaje.h"
-#include "PantallaMenu.h"
-#include "Twips.h"
 #include "VentanaPrueba.h"
+#include "platform/interfaz/Twips.h"
+#include "shell/ui/CuadroImagen.h"
+#include "shell/ui/PanelMensaje.h"
+#include "shell/ui/PantallaMenu.h"
 
 namespace {
 

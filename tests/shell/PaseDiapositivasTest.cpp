@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "PaseDiapositivas.h"
 #include "SuiteTemporal.h"
+#include "shell/PaseDiapositivas.h"
 
 TEST(PaseDiapositivas, CuentaLoQueEmpiezaPorDiapo) {
   EXPECT_EQ(PaseDiapositivas::CuentaDiapositivas({"Diapositiva1.jpg", "Diapo-notas.txt", "diapositiva2.jpg",

@@ -1,6 +1,6 @@
-#include "RegistroTexto.h"
-
 #include <gtest/gtest.h>
+
+#include "suite/RegistroTexto.h"
 
 TEST(LectorRegistro, ElementosPorOrdenAtraviesanLineas) {
   LectorRegistro r("\"102\",\"57\",#FALSE#,0,\"\"\r\n\"1\",60,1,50,900,500\r\n");
@@ -60,7 +60,8 @@ TEST(EscritorRegistro, BytesExactos) {
   e.texto("102").texto("57").logico(false).entero(0).texto("").finRegistro();
   e.texto("1").entero(60).entero(1).numero(50).entero(900).entero(500).finRegistro();
   e.numero(1.5).numero(-1).texto("\xD1u").finRegistro();
-  EXPECT_EQ(e.datos(), QByteArray("\"102\",\"57\",#FALSE#,0,\"\"\r\n\"1\",60,1,50,900,500\r\n1.5,-1,\"\xD1u\"\r\n"));
+  EXPECT_EQ(e.datos(),
+            QByteArray("\"102\",\"57\",#FALSE#,0,\"\"\r\n\"1\",60,1,50,900,500\r\n1.5,-1,\"\xD1u\"\r\n"));
 }
 
 TEST(EscritorRegistro, ComillasNuncaRompenElFichero) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TablaModulos.h"
+#include "shell/TablaModulos.h"
 
 TEST(TablaModulos, HalladosPorNombreOCodigoExactos) {
   TablaModulos t;

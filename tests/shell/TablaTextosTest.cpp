@@ -1,6 +1,6 @@
-#include "TablaTextos.h"
-
 #include <gtest/gtest.h>
+
+#include "suite/TablaTextos.h"
 
 TEST(TablaTextos, CuentaYTextosEnCualquierLinea) {
   TablaTextos t;

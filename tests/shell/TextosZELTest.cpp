@@ -2,9 +2,9 @@
 
 #include <QFile>
 
-#include "RegistroTexto.h"
 #include "SuiteTemporal.h"
-#include "TextosZEL.h"
+#include "shell/TextosZEL.h"
+#include "suite/RegistroTexto.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <QPainter>
 #include <QSignalSpy>
 
-#include "AjustesInstalacion.h"
-#include "CuadroMensaje.h"
-#include "FicherosClave.h"
-#include "FicherosPreferencias.h"
-#include "RegistroTexto.h"
-#include "Sonido.h"
+#include "platform/interfaz/CuadroMensaje.h"
+#include "platform/sonido/Sonido.h"
+#include "preferences/FicherosPreferencias.h"
+#include "shell/FicherosClave.h"
+#include "suite/AjustesInstalacion.h"
+#include "suite/RegistroTexto.h"
 
 VentanaPrueba::VentanaPrueba(const Opciones& o) {
   // As installed: the preferences folder ships with the suite.

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <memory>
 
-#include "FormVT.h"
 #include "SuiteTemporal.h"
+#include "shell/ui/FormVT.h"
 
 // ZEL_Test's window started in a temporary suite (administrator PIN 1234, doctor D1 "Ruiz"
 // with PIN 5678), 1280 x 720 pixels, with the message boxes answered and the sounds

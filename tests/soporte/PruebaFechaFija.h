@@ -4,8 +4,8 @@
 
 #include <QDateTime>
 
-#include "Numeros.h"
-#include "Reloj.h"
+#include "platform/Numeros.h"
+#include "platform/Reloj.h"
 
 // A test on a "." machine whose clock reads 2024-03-05 10:00; both are given back after it.
 class PruebaFechaFija : public ::testing::Test {

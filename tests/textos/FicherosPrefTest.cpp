@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "RegistroTexto.h"
+#include "suite/RegistroTexto.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FuenteRegistros.h"
-#include "RegistroTexto.h"
+#include "suite/RegistroTexto.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FuenteTabla.h"
-#include "TablaTextos.h"
+#include "suite/TablaTextos.h"
 
 namespace {
 

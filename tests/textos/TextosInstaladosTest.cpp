@@ -5,7 +5,7 @@
 
 #include <QFile>
 
-#include "TablaTextos.h"
+#include "suite/TablaTextos.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
-#include "CarpetasVisor.h"
-
 #include <gtest/gtest.h>
 
 #include "SuiteTemporal.h"
+#include "viewers/common/CarpetasVisor.h"
 
 TEST(CarpetasVisor, RaizDelanteDeProg) {
   const struct {
@@ -19,7 +18,8 @@ TEST(CarpetasVisor, RaizDelanteDeProg) {
       {"C:/Suite/Exe", ""},
       {"", ""},
   };
-  for (const auto& c : casos) EXPECT_EQ(CarpetasVisor::BuscaRaiz(c.carpeta), c.raiz) << c.carpeta.toStdString();
+  for (const auto& c : casos)
+    EXPECT_EQ(CarpetasVisor::BuscaRaiz(c.carpeta), c.raiz) << c.carpeta.toStdString();
 }
 
 TEST(CarpetasVisor, CarpetasDeLaSuite) {

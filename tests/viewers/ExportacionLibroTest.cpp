@@ -4,15 +4,15 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include "ExportacionLibro.h"
-#include "Ficheros.h"
-#include "LibroQuintar.h"
 #include "LibroXlrd.h"
-#include "ModeloQuintar.h"
-#include "Numeros.h"
 #include "SuiteVisor.h"
-#include "Visor.h"
 #include "VisorCargadoPrueba.h"
+#include "platform/Ficheros.h"
+#include "platform/Numeros.h"
+#include "viewers/common/ExportacionLibro.h"
+#include "viewers/common/Visor.h"
+#include "viewers/disparity/LibroQuintar.h"
+#include "viewers/disparity/ModeloQuintar.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "Ficheros.h"
-#include "FormQuintar.h"
-#include "Impresora.h"
 #include "SuiteVisor.h"
 #include "VentanaVisorPrueba.h"
+#include "platform/Ficheros.h"
+#include "platform/impresora/Impresora.h"
+#include "viewers/disparity/FormQuintar.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ModeloQuintar.h"
-#include "Numeros.h"
 #include "SuiteVisor.h"
-#include "Visor.h"
 #include "VisorCargadoPrueba.h"
+#include "platform/Numeros.h"
+#include "viewers/common/Visor.h"
+#include "viewers/disparity/ModeloQuintar.h"
 
 namespace {
 

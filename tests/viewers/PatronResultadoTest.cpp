@@ -1,6 +1,6 @@
-#include "PatronResultado.h"
-
 #include <gtest/gtest.h>
+
+#include "suite/PatronResultado.h"
 
 TEST(PatronResultado, SeparaLasPartesDelNombre) {
   const struct {

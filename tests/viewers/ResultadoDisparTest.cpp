@@ -1,11 +1,10 @@
-#include "ResultadoDispar.h"
-
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
 
-#include "RegistroTexto.h"
 #include "SuiteVisor.h"
+#include "suite/RegistroTexto.h"
+#include "viewers/disparity/ResultadoDispar.h"
 
 namespace {
 
@@ -153,9 +152,15 @@ TEST(ResultadoDispar, DatosAlAzarNoRompenElLector) {
         const int p = azar.bounded(static_cast<int>(d.size()) + 1);
         const char c = alfabeto[azar.bounded(static_cast<int>(alfabeto.size()))];
         switch (azar.bounded(3)) {
-          case 0: d.insert(p, c); break;
-          case 1: if (p < d.size()) d.remove(p, 1); break;
-          default: if (p < d.size()) d[p] = c; break;
+          case 0:
+            d.insert(p, c);
+            break;
+          case 1:
+            if (p < d.size()) d.remove(p, 1);
+            break;
+          default:
+            if (p < d.size()) d[p] = c;
+            break;
         }
       }
       if (azar.bounded(5) == 0) d.truncate(azar.bounded(static_cast<int>(d.size()) + 1));

@@ -1,6 +1,6 @@
 #include "SuiteVisor.h"
 
-#include "RegistroTexto.h"
+#include "suite/RegistroTexto.h"
 
 SuiteVisor::SuiteVisor(int textosGeneral, int textosIdioma, int nIdioma) {
   creaCarpeta("Programas/Exe");
@@ -19,10 +19,12 @@ void SuiteVisor::escribeTabla(const QString& nombre, int cuenta, const QByteArra
 }
 
 void SuiteVisor::escribeComunes(int nIdioma) const {
-  escribe("Pref/Comunes", "\"102\",\"57\",#FALSE#," + QByteArray::number(nIdioma) + ",\"\"\r\n\"1\",60,1,50,900,500\r\n");
+  escribe("Pref/Comunes",
+          "\"102\",\"57\",#FALSE#," + QByteArray::number(nIdioma) + ",\"\"\r\n\"1\",60,1,50,900,500\r\n");
 }
 
-void SuiteVisor::escribeResultado(const QByteArray& nombre, const QByteArray& datos, const QString& carpeta) const {
+void SuiteVisor::escribeResultado(const QByteArray& nombre, const QByteArray& datos,
+                                  const QString& carpeta) const {
   escribe("Resultados/" + carpeta + '/' + QString::fromLatin1(nombre), datos);
 }
 

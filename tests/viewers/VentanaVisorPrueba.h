@@ -8,9 +8,9 @@
 #include <QTest>
 #include <memory>
 
-#include "CuadroMensaje.h"
 #include "PruebaFechaFija.h"
 #include "SuiteVisor.h"
+#include "platform/interfaz/CuadroMensaje.h"
 
 // A viewer's window on a temporary suite, on the fixed date and separator, with the message
 // boxes answered and recorded in `mensajes`.

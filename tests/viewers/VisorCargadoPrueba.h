@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Numeros.h"
 #include "SuiteVisor.h"
-#include "Visor.h"
+#include "platform/Numeros.h"
+#include "viewers/common/Visor.h"
 
 // A viewer's logic on a temporary suite with its folders found and its language texts
 // loaded, on a "." machine.

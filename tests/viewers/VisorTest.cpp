@@ -1,35 +1,35 @@
-#include "Visor.h"
-
 #include <gtest/gtest.h>
 
 #include <QDateTime>
 
-#include "Ficheros.h"
-#include "ModeloQuintar.h"
-#include "Reloj.h"
 #include "SuiteVisor.h"
+#include "platform/Ficheros.h"
+#include "platform/Reloj.h"
+#include "viewers/common/Visor.h"
+#include "viewers/disparity/ModeloQuintar.h"
 
 namespace {
 
 // A viewer started from the suite's Programas/Exe, with its texts loaded.
 struct VisorPrueba {
-  explicit VisorPrueba(const SuiteVisor& s) : visor(modelo) {
-    visor.CargaCarpetas(s.carpetaPrograma());
-  }
+  explicit VisorPrueba(const SuiteVisor& s) : visor(modelo) { visor.CargaCarpetas(s.carpetaPrograma()); }
   Resultado arranca() {
     if (Resultado r = visor.LeeNIdioma(); !r) return r;
     return visor.CargaIdioma();
   }
   QList<QByteArray> lista(const QByteArray& ID0) {
     avisos.clear();
-    return visor.LlenaListado(ID0, false, [this](const QByteArray& n, const Resultado&) { avisos.append(n); });
+    return visor.LlenaListado(ID0, false,
+                              [this](const QByteArray& n, const Resultado&) { avisos.append(n); });
   }
   ModeloQuintar modelo;
   Visor visor;
   QList<QByteArray> avisos;
 };
 
-QByteArray nombreDe(int i) { return QByteArray::number(i) + "(2024-03-05)10h" + QByteArray::number(i % 60) + "m"; }
+QByteArray nombreDe(int i) {
+  return QByteArray::number(i) + "(2024-03-05)10h" + QByteArray::number(i % 60) + "m";
+}
 
 }  // namespace
 
@@ -55,7 +55,8 @@ TEST(Visor, TextosDelShellYDelVisor) {
   EXPECT_EQ(x.TexCmd[4], " I130 ");
   EXPECT_EQ(x.Caption, "I73 (G122)");
   EXPECT_EQ(x.Label1, "G286");
-  const QByteArray mensajes[11] = {" G194 ", " G282 ", " G283 ", " G284 ", " G285 ", "", "", "", " G180 ", " G181 ", "G67"};
+  const QByteArray mensajes[11] = {" G194 ", " G282 ", " G283 ", " G284 ", " G285 ", "",
+                                   "",       "",       " G180 ", " G181 ", "G67"};
   for (int i = 0; i < 11; ++i) EXPECT_EQ(x.Mensajes[i], mensajes[i]) << i;
   EXPECT_EQ(v.modelo.TituloHoja, "G122");
   EXPECT_EQ(v.modelo.CaptionSigno, "G299");
@@ -78,7 +79,8 @@ TEST(Visor, FicherosDeIdiomaQueNoSirven) {
   const struct {
     const char* caso;
     int general, idioma;
-  } cortos[] = {{"Idioma con 409 textos", 310, 409}, {"General con 298 textos", 298, 508}, {"General vacío", 0, 508}};
+  } cortos[] = {
+      {"Idioma con 409 textos", 310, 409}, {"General con 298 textos", 298, 508}, {"General vacío", 0, 508}};
   for (const auto& c : cortos) {
     SuiteVisor s(c.general, c.idioma);
     VisorPrueba v(s);

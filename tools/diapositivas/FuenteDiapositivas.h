@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QString>
 
-#include "Resultado.h"
+#include "platform/Resultado.h"
 
 // One block of a help slide's body, in the order the source gives them.
 struct ElementoDiapositiva {

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "FuenteDiapositivas.h"
-#include "Resultado.h"
+#include "platform/Resultado.h"
 
 // Draws the slides of a help source in the suite's dark-blue theme: a header with the
 // emblem, the section and the title; the body in one or two columns; a footer with the

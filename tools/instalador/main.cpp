@@ -5,9 +5,9 @@
 #include <QRandomGenerator>
 #include <QTextStream>
 
-#include "AjustesInstalacion.h"
-#include "Ficheros.h"
-#include "Texto1252.h"
+#include "platform/Ficheros.h"
+#include "platform/Texto1252.h"
+#include "suite/AjustesInstalacion.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
   p.addHelpOption();
   const QCommandLineOption raiz("raiz", "Carpeta de la suite (la de ZEL_Test).", "carpeta");
   const QCommandLineOption inicial("clave-inicial", "Código de cuatro cifras para Clave.", "cifras");
-  const QCommandLineOption maestra("clave-maestra", "Clave maestra (cuatro caracteres); vacía si no se da.", "clave");
+  const QCommandLineOption maestra("clave-maestra", "Clave maestra (cuatro caracteres); vacía si no se da.",
+                                   "clave");
   const QCommandLineOption admin("clave-admin", "Clave del administrador.", "clave");
   const QCommandLineOption codigo("doctor-codigo", "Código del primer doctor.", "codigo", "D1");
   const QCommandLineOption clave("doctor-clave", "Clave del primer doctor.", "clave");

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "Texto1252.h"
+#include "platform/Texto1252.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "Resultado.h"
+#include "platform/Resultado.h"
 
 // A text of a source file as the installed files must hold it: single-byte Windows-1252,
 // no control character. Unlike the widget boundary, which turns what it cannot hold into

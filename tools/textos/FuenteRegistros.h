@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "Resultado.h"
+#include "platform/Resultado.h"
 
 // The readable source of a small data file that ships with the suite (Comunes, Color0),
 // UTF-8, written as the record form itself, one record per line:

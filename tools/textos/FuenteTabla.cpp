@@ -5,7 +5,7 @@
 
 #include "Codifica1252.h"
 #include "LineasFuente.h"
-#include "RegistroTexto.h"
+#include "suite/RegistroTexto.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QList>
 
-#include "Resultado.h"
+#include "platform/Resultado.h"
 
 // The readable source of a language text table (Idiomas, General<n>, Idioma<n>,
 // Grupos<n>), UTF-8, one text per line:

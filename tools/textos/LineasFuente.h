@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "Resultado.h"
+#include "platform/Resultado.h"
 
 // One meaningful line of a UTF-8 source file, with its line number for the messages.
 struct LineaFuente {

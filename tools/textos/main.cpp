@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Ficheros.h"
 #include "FuenteRegistros.h"
 #include "FuenteTabla.h"
+#include "platform/Ficheros.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "AplicacionHoja.h"
+#include "platform/hoja/AplicacionHoja.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "ErrorHoja.h"
-#include "Ficheros.h"
-#include "LectorLibro.h"
-#include "LibroHoja.h"
-#include "PlantillaLibro.h"
+#include "platform/Ficheros.h"
+#include "platform/hoja/ErrorHoja.h"
+#include "platform/hoja/LectorLibro.h"
+#include "platform/hoja/LibroHoja.h"
+#include "platform/hoja/PlantillaLibro.h"
 
 namespace {
 

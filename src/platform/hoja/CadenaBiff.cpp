@@ -1,7 +1,7 @@
-#include "CadenaBiff.h"
+#include "platform/hoja/CadenaBiff.h"
 
-#include "BytesLE.h"
-#include "ErrorHoja.h"
+#include "platform/hoja/BytesLE.h"
+#include "platform/hoja/ErrorHoja.h"
 
 namespace CadenaBiff {
 

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "RegistroBiff.h"
+#include "platform/hoja/RegistroBiff.h"
 
 // One cell of a sheet. Cells written through the layer hold their value; cells read from
 // a file and not touched since keep their records as they were (a formula with its shared

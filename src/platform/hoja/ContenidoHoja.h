@@ -6,9 +6,9 @@
 #include <map>
 #include <vector>
 
-#include "AreaHoja.h"
-#include "CeldaHoja.h"
-#include "RegistroBiff.h"
+#include "platform/hoja/AreaHoja.h"
+#include "platform/hoja/CeldaHoja.h"
+#include "platform/hoja/RegistroBiff.h"
 
 // A worksheet as the layer holds it: the records it does not interpret, kept in their
 // order, with marked places where the column formats, the dimensions, the cell table and

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "EntradaCompuesta.h"
-#include "GlobalesLibro.h"
-#include "SubflujoLibro.h"
-#include "TablaEstilos.h"
+#include "platform/hoja/EntradaCompuesta.h"
+#include "platform/hoja/GlobalesLibro.h"
+#include "platform/hoja/SubflujoLibro.h"
+#include "platform/hoja/TablaEstilos.h"
 
 // A whole workbook file as the layer holds it: the compound file's other storages and
 // streams, the globals, the formats in use and each sheet.

@@ -1,8 +1,8 @@
-#include "DireccionRango.h"
+#include "platform/hoja/DireccionRango.h"
 
 #include <QString>
 
-#include "ErrorHoja.h"
+#include "platform/hoja/ErrorHoja.h"
 
 namespace DireccionRango {
 

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "AreaHoja.h"
+#include "platform/hoja/AreaHoja.h"
 
 // Cell addresses in A1 notation: "A1", "C3:C40", "A1:J2", whole columns "A:U"; "$" is
 // allowed before a column or a row. Limits of the workbook format: 65536 rows, 256 columns.

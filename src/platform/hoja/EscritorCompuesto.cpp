@@ -1,8 +1,8 @@
-#include "EscritorCompuesto.h"
+#include "platform/hoja/EscritorCompuesto.h"
 
 #include <algorithm>
 
-#include "BytesLE.h"
+#include "platform/hoja/BytesLE.h"
 
 namespace {
 

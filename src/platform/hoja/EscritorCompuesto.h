@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <vector>
 
-#include "EntradaCompuesta.h"
+#include "platform/hoja/EntradaCompuesta.h"
 
 // Writes a compound file (version 3, 512-byte sectors) holding a directory tree of
 // storages and streams: streams under 4096 bytes go to the mini stream as the format

@@ -1,13 +1,13 @@
-#include "EscritorHoja.h"
+#include "platform/hoja/EscritorHoja.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
-#include "BytesLE.h"
-#include "CodigosBiff.h"
-#include "TablaCadenas.h"
-#include "TablaEstilos.h"
+#include "platform/hoja/BytesLE.h"
+#include "platform/hoja/CodigosBiff.h"
+#include "platform/hoja/TablaCadenas.h"
+#include "platform/hoja/TablaEstilos.h"
 
 using namespace CodigosBiff;
 using Hueco = ContenidoHoja::Hueco;

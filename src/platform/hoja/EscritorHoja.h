@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "ContenidoHoja.h"
+#include "platform/hoja/ContenidoHoja.h"
 
 class TablaCadenas;
 class TablaEstilos;

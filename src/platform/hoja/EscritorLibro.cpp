@@ -1,10 +1,10 @@
-#include "EscritorLibro.h"
+#include "platform/hoja/EscritorLibro.h"
 
-#include "BytesLE.h"
-#include "CodigosBiff.h"
-#include "EscritorCompuesto.h"
-#include "EscritorHoja.h"
-#include "LectorRegistros.h"
+#include "platform/hoja/BytesLE.h"
+#include "platform/hoja/CodigosBiff.h"
+#include "platform/hoja/EscritorCompuesto.h"
+#include "platform/hoja/EscritorHoja.h"
+#include "platform/hoja/LectorRegistros.h"
 
 using namespace CodigosBiff;
 

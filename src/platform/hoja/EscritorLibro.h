@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "ContenidoLibro.h"
+#include "platform/hoja/ContenidoLibro.h"
 
 // Writes a workbook back: the globals with their additions, the sheets that changed
 // regenerated, every other sheet's substream byte for byte (only its absolute positions

@@ -1,6 +1,6 @@
-#include "FormatoCelda.h"
+#include "platform/hoja/FormatoCelda.h"
 
-#include "BytesLE.h"
+#include "platform/hoja/BytesLE.h"
 
 namespace {
 

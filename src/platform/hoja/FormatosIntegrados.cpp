@@ -1,4 +1,4 @@
-#include "FormatosIntegrados.h"
+#include "platform/hoja/FormatosIntegrados.h"
 
 #include <array>
 #include <utility>

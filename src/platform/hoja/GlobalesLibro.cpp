@@ -1,13 +1,13 @@
-#include "GlobalesLibro.h"
+#include "platform/hoja/GlobalesLibro.h"
 
 #include <algorithm>
 
-#include "BytesLE.h"
-#include "CadenaBiff.h"
-#include "CodigosBiff.h"
-#include "ErrorHoja.h"
-#include "FormatosIntegrados.h"
-#include "LectorRegistros.h"
+#include "platform/hoja/BytesLE.h"
+#include "platform/hoja/CadenaBiff.h"
+#include "platform/hoja/CodigosBiff.h"
+#include "platform/hoja/ErrorHoja.h"
+#include "platform/hoja/FormatosIntegrados.h"
+#include "platform/hoja/LectorRegistros.h"
 
 using namespace CodigosBiff;
 

@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
-#include "RegistroBiff.h"
-#include "TablaCadenas.h"
+#include "platform/hoja/RegistroBiff.h"
+#include "platform/hoja/TablaCadenas.h"
 
 // The globals substream of a workbook: every record as read, in its order, with the
 // tables that the sheets refer to by position (fonts, number formats, XFs, shared

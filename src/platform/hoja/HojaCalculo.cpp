@@ -1,18 +1,18 @@
-#include "HojaCalculo.h"
+#include "platform/hoja/HojaCalculo.h"
 
 #include <QHash>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 
-#include "BytesLE.h"
-#include "CadenaBiff.h"
-#include "CodigosBiff.h"
-#include "ContenidoLibro.h"
-#include "DireccionRango.h"
-#include "ErrorHoja.h"
-#include "LibroHoja.h"
-#include "Texto1252.h"
+#include "platform/Texto1252.h"
+#include "platform/hoja/BytesLE.h"
+#include "platform/hoja/CadenaBiff.h"
+#include "platform/hoja/CodigosBiff.h"
+#include "platform/hoja/ContenidoLibro.h"
+#include "platform/hoja/DireccionRango.h"
+#include "platform/hoja/ErrorHoja.h"
+#include "platform/hoja/LibroHoja.h"
 
 using namespace CodigosBiff;
 

@@ -4,11 +4,11 @@
 #include <QList>
 #include <functional>
 
-#include "AreaHoja.h"
-#include "PresentacionCelda.h"
-#include "DatoCelda.h"
-#include "RangoHoja.h"
-#include "ValorCelda.h"
+#include "platform/hoja/AreaHoja.h"
+#include "platform/hoja/DatoCelda.h"
+#include "platform/hoja/PresentacionCelda.h"
+#include "platform/hoja/RangoHoja.h"
+#include "platform/hoja/ValorCelda.h"
 
 class FormatoCelda;
 class LibroHoja;

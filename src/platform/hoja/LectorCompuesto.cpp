@@ -1,9 +1,9 @@
-#include "LectorCompuesto.h"
+#include "platform/hoja/LectorCompuesto.h"
 
 #include <QString>
 
-#include "BytesLE.h"
-#include "ErrorHoja.h"
+#include "platform/hoja/BytesLE.h"
+#include "platform/hoja/ErrorHoja.h"
 
 namespace {
 

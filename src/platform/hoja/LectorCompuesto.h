@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <vector>
 
-#include "EntradaCompuesta.h"
+#include "platform/hoja/EntradaCompuesta.h"
 
 // Reads a compound file (the OLE2 container of .xls files) whole: every storage and
 // stream of its directory tree, from the FAT or the mini stream. Strict where a lenient

@@ -1,7 +1,7 @@
-#include "LectorContinuado.h"
+#include "platform/hoja/LectorContinuado.h"
 
-#include "BytesLE.h"
-#include "ErrorHoja.h"
+#include "platform/hoja/BytesLE.h"
+#include "platform/hoja/ErrorHoja.h"
 
 LectorContinuado::LectorContinuado(QList<QByteArray> trozos) : trozos_(std::move(trozos)) {
   if (trozos_.isEmpty()) trozos_.append(QByteArray());

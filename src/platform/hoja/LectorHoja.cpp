@@ -1,12 +1,12 @@
-#include "LectorHoja.h"
+#include "platform/hoja/LectorHoja.h"
 
 #include <QString>
 
-#include "BytesLE.h"
-#include "CodigosBiff.h"
-#include "ErrorHoja.h"
-#include "LectorRegistros.h"
-#include "TablaEstilos.h"
+#include "platform/hoja/BytesLE.h"
+#include "platform/hoja/CodigosBiff.h"
+#include "platform/hoja/ErrorHoja.h"
+#include "platform/hoja/LectorRegistros.h"
+#include "platform/hoja/TablaEstilos.h"
 
 using namespace CodigosBiff;
 using Hueco = ContenidoHoja::Hueco;

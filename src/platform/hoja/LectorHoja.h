@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 
-#include "ContenidoHoja.h"
-#include "LectorRegistros.h"
+#include "platform/hoja/ContenidoHoja.h"
+#include "platform/hoja/LectorRegistros.h"
 
 class TablaEstilos;
 

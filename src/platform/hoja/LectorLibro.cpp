@@ -1,10 +1,10 @@
-#include "LectorLibro.h"
+#include "platform/hoja/LectorLibro.h"
 
-#include "CodigosBiff.h"
-#include "ErrorHoja.h"
-#include "LectorCompuesto.h"
-#include "LectorHoja.h"
-#include "LectorRegistros.h"
+#include "platform/hoja/CodigosBiff.h"
+#include "platform/hoja/ErrorHoja.h"
+#include "platform/hoja/LectorCompuesto.h"
+#include "platform/hoja/LectorHoja.h"
+#include "platform/hoja/LectorRegistros.h"
 
 std::unique_ptr<ContenidoLibro> LectorLibro::lee(const QByteArray& fichero) {
   return lee(LectorCompuesto(fichero).lee());

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <memory>
 
-#include "ContenidoLibro.h"
+#include "platform/hoja/ContenidoLibro.h"
 
 // Reads an Excel 97-2003 workbook (BIFF8 in a compound file) so that it can be changed
 // and written back with nothing lost. Throws ErrorHoja for anything it cannot carry over

@@ -1,9 +1,9 @@
-#include "LectorRegistros.h"
+#include "platform/hoja/LectorRegistros.h"
 
 #include <QString>
 
-#include "BytesLE.h"
-#include "ErrorHoja.h"
+#include "platform/hoja/BytesLE.h"
+#include "platform/hoja/ErrorHoja.h"
 
 LectorRegistros::LectorRegistros(const QByteArray& flujo, qsizetype desde) : flujo_(flujo), pos_(desde) {}
 

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "RegistroBiff.h"
+#include "platform/hoja/RegistroBiff.h"
 
 // Walks the records of a workbook stream from a position, checking that each one lies
 // whole inside the stream.

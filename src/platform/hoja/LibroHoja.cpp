@@ -1,13 +1,13 @@
-#include "LibroHoja.h"
+#include "platform/hoja/LibroHoja.h"
 
 #include <QDir>
 
-#include "AplicacionHoja.h"
-#include "ContenidoLibro.h"
-#include "ErrorHoja.h"
-#include "EscritorLibro.h"
-#include "Ficheros.h"
-#include "HojaCalculo.h"
+#include "platform/Ficheros.h"
+#include "platform/hoja/AplicacionHoja.h"
+#include "platform/hoja/ContenidoLibro.h"
+#include "platform/hoja/ErrorHoja.h"
+#include "platform/hoja/EscritorLibro.h"
+#include "platform/hoja/HojaCalculo.h"
 
 LibroHoja::LibroHoja(AplicacionHoja& aplicacion, std::unique_ptr<ContenidoLibro> contenido, QString ruta)
     : aplicacion_(aplicacion), contenido_(std::move(contenido)), ruta_(std::move(ruta)) {

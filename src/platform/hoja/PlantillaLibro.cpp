@@ -1,10 +1,10 @@
-#include "PlantillaLibro.h"
+#include "platform/hoja/PlantillaLibro.h"
 
-#include "BytesLE.h"
-#include "CadenaBiff.h"
-#include "CodigosBiff.h"
-#include "LectorLibro.h"
-#include "RegistroBiff.h"
+#include "platform/hoja/BytesLE.h"
+#include "platform/hoja/CadenaBiff.h"
+#include "platform/hoja/CodigosBiff.h"
+#include "platform/hoja/LectorLibro.h"
+#include "platform/hoja/RegistroBiff.h"
 
 using namespace CodigosBiff;
 

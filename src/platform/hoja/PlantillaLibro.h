@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ContenidoLibro.h"
+#include "platform/hoja/ContenidoLibro.h"
 
 // A new, empty workbook: one empty sheet "Hoja1", Arial 10 as the normal font, the
 // records Excel expects of a workbook in the order it writes them. It is built as a

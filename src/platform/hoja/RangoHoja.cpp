@@ -1,11 +1,11 @@
-#include "RangoHoja.h"
+#include "platform/hoja/RangoHoja.h"
 
-#include "ContenidoLibro.h"
-#include "ErrorHoja.h"
-#include "FormatoCelda.h"
-#include "HojaCalculo.h"
-#include "LibroHoja.h"
-#include "Texto1252.h"
+#include "platform/Texto1252.h"
+#include "platform/hoja/ContenidoLibro.h"
+#include "platform/hoja/ErrorHoja.h"
+#include "platform/hoja/FormatoCelda.h"
+#include "platform/hoja/HojaCalculo.h"
+#include "platform/hoja/LibroHoja.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "AreaHoja.h"
+#include "platform/hoja/AreaHoja.h"
 
 class HojaCalculo;
 

@@ -1,6 +1,6 @@
-#include "RegistroBiff.h"
+#include "platform/hoja/RegistroBiff.h"
 
-#include "BytesLE.h"
+#include "platform/hoja/BytesLE.h"
 
 void RegistroBiff::escribeEn(QByteArray& flujo) const {
   BytesLE::anade16(flujo, tipo);

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <memory>
 
-#include "ContenidoHoja.h"
+#include "platform/hoja/ContenidoHoja.h"
 
 // One sheet's substream of the workbook stream, in the order of the sheet list.
 struct SubflujoLibro {

@@ -1,10 +1,10 @@
-#include "TablaCadenas.h"
+#include "platform/hoja/TablaCadenas.h"
 
-#include "BytesLE.h"
-#include "CadenaBiff.h"
-#include "CodigosBiff.h"
-#include "LectorContinuado.h"
-#include "RegistroBiff.h"
+#include "platform/hoja/BytesLE.h"
+#include "platform/hoja/CadenaBiff.h"
+#include "platform/hoja/CodigosBiff.h"
+#include "platform/hoja/LectorContinuado.h"
+#include "platform/hoja/RegistroBiff.h"
 
 void TablaCadenas::lee(const QList<QByteArray>& trozos) {
   LectorContinuado l(trozos);

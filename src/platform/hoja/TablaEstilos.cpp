@@ -1,8 +1,8 @@
-#include "TablaEstilos.h"
+#include "platform/hoja/TablaEstilos.h"
 
-#include "BytesLE.h"
-#include "ErrorHoja.h"
-#include "GlobalesLibro.h"
+#include "platform/hoja/BytesLE.h"
+#include "platform/hoja/ErrorHoja.h"
+#include "platform/hoja/GlobalesLibro.h"
 
 TablaEstilos::TablaEstilos(GlobalesLibro& globales) : globales_(globales) {}
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "FormatoCelda.h"
+#include "platform/hoja/FormatoCelda.h"
 
 class GlobalesLibro;
 

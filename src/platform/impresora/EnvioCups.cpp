@@ -1,4 +1,4 @@
-#include "EnvioCups.h"
+#include "platform/impresora/EnvioCups.h"
 
 #include <QProcess>
 #include <QStandardPaths>

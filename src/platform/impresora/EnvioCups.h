@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "Resultado.h"
+#include "platform/Resultado.h"
 
 // Hands a finished PDF to a CUPS queue with the system's "lp" command, which reports whether
 // the scheduler took the job (Qt's own CUPS engine drops that answer).

@@ -1,4 +1,4 @@
-#include "FuentesImpresora.h"
+#include "platform/impresora/FuentesImpresora.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "Impresora.h"
+#include "platform/impresora/Impresora.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,9 +12,9 @@
 #include <QPrinterInfo>
 #include <QTemporaryFile>
 
-#include "EnvioCups.h"
-#include "FuentesImpresora.h"
-#include "Texto1252.h"
+#include "platform/Texto1252.h"
+#include "platform/impresora/EnvioCups.h"
+#include "platform/impresora/FuentesImpresora.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "Resultado.h"
+#include "platform/Resultado.h"
 
 class QPainter;
 class QPrinter;

@@ -1,4 +1,4 @@
-#include "CuadroMensaje.h"
+#include "platform/interfaz/CuadroMensaje.h"
 
 #include <QMessageBox>
 
@@ -17,10 +17,17 @@ Respuesta muestra(QWidget* padre, const QString& texto, const QString& titulo, B
   caja.setText(texto);
   caja.setWindowTitle(titulo.isEmpty() ? QStringLiteral("ZEL") : titulo);
   switch (icono) {
-    case Icono::Informacion: caja.setIcon(QMessageBox::Information); break;
-    case Icono::Pregunta: caja.setIcon(QMessageBox::Question); break;
-    case Icono::Error: caja.setIcon(QMessageBox::Critical); break;
-    case Icono::Ninguno: break;
+    case Icono::Informacion:
+      caja.setIcon(QMessageBox::Information);
+      break;
+    case Icono::Pregunta:
+      caja.setIcon(QMessageBox::Question);
+      break;
+    case Icono::Error:
+      caja.setIcon(QMessageBox::Critical);
+      break;
+    case Icono::Ninguno:
+      break;
   }
   switch (botones) {
     case Botones::Aceptar:

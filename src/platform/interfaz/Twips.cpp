@@ -1,4 +1,4 @@
-#include "Twips.h"
+#include "platform/interfaz/Twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "Sonido.h"
+#include "platform/sonido/Sonido.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -1,13 +1,13 @@
-#include "AyudaDiapositivas.h"
+#include "shell/ui/AyudaDiapositivas.h"
 
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QPainter>
 #include <QWidget>
 
-#include "Diapositiva.h"
-#include "Texto1252.h"
-#include "Twips.h"
+#include "platform/Texto1252.h"
+#include "platform/interfaz/Twips.h"
+#include "shell/ui/Diapositiva.h"
 
 AyudaDiapositivas::AyudaDiapositivas(PaseDiapositivas& pase, QWidget* ventana)
     : QObject(ventana), pase_(pase), ventana_(ventana) {

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 
-#include "PaseDiapositivas.h"
+#include "shell/PaseDiapositivas.h"
 
 class Diapositiva;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "CajaNuevoPaciente.h"
+#include "shell/ui/CajaNuevoPaciente.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "Colocacion.h"
-#include "Texto1252.h"
+#include "platform/Texto1252.h"
+#include "shell/ui/Colocacion.h"
 
 using namespace Colocacion;
 

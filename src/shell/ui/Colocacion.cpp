@@ -1,4 +1,4 @@
-#include "Colocacion.h"
+#include "shell/ui/Colocacion.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "ColoresTema.h"
-#include "Twips.h"
+#include "platform/interfaz/Twips.h"
+#include "shell/ColoresTema.h"
 
 namespace Colocacion {
 

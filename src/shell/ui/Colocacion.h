@@ -3,7 +3,7 @@
 #include <QColor>
 #include <cstdint>
 
-#include "DisenoMenu.h"
+#include "shell/DisenoMenu.h"
 
 class QWidget;
 

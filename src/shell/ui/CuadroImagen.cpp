@@ -1,4 +1,4 @@
-#include "CuadroImagen.h"
+#include "shell/ui/CuadroImagen.h"
 
 #include <QFile>
 #include <QHash>

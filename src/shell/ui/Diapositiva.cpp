@@ -1,4 +1,4 @@
-#include "Diapositiva.h"
+#include "shell/ui/Diapositiva.h"
 
 #include <QMouseEvent>
 #include <QPainter>

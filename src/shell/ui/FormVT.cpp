@@ -1,4 +1,4 @@
-#include "FormVT.h"
+#include "shell/ui/FormVT.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,25 +11,25 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "AltaPaciente.h"
-#include "Arranque.h"
-#include "AyudaDiapositivas.h"
-#include "CajaNuevoPaciente.h"
-#include "Colocacion.h"
-#include "CompruebaPaciente.h"
-#include "CuadroImagen.h"
-#include "CuadroMensaje.h"
-#include "Diapositiva.h"
-#include "DiarioCambios.h"
-#include "ExportaComandos.h"
-#include "FiltraID.h"
-#include "MenuPrincipal.h"
-#include "PanelClave.h"
-#include "PanelMensaje.h"
-#include "PantallaGestion.h"
-#include "PantallaMenu.h"
-#include "Texto1252.h"
-#include "Twips.h"
+#include "patients/AltaPaciente.h"
+#include "patients/CompruebaPaciente.h"
+#include "patients/DiarioCambios.h"
+#include "platform/Texto1252.h"
+#include "platform/interfaz/CuadroMensaje.h"
+#include "platform/interfaz/Twips.h"
+#include "shell/Arranque.h"
+#include "shell/ExportaComandos.h"
+#include "shell/FiltraID.h"
+#include "shell/MenuPrincipal.h"
+#include "shell/ui/AyudaDiapositivas.h"
+#include "shell/ui/CajaNuevoPaciente.h"
+#include "shell/ui/Colocacion.h"
+#include "shell/ui/CuadroImagen.h"
+#include "shell/ui/Diapositiva.h"
+#include "shell/ui/PanelClave.h"
+#include "shell/ui/PanelMensaje.h"
+#include "shell/ui/PantallaGestion.h"
+#include "shell/ui/PantallaMenu.h"
 
 using namespace Colocacion;
 

@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QWidget>
 
-#include "EstadoZEL.h"
-#include "PanelMensaje.h"
-#include "Resultado.h"
+#include "platform/Resultado.h"
+#include "shell/EstadoZEL.h"
+#include "shell/ui/PanelMensaje.h"
 
 class AyudaDiapositivas;
 class CajaNuevoPaciente;

@@ -1,4 +1,4 @@
-#include "PanelClave.h"
+#include "shell/ui/PanelClave.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -10,12 +10,12 @@
 #include <QSvgRenderer>
 #include <QTimer>
 
-#include "Colocacion.h"
-#include "CuadroImagen.h"
-#include "PanelMensaje.h"
-#include "Sonido.h"
-#include "Texto1252.h"
-#include "Twips.h"
+#include "platform/Texto1252.h"
+#include "platform/interfaz/Twips.h"
+#include "platform/sonido/Sonido.h"
+#include "shell/ui/Colocacion.h"
+#include "shell/ui/CuadroImagen.h"
+#include "shell/ui/PanelMensaje.h"
 
 using namespace Colocacion;
 

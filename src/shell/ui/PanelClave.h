@@ -3,10 +3,10 @@
 #include <QWidget>
 #include <array>
 
-#include "DisenoMenu.h"
-#include "EntradaClave.h"
-#include "EstadoZEL.h"
-#include "Resultado.h"
+#include "platform/Resultado.h"
+#include "shell/DisenoMenu.h"
+#include "shell/EntradaClave.h"
+#include "shell/EstadoZEL.h"
 
 class PanelMensaje;
 class QFrame;

@@ -1,12 +1,12 @@
-#include "PanelMensaje.h"
+#include "shell/ui/PanelMensaje.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "Colocacion.h"
-#include "DisenoMenu.h"
-#include "Texto1252.h"
+#include "platform/Texto1252.h"
+#include "shell/DisenoMenu.h"
+#include "shell/ui/Colocacion.h"
 
 using namespace Colocacion;
 

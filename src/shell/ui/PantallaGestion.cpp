@@ -1,11 +1,11 @@
-#include "PantallaGestion.h"
+#include "shell/ui/PantallaGestion.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "Colocacion.h"
-#include "CuadroImagen.h"
+#include "shell/ui/Colocacion.h"
+#include "shell/ui/CuadroImagen.h"
 
 using namespace Colocacion;
 

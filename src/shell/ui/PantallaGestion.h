@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "DisenoMenu.h"
+#include "shell/DisenoMenu.h"
 
 class CuadroImagen;
 class QLabel;

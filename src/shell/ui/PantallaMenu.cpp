@@ -1,4 +1,4 @@
-#include "PantallaMenu.h"
+#include "shell/ui/PantallaMenu.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -11,10 +11,10 @@
 #include <QScrollBar>
 #include <QSvgRenderer>
 
-#include "Colocacion.h"
-#include "CuadroImagen.h"
-#include "Texto1252.h"
-#include "Twips.h"
+#include "platform/Texto1252.h"
+#include "platform/interfaz/Twips.h"
+#include "shell/ui/Colocacion.h"
+#include "shell/ui/CuadroImagen.h"
 
 using namespace Colocacion;
 

@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <array>
 
-#include "DisenoMenu.h"
-#include "TablaModulos.h"
+#include "shell/DisenoMenu.h"
+#include "shell/TablaModulos.h"
 
 class CuadroImagen;
 class QLabel;

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "FormVT.h"
+#include "shell/ui/FormVT.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -1,7 +1,7 @@
-#include "FormRuvalo.h"
+#include "viewers/acuity/FormRuvalo.h"
 
-#include "LibroRuvalo.h"
-#include "ModeloRuvalo.h"
+#include "viewers/acuity/LibroRuvalo.h"
+#include "viewers/acuity/ModeloRuvalo.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormVisor.h"
+#include "viewers/common/FormVisor.h"
 
 // Ruvalo's window: the viewer shell with the acuity model and its workbook layout. Its
 // reading message has two lines, and its help picture is part of the language loading.

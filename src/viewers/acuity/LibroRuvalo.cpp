@@ -1,9 +1,9 @@
-#include "LibroRuvalo.h"
+#include "viewers/acuity/LibroRuvalo.h"
 
-#include "HojaCalculo.h"
-#include "ModeloRuvalo.h"
-#include "PreparaHoja.h"
-#include "RangoHoja.h"
+#include "platform/hoja/HojaCalculo.h"
+#include "platform/hoja/RangoHoja.h"
+#include "viewers/acuity/ModeloRuvalo.h"
+#include "viewers/common/PreparaHoja.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "ModeloRuvalo.h"
+#include "viewers/acuity/ModeloRuvalo.h"
 
-#include "CamposFijos.h"
-#include "RegistroTexto.h"
-#include "TextosIdioma.h"
+#include "suite/RegistroTexto.h"
+#include "viewers/common/CamposFijos.h"
+#include "viewers/common/TextosIdioma.h"
 
 using CamposFijos::Derecha;
 using CamposFijos::Izquierda;

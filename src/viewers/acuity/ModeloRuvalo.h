@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <array>
 
-#include "ModeloVisor.h"
-#include "Numeros.h"
-#include "ResultadoAV.h"
+#include "platform/Numeros.h"
+#include "viewers/acuity/ResultadoAV.h"
+#include "viewers/common/ModeloVisor.h"
 
 // Ruvalo, the visual-acuity viewer: its texts, record and list lines; its workbook layout
 // is LibroRuvalo's. The decimal separators are decided when the model is made, with the

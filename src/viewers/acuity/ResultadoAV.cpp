@@ -1,10 +1,10 @@
-#include "ResultadoAV.h"
+#include "viewers/acuity/ResultadoAV.h"
 
 #include <array>
 #include <cmath>
 
-#include "LecturaResultado.h"
-#include "RegistroTexto.h"
+#include "suite/RegistroTexto.h"
+#include "viewers/common/LecturaResultado.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "Numeros.h"
+#include "platform/Numeros.h"
 
 class LectorRegistro;
 

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "FormRuvalo.h"
+#include "viewers/acuity/FormRuvalo.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

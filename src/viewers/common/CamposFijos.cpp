@@ -1,4 +1,4 @@
-#include "CamposFijos.h"
+#include "viewers/common/CamposFijos.h"
 
 namespace CamposFijos {
 

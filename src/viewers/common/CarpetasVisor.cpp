@@ -1,7 +1,7 @@
-#include "CarpetasVisor.h"
+#include "viewers/common/CarpetasVisor.h"
 
-#include "CarpetasSuite.h"
-#include "Ficheros.h"
+#include "platform/Ficheros.h"
+#include "suite/CarpetasSuite.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ QString CarpetasVisor::BuscaRaiz(const QString& carpetaPrograma) {
   return carpetaPrograma.left(k + 1);
 }
 
-CarpetasVisor CarpetasVisor::desdeCarpetaPrograma(const QString& carpetaPrograma, const QByteArray& carpetaPrueba) {
+CarpetasVisor CarpetasVisor::desdeCarpetaPrograma(const QString& carpetaPrograma,
+                                                  const QByteArray& carpetaPrueba) {
   CarpetasVisor c;
   c.Raiz = BuscaRaiz(carpetaPrograma);
   // An empty root leaves every folder relative to the current one.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NombreFichero.h"
+#include "viewers/common/NombreFichero.h"
 
 class HojaCalculo;
 

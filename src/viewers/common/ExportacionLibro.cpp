@@ -1,13 +1,13 @@
-#include "ExportacionLibro.h"
+#include "viewers/common/ExportacionLibro.h"
 
 #include <optional>
 
-#include "AplicacionHoja.h"
-#include "ErrorHoja.h"
-#include "Ficheros.h"
-#include "HojaCalculo.h"
-#include "LibroHoja.h"
-#include "Texto1252.h"
+#include "platform/Ficheros.h"
+#include "platform/Texto1252.h"
+#include "platform/hoja/AplicacionHoja.h"
+#include "platform/hoja/ErrorHoja.h"
+#include "platform/hoja/HojaCalculo.h"
+#include "platform/hoja/LibroHoja.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ void cierra(std::optional<AplicacionHoja>& aplicacion) {
 
 }  // namespace
 
-ExportacionLibro::ExportacionLibro(Visor& visor, const DisenoLibro& diseno) : visor_(visor), diseno_(diseno) {}
+ExportacionLibro::ExportacionLibro(Visor& visor, const DisenoLibro& diseno)
+    : visor_(visor), diseno_(diseno) {}
 
 bool ExportacionLibro::NombreValido(const QByteArray& nombre) {
   if (nombre.isEmpty() || nombre.contains("..")) return false;
@@ -51,7 +52,8 @@ Resultado ExportacionLibro::BorraLibroAnterior(const QByteArray& nombre) const {
 }
 
 Resultado ExportacionLibro::CmdCopia(const QByteArray& nombre, const QByteArray& ID0, bool signo,
-                                     const Visor::AvisoFichero& aviso, const std::function<void()>& antesDeGuardar) {
+                                     const Visor::AvisoFichero& aviso,
+                                     const std::function<void()>& antesDeGuardar) {
   if (!NombreValido(nombre))
     return error(QStringLiteral("El nombre del libro \"%1\" no es un nombre de fichero de ExcelFiles")
                      .arg(Texto1252::aUnicode(nombre)));
@@ -78,7 +80,8 @@ Resultado ExportacionLibro::CmdCopia(const QByteArray& nombre, const QByteArray&
 
     int fila = kPrimeraFila;
     const auto compruebaFila = [&fila] {
-      if (fila > kUltimaFila) throw ErrorHoja(QStringLiteral("más de %1 filas de datos").arg(kUltimaFila - kPrimeraFila + 1));
+      if (fila > kUltimaFila)
+        throw ErrorHoja(QStringLiteral("más de %1 filas de datos").arg(kUltimaFila - kPrimeraFila + 1));
     };
     if (const int guardadas = diseno_.filasListado(); guardadas >= 0) {
       for (int i = 1; i <= guardadas; ++i, ++fila) {

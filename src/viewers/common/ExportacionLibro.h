@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <functional>
 
-#include "DisenoLibro.h"
-#include "Resultado.h"
-#include "Visor.h"
+#include "platform/Resultado.h"
+#include "viewers/common/DisenoLibro.h"
+#include "viewers/common/Visor.h"
 
 // Writes the results that a viewer lists into a workbook of ExcelFiles, named by the user,
 // through the spreadsheet layer: the workbook is created (or reused, as the viewer's layout

@@ -1,4 +1,4 @@
-#include "FormVisor.h"
+#include "viewers/common/FormVisor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,12 +13,12 @@
 #include <QScreen>
 #include <QToolButton>
 
-#include "CuadroMensaje.h"
-#include "ExportacionLibro.h"
-#include "ImprimeListado.h"
-#include "PanelMensaje.h"
-#include "Texto1252.h"
-#include "Twips.h"
+#include "platform/Texto1252.h"
+#include "platform/interfaz/CuadroMensaje.h"
+#include "platform/interfaz/Twips.h"
+#include "viewers/common/ExportacionLibro.h"
+#include "viewers/common/ImprimeListado.h"
+#include "viewers/common/PanelMensaje.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ struct Boton {
   const char* texto;
 };
 constexpr Boton kBotones[5] = {
-    {"CmdLee", "ImgLee", " Lee datos "},     {"CmdImprime", "ImgPrint", " Imprime "},
+    {"CmdLee", "ImgLee", " Lee datos "},      {"CmdImprime", "ImgPrint", " Imprime "},
     {"CmdCopia", "ImgExcel", " Crea Excel "}, {"CmdAyuda", "ImgAyuda", " Ayuda "},
     {"CmdFin", "ImgFin", " Men\xc3\xba "},
 };
@@ -180,11 +180,13 @@ void FormVisor::Carga_Timer() {
   if (r && AyudaConIdioma()) {
     CargaAyuda();
     if (Ayuda->pixmap().isNull())
-      r = Resultado::Error(CodigoError::FicheroIlegible, QStringLiteral("No se puede leer la imagen de ayuda"));
+      r = Resultado::Error(CodigoError::FicheroIlegible,
+                           QStringLiteral("No se puede leer la imagen de ayuda"));
   }
   if (!r) {
     const QByteArray t = visor_.TextoFalloIdioma();
-    Avisa(t.isEmpty() ? QStringLiteral("No se pueden leer los ficheros de idioma.\n%1").arg(r.mensaje) : aTexto(t));
+    Avisa(t.isEmpty() ? QStringLiteral("No se pueden leer los ficheros de idioma.\n%1").arg(r.mensaje)
+                      : aTexto(t));
     TerminaVisor();
     return;
   }

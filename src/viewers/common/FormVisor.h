@@ -7,9 +7,9 @@
 #include <array>
 #include <memory>
 
-#include "DisenoLibro.h"
-#include "ModeloVisor.h"
-#include "Visor.h"
+#include "viewers/common/DisenoLibro.h"
+#include "viewers/common/ModeloVisor.h"
+#include "viewers/common/Visor.h"
 
 class QCheckBox;
 class QFrame;

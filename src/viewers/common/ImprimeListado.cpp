@@ -1,8 +1,8 @@
-#include "ImprimeListado.h"
+#include "viewers/common/ImprimeListado.h"
 
 #include <algorithm>
 
-#include "Impresora.h"
+#include "platform/impresora/Impresora.h"
 
 namespace {
 

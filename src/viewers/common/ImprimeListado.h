@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QList>
 
-#include "Resultado.h"
+#include "platform/Resultado.h"
 
 // Prints a viewer's list on the default printer in "Courier New" bold at the printer's
 // size (smaller only when the widest line would not fit across the page): three empty

@@ -1,10 +1,10 @@
-#include "LecturaResultado.h"
+#include "viewers/common/LecturaResultado.h"
 
 #include <cmath>
 #include <limits>
 
-#include "Numeros.h"
-#include "RegistroTexto.h"
+#include "platform/Numeros.h"
+#include "suite/RegistroTexto.h"
 
 namespace LecturaResultado {
 

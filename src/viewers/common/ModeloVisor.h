@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QList>
 
-#include "NombreFichero.h"
+#include "viewers/common/NombreFichero.h"
 
 class LectorRegistro;
 class TextosIdioma;
@@ -15,11 +15,11 @@ class ModeloVisor {
  public:
   virtual ~ModeloVisor() = default;
 
-  virtual QByteArray carpetaPrueba() const = 0;  // folder inside the results folder
-  virtual QByteArray prefijoLibro() const = 0;   // default workbook name: prefix, today, ")"
-  virtual int textoTitulo() const = 0;           // General text of the title label
-  virtual QByteArray captionDiseno() const = 0;  // window caption until the texts are set
-  virtual bool tieneSigno() const = 0;           // the window has the check box
+  virtual QByteArray carpetaPrueba() const = 0;            // folder inside the results folder
+  virtual QByteArray prefijoLibro() const = 0;             // default workbook name: prefix, today, ")"
+  virtual int textoTitulo() const = 0;                     // General text of the title label
+  virtual QByteArray captionDiseno() const = 0;            // window caption until the texts are set
+  virtual bool tieneSigno() const = 0;                     // the window has the check box
   virtual QByteArray marcoID() const { return "Frame4"; }  // the frame that holds ID0
 
   // The listing's count: every file of the folder, or only those passing the filter.

@@ -1,7 +1,7 @@
-#include "PanelMensaje.h"
+#include "viewers/common/PanelMensaje.h"
 
-#include "Texto1252.h"
-#include "Twips.h"
+#include "platform/Texto1252.h"
+#include "platform/interfaz/Twips.h"
 
 namespace {
 
@@ -15,9 +15,10 @@ PanelMensaje::PanelMensaje(QWidget* padre) : QFrame(padre) {
   setFrameShape(QFrame::Box);
   setLineWidth(2);
   setAutoFillBackground(true);
-  setStyleSheet(QStringLiteral("#Mensaje { background: rgb(7, 25, 45); border: 2px solid rgb(200, 200, 200); }"
-                               "#Mensajito { background: rgb(255, 255, 224); }"
-                               "#Mensajito QLabel { color: rgb(7, 25, 45); }"));
+  setStyleSheet(
+      QStringLiteral("#Mensaje { background: rgb(7, 25, 45); border: 2px solid rgb(200, 200, 200); }"
+                     "#Mensajito { background: rgb(255, 255, 224); }"
+                     "#Mensajito QLabel { color: rgb(7, 25, 45); }"));
   setGeometry(Twips::rectangulo(0, 0, kAncho, kAlto));
   Mensajito = new QFrame(this);
   Mensajito->setObjectName(QStringLiteral("Mensajito"));

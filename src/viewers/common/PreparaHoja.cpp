@@ -1,9 +1,9 @@
-#include "PreparaHoja.h"
+#include "viewers/common/PreparaHoja.h"
 
 #include <algorithm>
 
-#include "HojaCalculo.h"
-#include "RangoHoja.h"
+#include "platform/hoja/HojaCalculo.h"
+#include "platform/hoja/RangoHoja.h"
 
 namespace PreparaHoja {
 

@@ -1,6 +1,6 @@
-#include "TextosIdioma.h"
+#include "viewers/common/TextosIdioma.h"
 
-#include "RegistroTexto.h"
+#include "suite/RegistroTexto.h"
 
 Resultado TextosIdioma::carga(const QString& dirPref, qint16 nIdioma, const QList<QByteArray>& ficheros) {
   nombres_.clear();

@@ -4,8 +4,8 @@
 #include <QList>
 #include <QString>
 
-#include "Resultado.h"
-#include "TablaTextos.h"
+#include "platform/Resultado.h"
+#include "suite/TablaTextos.h"
 
 // The language files a viewer reads at start (General<n>, Idioma<n>, and any further one),
 // with the viewers' numbering: text k of a file is entry k, from 1; entry 0 is empty.

@@ -1,12 +1,12 @@
-#include "Visor.h"
+#include "viewers/common/Visor.h"
 
-#include "Comunes.h"
-#include "Ficheros.h"
-#include "PatronResultado.h"
-#include "RegistroTexto.h"
-#include "Reloj.h"
-#include "Texto1252.h"
-#include "TextosIdioma.h"
+#include "platform/Ficheros.h"
+#include "platform/Reloj.h"
+#include "platform/Texto1252.h"
+#include "suite/Comunes.h"
+#include "suite/PatronResultado.h"
+#include "suite/RegistroTexto.h"
+#include "viewers/common/TextosIdioma.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <array>
 #include <functional>
 
-#include "CarpetasVisor.h"
-#include "ModeloVisor.h"
-#include "NombreFichero.h"
-#include "Resultado.h"
+#include "platform/Resultado.h"
+#include "viewers/common/CarpetasVisor.h"
+#include "viewers/common/ModeloVisor.h"
+#include "viewers/common/NombreFichero.h"
 
 // The logic of a viewer's window: folders, language number and texts, the listing and the
 // reading of one result file. The window owns one, with the viewer's model.
@@ -59,10 +59,10 @@ class Visor {
   qint16 NIdioma = 0;
 
   // Texts set by CargaIdioma.
-  QByteArray Etiqueta;                // title label
-  QByteArray Caption;                 // window caption
-  QByteArray Label1;                  // caption of the workbook name
-  std::array<QByteArray, 5> TexCmd;   // hover captions of the five buttons
+  QByteArray Etiqueta;               // title label
+  QByteArray Caption;                // window caption
+  QByteArray Label1;                 // caption of the workbook name
+  std::array<QByteArray, 5> TexCmd;  // hover captions of the five buttons
   std::array<QByteArray, 11> Mensajes;
 
   NombreFichero Fichero;  // name parts of the file last read

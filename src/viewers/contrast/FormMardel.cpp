@@ -1,10 +1,10 @@
-#include "FormMardel.h"
+#include "viewers/contrast/FormMardel.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-#include "LibroMardel.h"
-#include "ModeloMardel.h"
+#include "viewers/contrast/LibroMardel.h"
+#include "viewers/contrast/ModeloMardel.h"
 
 namespace {
 

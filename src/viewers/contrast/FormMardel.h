@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormVisor.h"
+#include "viewers/common/FormVisor.h"
 
 // Mardel's window: the viewer shell with the contrast-sensitivity model and its workbook
 // layout.

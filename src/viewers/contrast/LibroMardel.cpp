@@ -1,11 +1,11 @@
-#include "LibroMardel.h"
+#include "viewers/contrast/LibroMardel.h"
 
 #include <algorithm>
 
-#include "HojaCalculo.h"
-#include "ModeloMardel.h"
-#include "PreparaHoja.h"
-#include "RangoHoja.h"
+#include "platform/hoja/HojaCalculo.h"
+#include "platform/hoja/RangoHoja.h"
+#include "viewers/common/PreparaHoja.h"
+#include "viewers/contrast/ModeloMardel.h"
 
 namespace {
 

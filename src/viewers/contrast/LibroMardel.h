@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DisenoLibro.h"
+#include "viewers/common/DisenoLibro.h"
 
 class ModeloMardel;
 

@@ -1,9 +1,9 @@
-#include "ModeloMardel.h"
+#include "viewers/contrast/ModeloMardel.h"
 
-#include "CamposFijos.h"
-#include "Numeros.h"
-#include "RegistroTexto.h"
-#include "TextosIdioma.h"
+#include "platform/Numeros.h"
+#include "suite/RegistroTexto.h"
+#include "viewers/common/CamposFijos.h"
+#include "viewers/common/TextosIdioma.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <array>
 
-#include "ModeloVisor.h"
-#include "ResultadoCSF.h"
-#include "TablasListado.h"
+#include "viewers/common/ModeloVisor.h"
+#include "viewers/contrast/ResultadoCSF.h"
+#include "viewers/contrast/TablasListado.h"
 
 // Mardel, the contrast-sensitivity viewer: its texts, record and list lines, and the
 // tables of the last listing from which LibroMardel writes the workbook.

@@ -1,12 +1,12 @@
-#include "ResultadoCSF.h"
+#include "viewers/contrast/ResultadoCSF.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-#include "LecturaResultado.h"
-#include "Numeros.h"
-#include "RegistroTexto.h"
+#include "platform/Numeros.h"
+#include "suite/RegistroTexto.h"
+#include "viewers/common/LecturaResultado.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "TablasListado.h"
+#include "viewers/contrast/TablasListado.h"
 
 void TablasListado::anade(const NombreFichero& nombre, const ResultadoCSF& dato) {
   TablaID.append(nombre.IdFichero);

@@ -4,8 +4,8 @@
 #include <QList>
 #include <array>
 
-#include "NombreFichero.h"
-#include "ResultadoCSF.h"
+#include "viewers/common/NombreFichero.h"
+#include "viewers/contrast/ResultadoCSF.h"
 
 // What the last listing read, one row per file listed, rows 1 to Leidos (row 0 is not
 // used): the workbook is written from these, not from the folder.

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "FormMardel.h"
+#include "viewers/contrast/FormMardel.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -1,7 +1,7 @@
-#include "FormQuintar.h"
+#include "viewers/disparity/FormQuintar.h"
 
-#include "LibroQuintar.h"
-#include "ModeloQuintar.h"
+#include "viewers/disparity/LibroQuintar.h"
+#include "viewers/disparity/ModeloQuintar.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormVisor.h"
+#include "viewers/common/FormVisor.h"
 
 // Quintar's window: the viewer shell with the disparity model and its workbook layouts.
 class FormQuintar : public FormVisor {

@@ -1,9 +1,9 @@
-#include "LibroQuintar.h"
+#include "viewers/disparity/LibroQuintar.h"
 
-#include "HojaCalculo.h"
-#include "ModeloQuintar.h"
-#include "PreparaHoja.h"
-#include "RangoHoja.h"
+#include "platform/hoja/HojaCalculo.h"
+#include "platform/hoja/RangoHoja.h"
+#include "viewers/common/PreparaHoja.h"
+#include "viewers/disparity/ModeloQuintar.h"
 
 namespace {
 

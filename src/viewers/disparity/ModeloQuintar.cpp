@@ -1,10 +1,10 @@
-#include "ModeloQuintar.h"
+#include "viewers/disparity/ModeloQuintar.h"
 
 #include <cmath>
 
-#include "CamposFijos.h"
-#include "Numeros.h"
-#include "TextosIdioma.h"
+#include "platform/Numeros.h"
+#include "viewers/common/CamposFijos.h"
+#include "viewers/common/TextosIdioma.h"
 
 using CamposFijos::Derecha;
 using CamposFijos::Izquierda;
@@ -51,8 +51,8 @@ QList<QByteArray> ModeloQuintar::lineasCabecera(bool signo) const {
 QByteArray ModeloQuintar::lineaFichero(const NombreFichero& n, bool signo) const {
   const auto entero = [](qint16 v) { return Numeros::formatea(v, "####0"); };
   const auto disparidad = [](float v) { return Numeros::formatea(v, "####0.00"); };
-  QByteArray l = ' ' + Izquierda(n.IdFichero, 12) + Izquierda(n.FechaFichero, 12) + Izquierda(n.HoraFichero, 8) +
-                 Derecha(Dato.Distancia, 6) + Derecha(entero(Dato.ValorH), 9);
+  QByteArray l = ' ' + Izquierda(n.IdFichero, 12) + Izquierda(n.FechaFichero, 12) +
+                 Izquierda(n.HoraFichero, 8) + Derecha(Dato.Distancia, 6) + Derecha(entero(Dato.ValorH), 9);
   if (signo) {
     l += Derecha(disparidad(Dato.DisparH), 13) + "   " + Derecha(entero(Dato.ValorV), 9) +
          Derecha(disparidad(Dato.DisparV), 13);

@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <array>
 
-#include "ModeloVisor.h"
-#include "ResultadoDispar.h"
+#include "viewers/common/ModeloVisor.h"
+#include "viewers/disparity/ResultadoDispar.h"
 
 // Quintar, the fixation-disparity viewer: its texts, record and list lines; its workbook
 // layouts are LibroQuintar's. The check box shows the disparities with their sign (checked)

@@ -1,9 +1,9 @@
-#include "ResultadoDispar.h"
+#include "viewers/disparity/ResultadoDispar.h"
 
 #include <cmath>
 
-#include "LecturaResultado.h"
-#include "RegistroTexto.h"
+#include "suite/RegistroTexto.h"
+#include "viewers/common/LecturaResultado.h"
 
 namespace {
 

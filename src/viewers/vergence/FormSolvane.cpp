@@ -1,7 +1,7 @@
-#include "FormSolvane.h"
+#include "viewers/vergence/FormSolvane.h"
 
-#include "LibroSolvane.h"
-#include "ModeloSolvane.h"
+#include "viewers/vergence/LibroSolvane.h"
+#include "viewers/vergence/ModeloSolvane.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormVisor.h"
+#include "viewers/common/FormVisor.h"
 
 // Solvane's window: the viewer shell with the vergence model and its workbook layout.
 class FormSolvane : public FormVisor {

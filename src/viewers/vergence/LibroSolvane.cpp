@@ -1,9 +1,9 @@
-#include "LibroSolvane.h"
+#include "viewers/vergence/LibroSolvane.h"
 
-#include "HojaCalculo.h"
-#include "ModeloSolvane.h"
-#include "PreparaHoja.h"
-#include "RangoHoja.h"
+#include "platform/hoja/HojaCalculo.h"
+#include "platform/hoja/RangoHoja.h"
+#include "viewers/common/PreparaHoja.h"
+#include "viewers/vergence/ModeloSolvane.h"
 
 namespace {
 

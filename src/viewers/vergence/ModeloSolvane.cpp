@@ -1,9 +1,9 @@
-#include "ModeloSolvane.h"
+#include "viewers/vergence/ModeloSolvane.h"
 
 #include <cmath>
 
-#include "CamposFijos.h"
-#include "TextosIdioma.h"
+#include "viewers/common/CamposFijos.h"
+#include "viewers/common/TextosIdioma.h"
 
 using CamposFijos::Derecha;
 using CamposFijos::Izquierda;
@@ -18,7 +18,8 @@ QByteArray blancos(qsizetype n) { return QByteArray(std::max<qsizetype>(n, 0), '
 QByteArray bloqueGrupo(const QByteArray& titulo, int h) {
   const qsizetype d = h - titulo.size() / 2;
   const qsizetype e = titulo.size() % 2;
-  return QByteArray(std::max<qsizetype>(d, 0), '-') + ' ' + titulo + QByteArray(std::max<qsizetype>(d + e, 0), '-');
+  return QByteArray(std::max<qsizetype>(d, 0), '-') + ' ' + titulo +
+         QByteArray(std::max<qsizetype>(d + e, 0), '-');
 }
 
 // The value text read back as a number, rounded to one decimal, halves to even.
@@ -92,7 +93,8 @@ QList<QByteArray> ModeloSolvane::lineasCabecera(bool signo) const {
   const QByteArray& g1 = signo ? Cabecera[12] : Cabecera[10];
   const QByteArray& g2 = signo ? Cabecera[13] : Cabecera[11];
   const int h = signo ? 16 : 18;
-  const QByteArray linea2 = QByteArray(45, ' ') + bloqueGrupo(g1, h) + QByteArray(5, ' ') + bloqueGrupo(g2, h);
+  const QByteArray linea2 =
+      QByteArray(45, ' ') + bloqueGrupo(g1, h) + QByteArray(5, ' ') + bloqueGrupo(g2, h);
 
   const QByteArray& C1 = Cabecera[1];
   const QByteArray& C2 = Cabecera[2];
@@ -101,14 +103,15 @@ QList<QByteArray> ModeloSolvane::lineasCabecera(bool signo) const {
   const QByteArray& C5 = Cabecera[5];
   const qsizetype m3 = C3.size() / 2, m4 = C4.size() / 2, m5 = C5.size() / 2;
   const QByteArray valores = C3 + blancos(14 - m3 - m4) + C4 + blancos(13 - m4 - m5) + C5;
-  const QByteArray linea3 = "  ID" + blancos(11) + C1 + blancos(11 - C1.size()) + C2 + blancos(9 - C2.size()) +
-                            "D(cm)" + blancos(9 - m3) + valores + blancos(14 - m5 - m3) + valores;
+  const QByteArray linea3 = "  ID" + blancos(11) + C1 + blancos(11 - C1.size()) + C2 +
+                            blancos(9 - C2.size()) + "D(cm)" + blancos(9 - m3) + valores +
+                            blancos(14 - m5 - m3) + valores;
   return {titulo, linea2, linea3};
 }
 
 QByteArray ModeloSolvane::lineaFichero(const NombreFichero& n, bool signo) const {
-  QByteArray l = ' ' + Izquierda(n.IdFichero, 12) + Izquierda(n.FechaFichero, 12) + Izquierda(n.HoraFichero, 8) +
-                 Derecha(Dato.Distancia, 6);
+  QByteArray l = ' ' + Izquierda(n.IdFichero, 12) + Izquierda(n.FechaFichero, 12) +
+                 Izquierda(n.HoraFichero, 8) + Derecha(Dato.Distancia, 6);
   const int primera = signo ? 6 : 0;
   for (int i = primera; i < primera + 6; ++i) l += Derecha(Celdas[i], 14);
   return l;

@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <array>
 
-#include "ModeloVisor.h"
-#include "Numeros.h"
-#include "ResultadoVergencias.h"
+#include "platform/Numeros.h"
+#include "viewers/common/ModeloVisor.h"
+#include "viewers/vergence/ResultadoVergencias.h"
 
 // Solvane, the fusion-vergence viewer: its texts, record, display cells and list lines;
 // its workbook layout is LibroSolvane's. The check box switches between the horizontal

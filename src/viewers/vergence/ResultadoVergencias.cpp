@@ -1,10 +1,10 @@
-#include "ResultadoVergencias.h"
+#include "viewers/vergence/ResultadoVergencias.h"
 
 #include <cmath>
 #include <limits>
 
-#include "LecturaResultado.h"
-#include "RegistroTexto.h"
+#include "suite/RegistroTexto.h"
+#include "viewers/common/LecturaResultado.h"
 
 namespace {
 

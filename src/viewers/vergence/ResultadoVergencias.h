@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <array>
 
-#include "Numeros.h"
+#include "platform/Numeros.h"
 
 class LectorRegistro;
 

@@ -1,14 +1,15 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "FormSolvane.h"
+#include "viewers/vergence/FormSolvane.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Solvane"));
   FormSolvane ventana(QCoreApplication::applicationDirPath());
   // Without a window manager a maximised window keeps its own size: it is given the screen.
-  if (const QScreen* pantalla = QGuiApplication::primaryScreen()) ventana.setGeometry(pantalla->availableGeometry());
+  if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+    ventana.setGeometry(pantalla->availableGeometry());
   ventana.showMaximized();
   return app.exec();
 }

@@ -2,10 +2,10 @@
 // is damaged is refused.
 #include <gtest/gtest.h>
 
-#include "BytesLE.h"
-#include "ErrorHoja.h"
-#include "EscritorCompuesto.h"
-#include "LectorCompuesto.h"
+#include "platform/hoja/BytesLE.h"
+#include "platform/hoja/ErrorHoja.h"
+#include "platform/hoja/EscritorCompuesto.h"
+#include "platform/hoja/LectorCompuesto.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "DireccionRango.h"
-#include "ErrorHoja.h"
+#include "platform/hoja/DireccionRango.h"
+#include "platform/hoja/ErrorHoja.h"
 
 namespace {
 

@@ -6,21 +6,21 @@
 #include <QFile>
 #include <QJsonArray>
 
-#include "AplicacionHoja.h"
-#include "BytesLE.h"
-#include "CodigosBiff.h"
-#include "ContenidoLibro.h"
-#include "DireccionRango.h"
-#include "ErrorHoja.h"
-#include "EscritorLibro.h"
-#include "HojaCalculo.h"
-#include "LectorCompuesto.h"
-#include "LectorLibro.h"
-#include "LectorRegistros.h"
 #include "LibroDePrueba.h"
-#include "LibroHoja.h"
 #include "SuiteTemporal.h"
 #include "VolcadoXlrd.h"
+#include "platform/hoja/AplicacionHoja.h"
+#include "platform/hoja/BytesLE.h"
+#include "platform/hoja/CodigosBiff.h"
+#include "platform/hoja/ContenidoLibro.h"
+#include "platform/hoja/DireccionRango.h"
+#include "platform/hoja/ErrorHoja.h"
+#include "platform/hoja/EscritorLibro.h"
+#include "platform/hoja/HojaCalculo.h"
+#include "platform/hoja/LectorCompuesto.h"
+#include "platform/hoja/LectorLibro.h"
+#include "platform/hoja/LectorRegistros.h"
+#include "platform/hoja/LibroHoja.h"
 
 namespace {
 

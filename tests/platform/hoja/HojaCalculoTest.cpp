@@ -4,16 +4,16 @@
 
 #include <QDir>
 
-#include "AplicacionHoja.h"
-#include "BytesLE.h"
-#include "CodigosBiff.h"
-#include "ContenidoLibro.h"
-#include "ErrorHoja.h"
-#include "Ficheros.h"
-#include "HojaCalculo.h"
 #include "LibroDePrueba.h"
-#include "LibroHoja.h"
 #include "SuiteTemporal.h"
+#include "platform/Ficheros.h"
+#include "platform/hoja/AplicacionHoja.h"
+#include "platform/hoja/BytesLE.h"
+#include "platform/hoja/CodigosBiff.h"
+#include "platform/hoja/ContenidoLibro.h"
+#include "platform/hoja/ErrorHoja.h"
+#include "platform/hoja/HojaCalculo.h"
+#include "platform/hoja/LibroHoja.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "LibroDePrueba.h"
 
-#include "HojaCalculo.h"
+#include "platform/hoja/HojaCalculo.h"
 
 float disparidadDeFila(int fila) { return -1.25f + 0.1f * static_cast<float>(fila); }
 

@@ -6,17 +6,17 @@
 #include <QFile>
 #include <random>
 
-#include "AplicacionHoja.h"
-#include "ContenidoLibro.h"
-#include "ErrorHoja.h"
-#include "EscritorCompuesto.h"
-#include "EscritorLibro.h"
-#include "HojaCalculo.h"
-#include "LectorCompuesto.h"
-#include "LectorLibro.h"
 #include "LibroDePrueba.h"
-#include "LibroHoja.h"
 #include "SuiteTemporal.h"
+#include "platform/hoja/AplicacionHoja.h"
+#include "platform/hoja/ContenidoLibro.h"
+#include "platform/hoja/ErrorHoja.h"
+#include "platform/hoja/EscritorCompuesto.h"
+#include "platform/hoja/EscritorLibro.h"
+#include "platform/hoja/HojaCalculo.h"
+#include "platform/hoja/LectorCompuesto.h"
+#include "platform/hoja/LectorLibro.h"
+#include "platform/hoja/LibroHoja.h"
 
 namespace {
 

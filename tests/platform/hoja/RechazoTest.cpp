@@ -6,17 +6,17 @@
 #include <QDir>
 #include <QFile>
 
-#include "AplicacionHoja.h"
-#include "BytesLE.h"
-#include "CodigosBiff.h"
-#include "ErrorHoja.h"
-#include "EscritorCompuesto.h"
-#include "HojaCalculo.h"
-#include "LectorCompuesto.h"
-#include "LectorRegistros.h"
 #include "LibroDePrueba.h"
-#include "LibroHoja.h"
 #include "SuiteTemporal.h"
+#include "platform/hoja/AplicacionHoja.h"
+#include "platform/hoja/BytesLE.h"
+#include "platform/hoja/CodigosBiff.h"
+#include "platform/hoja/ErrorHoja.h"
+#include "platform/hoja/EscritorCompuesto.h"
+#include "platform/hoja/HojaCalculo.h"
+#include "platform/hoja/LectorCompuesto.h"
+#include "platform/hoja/LectorRegistros.h"
+#include "platform/hoja/LibroHoja.h"
 
 namespace {
 

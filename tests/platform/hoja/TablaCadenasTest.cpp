@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "BytesLE.h"
-#include "CodigosBiff.h"
-#include "ErrorHoja.h"
-#include "LectorRegistros.h"
-#include "TablaCadenas.h"
+#include "platform/hoja/BytesLE.h"
+#include "platform/hoja/CodigosBiff.h"
+#include "platform/hoja/ErrorHoja.h"
+#include "platform/hoja/LectorRegistros.h"
+#include "platform/hoja/TablaCadenas.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <QJsonArray>
 
-#include "AplicacionHoja.h"
-#include "HojaCalculo.h"
 #include "LibroDePrueba.h"
-#include "LibroHoja.h"
 #include "SuiteTemporal.h"
 #include "VolcadoXlrd.h"
+#include "platform/hoja/AplicacionHoja.h"
+#include "platform/hoja/HojaCalculo.h"
+#include "platform/hoja/LibroHoja.h"
 
 namespace {
 

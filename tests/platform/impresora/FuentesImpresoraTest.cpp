@@ -4,7 +4,7 @@
 #include <QFontInfo>
 #include <QStringList>
 
-#include "FuentesImpresora.h"
+#include "platform/impresora/FuentesImpresora.h"
 
 namespace {
 

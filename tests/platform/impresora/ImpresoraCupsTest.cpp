@@ -14,8 +14,8 @@
 #include <QThread>
 #include <optional>
 
-#include "Impresora.h"
 #include "LectorPdf.h"
+#include "platform/impresora/Impresora.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "Impresora.h"
 #include "LectorPdf.h"
+#include "platform/impresora/Impresora.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
-#include "Impresora.h"
+#include "platform/impresora/Impresora.h"
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);

@@ -10,11 +10,11 @@
 #include <QToolButton>
 
 #include "FicheroAV.h"
-#include "Ficheros.h"
-#include "FormRuvalo.h"
-#include "Impresora.h"
 #include "SuiteVisor.h"
 #include "VentanaVisorPrueba.h"
+#include "platform/Ficheros.h"
+#include "platform/impresora/Impresora.h"
+#include "viewers/acuity/FormRuvalo.h"
 
 namespace {
 

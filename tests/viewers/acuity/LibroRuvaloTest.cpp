@@ -5,17 +5,17 @@
 #include <QJsonObject>
 #include <optional>
 
-#include "AplicacionHoja.h"
-#include "ExportacionLibro.h"
 #include "FicheroAV.h"
-#include "HojaCalculo.h"
-#include "LibroHoja.h"
-#include "LibroRuvalo.h"
 #include "LibroXlrd.h"
-#include "ModeloRuvalo.h"
-#include "Numeros.h"
 #include "SuiteVisor.h"
-#include "Visor.h"
+#include "platform/Numeros.h"
+#include "platform/hoja/AplicacionHoja.h"
+#include "platform/hoja/HojaCalculo.h"
+#include "platform/hoja/LibroHoja.h"
+#include "viewers/acuity/LibroRuvalo.h"
+#include "viewers/acuity/ModeloRuvalo.h"
+#include "viewers/common/ExportacionLibro.h"
+#include "viewers/common/Visor.h"
 
 namespace {
 

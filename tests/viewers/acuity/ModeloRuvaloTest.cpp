@@ -5,12 +5,12 @@
 #include <optional>
 
 #include "FicheroAV.h"
-#include "Ficheros.h"
-#include "ModeloRuvalo.h"
-#include "Numeros.h"
-#include "RegistroTexto.h"
 #include "SuiteVisor.h"
-#include "Visor.h"
+#include "platform/Ficheros.h"
+#include "platform/Numeros.h"
+#include "suite/RegistroTexto.h"
+#include "viewers/acuity/ModeloRuvalo.h"
+#include "viewers/common/Visor.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "FicheroAV.h"
-#include "Numeros.h"
-#include "RegistroTexto.h"
-#include "ResultadoAV.h"
+#include "platform/Numeros.h"
+#include "suite/RegistroTexto.h"
+#include "viewers/acuity/ResultadoAV.h"
 
 namespace {
 

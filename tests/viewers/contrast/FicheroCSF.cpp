@@ -1,6 +1,6 @@
 #include "FicheroCSF.h"
 
-#include "RegistroTexto.h"
+#include "suite/RegistroTexto.h"
 
 QByteArray FicheroCSF::datos() const {
   QByteArray d = "\"ZEL Vision\",\"v3.1\",\"" + C + "\"\r\n";

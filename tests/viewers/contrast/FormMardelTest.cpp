@@ -10,10 +10,10 @@
 #include <QToolButton>
 
 #include "FicheroCSF.h"
-#include "FormMardel.h"
-#include "Impresora.h"
 #include "LibroXlrd.h"
 #include "VentanaVisorPrueba.h"
+#include "platform/impresora/Impresora.h"
+#include "viewers/contrast/FormMardel.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include "ExportacionLibro.h"
 #include "FicheroCSF.h"
-#include "Ficheros.h"
-#include "LibroMardel.h"
 #include "LibroXlrd.h"
-#include "ModeloMardel.h"
-#include "Numeros.h"
-#include "Visor.h"
+#include "platform/Ficheros.h"
+#include "platform/Numeros.h"
+#include "viewers/common/ExportacionLibro.h"
+#include "viewers/common/Visor.h"
+#include "viewers/contrast/LibroMardel.h"
+#include "viewers/contrast/ModeloMardel.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "FicheroCSF.h"
-#include "ModeloMardel.h"
-#include "Numeros.h"
-#include "Visor.h"
+#include "platform/Numeros.h"
+#include "viewers/common/Visor.h"
+#include "viewers/contrast/ModeloMardel.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QRandomGenerator>
 
 #include "FicheroCSF.h"
-#include "Numeros.h"
-#include "RegistroTexto.h"
-#include "ResultadoCSF.h"
+#include "platform/Numeros.h"
+#include "suite/RegistroTexto.h"
+#include "viewers/contrast/ResultadoCSF.h"
 
 namespace {
 

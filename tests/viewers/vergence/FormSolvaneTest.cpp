@@ -10,10 +10,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "FormSolvane.h"
-#include "Impresora.h"
 #include "SuiteSolvane.h"
 #include "VentanaVisorPrueba.h"
+#include "platform/impresora/Impresora.h"
+#include "viewers/vergence/FormSolvane.h"
 
 namespace {
 

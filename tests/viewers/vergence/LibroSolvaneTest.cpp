@@ -5,14 +5,14 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include "ExportacionLibro.h"
-#include "LibroSolvane.h"
 #include "LibroXlrd.h"
-#include "ModeloSolvane.h"
-#include "Numeros.h"
 #include "SuiteSolvane.h"
-#include "Visor.h"
 #include "VisorCargadoPrueba.h"
+#include "platform/Numeros.h"
+#include "viewers/common/ExportacionLibro.h"
+#include "viewers/common/Visor.h"
+#include "viewers/vergence/LibroSolvane.h"
+#include "viewers/vergence/ModeloSolvane.h"
 
 namespace {
 

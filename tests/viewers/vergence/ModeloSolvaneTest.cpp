@@ -3,11 +3,11 @@
 #include <QFile>
 #include <algorithm>
 
-#include "ModeloSolvane.h"
-#include "Numeros.h"
 #include "SuiteSolvane.h"
-#include "Visor.h"
 #include "VisorCargadoPrueba.h"
+#include "platform/Numeros.h"
+#include "viewers/common/Visor.h"
+#include "viewers/vergence/ModeloSolvane.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
-#include "ResultadoVergencias.h"
-
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
 
-#include "Numeros.h"
-#include "RegistroTexto.h"
 #include "SuiteSolvane.h"
+#include "platform/Numeros.h"
+#include "suite/RegistroTexto.h"
+#include "viewers/vergence/ResultadoVergencias.h"
 
 namespace {
 
@@ -46,11 +45,18 @@ TEST_F(ResultadoVergenciasTest, RdecimalRedondeaADosDecimales) {
     const char* coma;   // machine writes ","
   };
   const Caso casos[] = {
-      {"12.5", "12.5", "12,5"},   {"-3", "-3", "-3"},        {"1.234", "1.23", "1,23"},
+      {"12.5", "12.5", "12,5"},
+      {"-3", "-3", "-3"},
+      {"1.234", "1.23", "1,23"},
       {"0.125", "0.12", "0,12"},  // exactly representable: the half goes to the even neighbour
-      {"0.375", "0.38", "0,38"},  {"-3.25", "-3.25", "-3,25"}, {"1,5", "1.5", "1,5"},  // either separator
-      {"0.00", "0", "0"},         {"-0.001", "0", "0"},       {"abc", "0", "0"},
-      {"", "0", "0"},             {"1e40", "0", "0"},          // beyond single precision
+      {"0.375", "0.38", "0,38"},
+      {"-3.25", "-3.25", "-3,25"},
+      {"1,5", "1.5", "1,5"},  // either separator
+      {"0.00", "0", "0"},
+      {"-0.001", "0", "0"},
+      {"abc", "0", "0"},
+      {"", "0", "0"},
+      {"1e40", "0", "0"},  // beyond single precision
       {" 7.25 ", "7.25", "7,25"},
   };
   for (const Caso& c : casos) {
@@ -124,7 +130,7 @@ TEST_F(ResultadoVergenciasTest, DistanciaYSigno) {
     const char* distancia;
     const char* esperada;  // nullptr: the file fails to read
   };
-  const Caso casos[] = {{"40.5", "40"}, {"41.5", "42"}, {"\"60\"", "60"}, {"-2", "-2"},
+  const Caso casos[] = {{"40.5", "40"},         {"41.5", "42"},     {"\"60\"", "60"}, {"-2", "-2"},
                         {"\"lejos\"", nullptr}, {"40000", nullptr}, {"\"\"", nullptr}};
   for (const Caso& c : casos) {
     FicheroVergencias f;
@@ -201,9 +207,15 @@ TEST_F(ResultadoVergenciasTest, FicherosAleatoriosYMutados) {
       for (int k = 0; k < cambios; ++k) {
         const int p = azar.bounded(d.size());
         switch (azar.bounded(3)) {
-          case 0: d[p] = alfabeto[azar.bounded(alfabeto.size())]; break;
-          case 1: d.remove(p, 1 + azar.bounded(8)); break;
-          default: d.insert(p, alfabeto[azar.bounded(alfabeto.size())]); break;
+          case 0:
+            d[p] = alfabeto[azar.bounded(alfabeto.size())];
+            break;
+          case 1:
+            d.remove(p, 1 + azar.bounded(8));
+            break;
+          default:
+            d.insert(p, alfabeto[azar.bounded(alfabeto.size())]);
+            break;
         }
       }
     }

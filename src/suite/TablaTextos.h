@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "Resultado.h"
+#include "platform/Resultado.h"
 
 // A language text file: a count N, then N quoted texts. ZEL_Test numbers the texts from 0,
 // the viewers from 1.

@@ -1,9 +1,9 @@
-#include "Cifrado.h"
+#include "suite/Cifrado.h"
 
 #include <QRandomGenerator>
 #include <array>
 
-#include "RegistroTexto.h"
+#include "suite/RegistroTexto.h"
 
 namespace Cifrado {
 
@@ -79,7 +79,8 @@ QByteArray EscondeClave(const QByteArray& clave) {
   const int inicio = azar->bounded(kInicioMin, kInicioMax + 1);
   QByteArray bloque;
   bloque.append(static_cast<char>('0' + inicio + kDesplazaMarca));
-  for (int i = 1; i < kLargoBloque; ++i) bloque.append(static_cast<char>(azar->bounded(kRellenoMin, kRellenoMax + 1)));
+  for (int i = 1; i < kLargoBloque; ++i)
+    bloque.append(static_cast<char>(azar->bounded(kRellenoMin, kRellenoMax + 1)));
   bloque.replace(inicio - 1, 4, CifraTexto(clave.left(4)));
   return bloque;
 }

@@ -4,12 +4,12 @@
 
 // The one place that decides where the suite's folders are. Every folder path ends in "/".
 struct CarpetasSuite {
-  QString Raiz;              // the folder of ZEL_Test
-  QString RutaProgramas;     // Programas/, else Prog/
-  QString RutaResultados;    // Resultados/, else Resul/
-  QString DirPref;           // Pref/
-  QString RutaBinaural;      // Binaural (no trailing "/", as the callers append with "/")
-  QString RutaExcel;         // ExcelFiles/
+  QString Raiz;            // the folder of ZEL_Test
+  QString RutaProgramas;   // Programas/, else Prog/
+  QString RutaResultados;  // Resultados/, else Resul/
+  QString DirPref;         // Pref/
+  QString RutaBinaural;    // Binaural (no trailing "/", as the callers append with "/")
+  QString RutaExcel;       // ExcelFiles/
 
   // Folder states for a root; nothing is created here.
   static CarpetasSuite desdeRaiz(const QString& raiz);

@@ -1,8 +1,8 @@
-#include "AjustesInstalacion.h"
+#include "suite/AjustesInstalacion.h"
 
-#include "Cifrado.h"
-#include "Ficheros.h"
-#include "RegistroTexto.h"
+#include "platform/Ficheros.h"
+#include "suite/Cifrado.h"
+#include "suite/RegistroTexto.h"
 
 namespace {
 
@@ -32,8 +32,10 @@ Resultado AjustesInstalacion::compruebaValores() const {
   if (!sonDigitos(ClaveInicial)) return error(QStringLiteral("La clave inicial debe tener cuatro cifras."));
   if (!ClaveMaestra.isEmpty() && !esClave(ClaveMaestra))
     return error(QStringLiteral("La clave maestra debe tener cuatro letras o cifras, o quedar vacía."));
-  if (!esClave(ClaveAdmin)) return error(QStringLiteral("La clave del administrador debe tener cuatro letras o cifras."));
-  if (!esClave(ClaveDoctor)) return error(QStringLiteral("La clave del doctor debe tener cuatro letras o cifras."));
+  if (!esClave(ClaveAdmin))
+    return error(QStringLiteral("La clave del administrador debe tener cuatro letras o cifras."));
+  if (!esClave(ClaveDoctor))
+    return error(QStringLiteral("La clave del doctor debe tener cuatro letras o cifras."));
   if (CodigoDoctor.isEmpty()) return error(QStringLiteral("Falta el código del doctor."));
   return Resultado::Bien();
 }
@@ -45,12 +47,17 @@ QByteArray AjustesInstalacion::datos() const {
       .texto(ClaveMaestra.isEmpty() ? QByteArray() : EscondeClave(ClaveMaestra))
       .texto(EscondeClave(ClaveAdmin))
       .finRegistro();
-  e.texto(CifraTexto(CodigoDoctor)).texto(EscondeClave(ClaveDoctor)).texto(CifraTexto(NombreDoctor)).finRegistro();
+  e.texto(CifraTexto(CodigoDoctor))
+      .texto(EscondeClave(ClaveDoctor))
+      .texto(CifraTexto(NombreDoctor))
+      .finRegistro();
   e.texto(CifraTexto(NombrePaciente)).finRegistro();
   return e.datos();
 }
 
-Resultado AjustesInstalacion::graba(const QString& raiz) const { return Ficheros::graba(ruta(raiz), datos()); }
+Resultado AjustesInstalacion::graba(const QString& raiz) const {
+  return Ficheros::graba(ruta(raiz), datos());
+}
 
 Resultado AjustesInstalacion::lee(const QString& raiz) {
   using namespace Cifrado;

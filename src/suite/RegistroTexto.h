@@ -29,9 +29,9 @@ class LectorRegistro {
 
   QByteArray leeTexto();
   double leeNumero();
-  int leeEntero();      // 32-bit, halves to even
+  int leeEntero();       // 32-bit, halves to even
   qint16 leeEntero16();  // 16-bit, halves to even; out of range is an error
-  bool leeLogico();     // #TRUE#, #FALSE#, True, False, or a number (0 is false)
+  bool leeLogico();      // #TRUE#, #FALSE#, True, False, or a number (0 is false)
 
  private:
   struct Elemento {

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "Resultado.h"
+#include "platform/Resultado.h"
 
 // The installation settings of the suite, kept in the file Instalacion beside ZEL_Test:
 // the first-run code, the master PIN, the administrator's PIN, the first doctor and the

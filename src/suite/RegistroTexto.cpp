@@ -1,9 +1,9 @@
-#include "RegistroTexto.h"
+#include "suite/RegistroTexto.h"
 
 #include <cmath>
 #include <limits>
 
-#include "Numeros.h"
+#include "platform/Numeros.h"
 
 namespace {
 
@@ -88,7 +88,8 @@ bool LectorRegistro::leeLogico() {
   if (t == "#FALSE#" || t == "FALSE") return false;
   bool ok = false;
   const double v = t.toDouble(&ok);
-  if (!ok) falla(QStringLiteral("se esperaba un valor lógico y hay \"%1\"").arg(QString::fromLatin1(e.texto)));
+  if (!ok)
+    falla(QStringLiteral("se esperaba un valor lógico y hay \"%1\"").arg(QString::fromLatin1(e.texto)));
   return v != 0;
 }
 

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "Resultado.h"
+#include "platform/Resultado.h"
 
 // The shared settings file Comunes: screen size, units, language and logged-in doctor on the
 // first line (read by every program of the suite), metronome and beeps on the second.

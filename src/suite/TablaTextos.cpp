@@ -1,7 +1,7 @@
-#include "TablaTextos.h"
+#include "suite/TablaTextos.h"
 
-#include "Ficheros.h"
-#include "RegistroTexto.h"
+#include "platform/Ficheros.h"
+#include "suite/RegistroTexto.h"
 
 Resultado TablaTextos::cargaDatos(const QByteArray& datos) {
   textos_.clear();

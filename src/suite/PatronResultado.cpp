@@ -1,4 +1,4 @@
-#include "PatronResultado.h"
+#include "suite/PatronResultado.h"
 
 std::optional<PatronResultado> PatronResultado::separa(const QByteArray& nombre) {
   const qsizetype p = nombre.indexOf('(');

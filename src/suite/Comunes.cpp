@@ -1,8 +1,8 @@
-#include "Comunes.h"
+#include "suite/Comunes.h"
 
-#include "Ficheros.h"
-#include "Numeros.h"
-#include "RegistroTexto.h"
+#include "platform/Ficheros.h"
+#include "platform/Numeros.h"
+#include "suite/RegistroTexto.h"
 
 namespace {
 
@@ -46,6 +46,8 @@ QByteArray Comunes::datos() const {
   return e.datos();
 }
 
-Resultado Comunes::GrabaComunes(const QString& dirPref) const { return Ficheros::graba(dirPref + "Comunes", datos()); }
+Resultado Comunes::GrabaComunes(const QString& dirPref) const {
+  return Ficheros::graba(dirPref + "Comunes", datos());
+}
 Resultado Comunes::LeeComunes(const QString& dirPref) { return lee(dirPref, *this, true); }
 Resultado Comunes::LeePrimerRegistro(const QString& dirPref) { return lee(dirPref, *this, false); }
