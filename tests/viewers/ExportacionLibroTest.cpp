@@ -4,9 +4,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include "LibroXlrd.h"
 #include "SuiteVisor.h"
 #include "VisorCargadoPrueba.h"
+#include "VolcadoXlrd.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 #include "viewers/common/ExportacionLibro.h"

@@ -16,9 +16,13 @@
 #include "VentanaVisorPrueba.h"
 #include "platform/Ficheros.h"
 #include "platform/impresora/Impresora.h"
-#include "viewers/disparity/FormQuintar.h"
+#include "viewers/common/FormVisor.h"
+#include "viewers/disparity/LibroQuintar.h"
+#include "viewers/disparity/ModeloQuintar.h"
 
 namespace {
+
+using FormQuintar = VentanaVisor<ModeloQuintar, LibroQuintar>;
 
 class FormQuintarTest : public VentanaVisorPrueba<FormQuintar> {
  protected:

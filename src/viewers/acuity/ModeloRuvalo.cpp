@@ -16,11 +16,21 @@ void compruebaLargo(const QByteArray& texto, int maximo, const char* que) {
                             .arg(maximo));
 }
 
+DescripcionVisor descripcionRuvalo() {
+  DescripcionVisor d;
+  d.nombreVentana = "FormRuvalo";
+  d.carpetaPrueba = "AV";
+  d.prefijoLibro = "DAV(";
+  d.textoTitulo = 119;
+  d.captionDiseno = "Lectura de datos de Agudeza Visual y creaci\xf3n de fichero Excel";
+  d.lecturaEnDosLineas = true;
+  d.ayudaConIdioma = true;
+  return d;
+}
+
 }  // namespace
 
-QByteArray ModeloRuvalo::captionDiseno() const {
-  return "Lectura de datos de Agudeza Visual y creaci\xf3n de fichero Excel";
-}
+ModeloRuvalo::ModeloRuvalo() : ModeloVisor(descripcionRuvalo()), Separa(Numeros::decideSeparadores()) {}
 
 void ModeloRuvalo::cargaTextos(const TextosIdioma& t, const QByteArray& titulo) {
   TituloHoja = titulo;

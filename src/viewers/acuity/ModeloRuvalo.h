@@ -12,14 +12,7 @@
 // window.
 class ModeloRuvalo : public ModeloVisor {
  public:
-  ModeloRuvalo() : Separa(Numeros::decideSeparadores()) {}
-
-  QByteArray carpetaPrueba() const override { return "AV"; }
-  QByteArray prefijoLibro() const override { return "DAV("; }
-  int textoTitulo() const override { return 119; }
-  QByteArray captionDiseno() const override;
-  bool tieneSigno() const override { return false; }
-  bool cuentaTodosLosFicheros() const override { return false; }
+  ModeloRuvalo();
 
   // Raises ErrorRegistro for a missing text and for column titles too wide for the header
   // lines: a title over 19 characters, a date title over 11, a time title over 9.

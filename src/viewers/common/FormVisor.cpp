@@ -51,14 +51,17 @@ QString aTexto(const QByteArray& t) { return Texto1252::aUnicode(t); }
 
 FormVisor::FormVisor(PiezasVisor piezas, const QString& carpetaPrograma, QWidget* padre)
     : QWidget(padre), modelo_(std::move(piezas.modelo)), libro_(std::move(piezas.libro)), visor_(*modelo_) {
-  setObjectName(piezas.nombreVentana);
+  const DescripcionVisor& d = modelo_->descripcion();
+  setObjectName(QLatin1String(d.nombreVentana));
   setFont(QFont(QStringLiteral("Arial"), 9));
-  setWindowTitle(aTexto(modelo_->captionDiseno()));
+  setWindowTitle(aTexto(d.captionDiseno));
   setMouseTracking(true);
   setAutoFillBackground(true);
   creaBotones();
   creaCampos();
   creaListado();
+  Etiqueta->setText(aTexto(d.etiquetaDiseno));
+  Nombre->setText(aTexto(d.nombreDiseno));
   Mensaje = new PanelMensaje(this);
 
   Carga.setSingleShot(true);
@@ -115,7 +118,7 @@ void FormVisor::creaBotones() {
 void FormVisor::creaCampos() {
   const int izquierda = 240 + 5 * kPasoBoton + 420;
   FrameID = new QFrame(this);
-  FrameID->setObjectName(QString::fromLatin1(modelo_->marcoID()));
+  FrameID->setObjectName(QString::fromLatin1(modelo_->descripcion().marcoID));
   FrameID->setFrameShape(QFrame::Box);
   FrameID->setGeometry(Twips::rectangulo(izquierda, 120, 1800, 1560));
   Label2 = new QLabel(QStringLiteral("ID"), FrameID);
@@ -138,7 +141,7 @@ void FormVisor::creaCampos() {
   Nombre->setObjectName(QStringLiteral("Nombre"));
   Nombre->setGeometry(Twips::rectangulo(180, 720, 4440, 480));
 
-  if (modelo_->tieneSigno()) {
+  if (modelo_->descripcion().tieneSigno) {
     ChkSigno = new QCheckBox(aTexto(modelo_->captionSigno()), this);
     ChkSigno->setObjectName(QStringLiteral("ChkSigno"));
     ChkSigno->setGeometry(Twips::rectangulo(izquierda + 7080, 720, 5400, 480));
@@ -177,7 +180,7 @@ void FormVisor::Carga_Timer() {
     return;
   }
   Resultado r = visor_.CargaIdioma();
-  if (r && AyudaConIdioma()) {
+  if (r && modelo_->descripcion().ayudaConIdioma) {
     CargaAyuda();
     if (Ayuda->pixmap().isNull())
       r = Resultado::Error(CodigoError::FicheroIlegible,
@@ -192,7 +195,7 @@ void FormVisor::Carga_Timer() {
   }
   AplicaTextos();
   Nombre->setText(aTexto(visor_.NombreDefecto()));
-  if (!AyudaConIdioma()) CargaAyuda();
+  if (!modelo_->descripcion().ayudaConIdioma) CargaAyuda();
   ColocaControles();
   LeeDatos();
   ID0->setFocus();
@@ -224,7 +227,7 @@ void FormVisor::ColocaControles() {
 
 void FormVisor::LeeDatos() {
   Ayuda->hide();
-  if (LecturaEnDosLineas())
+  if (modelo_->descripcion().lecturaEnDosLineas)
     Mensaje->muestraDos(visor_.Mensajes[1], visor_.Mensajes[3]);
   else
     Mensaje->muestraUna(visor_.Mensajes[1]);

@@ -19,16 +19,16 @@ class QListWidget;
 class QToolButton;
 class PanelMensaje;
 
-// What a viewer's window is made of: its model, its workbook layout and the window's name.
+// What a viewer's window is made of: its model and its workbook layout.
 struct PiezasVisor {
   std::unique_ptr<ModeloVisor> modelo;
   std::unique_ptr<DisenoLibro> libro;
-  QString nombreVentana;
 };
 
 // The window that every viewer shares: buttons with hover captions, the ID filter, the
 // workbook name, the list, the help picture and the message panel. The logic is the
-// Visor's; this class moves values between it and the controls.
+// Visor's; this class moves values between it and the controls. Where viewers differ, it
+// follows the model's description.
 class FormVisor : public QWidget {
   Q_OBJECT
  public:
@@ -39,12 +39,6 @@ class FormVisor : public QWidget {
   const QList<QByteArray>& lineasListado() const { return lineas_; }
 
  protected:
-  // The reading message of a listing: one line, or two in a viewer that adds the third.
-  virtual bool LecturaEnDosLineas() const { return false; }
-  // The help picture loaded with the language texts, so that a missing one ends the viewer
-  // as unreadable texts do; otherwise it is loaded afterwards and may be missing.
-  virtual bool AyudaConIdioma() const { return false; }
-
   void mouseMoveEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* e) override;
 
@@ -93,4 +87,20 @@ class FormVisor : public QWidget {
   PanelMensaje* Mensaje = nullptr;
   QTimer Carga;
   QTimer mensajero;
+};
+
+// One viewer's window: the shared window with that viewer's model and workbook layout,
+// whose constructor takes the model.
+template <class Modelo, class Libro>
+class VentanaVisor : public FormVisor {
+ public:
+  explicit VentanaVisor(const QString& carpetaPrograma, QWidget* padre = nullptr)
+      : FormVisor(piezas(), carpetaPrograma, padre) {}
+
+ private:
+  static PiezasVisor piezas() {
+    auto modelo = std::make_unique<Modelo>();
+    auto libro = std::make_unique<Libro>(*modelo);
+    return {std::move(modelo), std::move(libro)};
+  }
 };

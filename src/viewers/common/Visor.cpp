@@ -17,7 +17,8 @@ QByteArray conBlancos(const QByteArray& t) { return ' ' + t + ' '; }
 Visor::Visor(ModeloVisor& modelo) : modelo_(modelo) {}
 
 void Visor::CargaCarpetas(const QString& carpetaPrograma) {
-  const CarpetasVisor c = CarpetasVisor::desdeCarpetaPrograma(carpetaPrograma, modelo_.carpetaPrueba());
+  const CarpetasVisor c =
+      CarpetasVisor::desdeCarpetaPrograma(carpetaPrograma, modelo_.descripcion().carpetaPrueba);
   Raiz = c.Raiz;
   DirResultados = c.DirResultados;
   DirProgramas = c.DirProgramas;
@@ -41,9 +42,9 @@ Resultado Visor::LeeNIdioma() {
 
 Resultado Visor::CargaIdioma() {
   TextosIdioma t;
-  if (Resultado r = t.carga(DirPref, NIdioma, modelo_.ficherosIdioma()); !r) return r;
+  if (Resultado r = t.carga(DirPref, NIdioma, modelo_.descripcion().ficherosIdioma); !r) return r;
   try {
-    Etiqueta = t.General(modelo_.textoTitulo());
+    Etiqueta = t.General(modelo_.descripcion().textoTitulo);
     DirProgramas = Ficheros::ruta(DirProgramas, t.General(2));
     constexpr int kHover[5] = {68, 150, 73, 74, 130};
     for (int i = 0; i < 5; ++i) TexCmd[i] = conBlancos(t.Idioma(kHover[i]));
@@ -85,7 +86,7 @@ QList<QByteArray> Visor::LlenaListado(const QByteArray& ID0, bool signo, const A
   modelo_.empiezaListado();
   QList<QByteArray> lineas = modelo_.lineasCabecera(signo);
   const QList<QByteArray> nombres = Ficheros::listaNombres(DirResultados);
-  const bool todos = modelo_.cuentaTodosLosFicheros();
+  const bool todos = modelo_.descripcion().cuentaTodosLosFicheros;
   NumFicheros = todos ? static_cast<int>(nombres.size()) : 0;
   LargoID = static_cast<int>(ID0.size());
   for (const QByteArray& n : nombres) {

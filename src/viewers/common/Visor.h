@@ -48,7 +48,7 @@ class Visor {
   static QByteArray CambiaGuiones(QByteArray fecha);
   static QByteArray CalculaHoy();
 
-  QByteArray NombreDefecto() const { return modelo_.prefijoLibro() + Hoy + ')'; }
+  QByteArray NombreDefecto() const { return modelo_.descripcion().prefijoLibro + Hoy + ')'; }
   // "\r" separates the lines of a message box's text, as the viewers build it.
   QByteArray MensajeFichero(const QByteArray& nombre) const { return Mensajes[10] + '\r' + nombre; }
   QByteArray MensajeLibro(const QByteArray& nombre) const { return Mensajes[0] + '\r' + nombre; }

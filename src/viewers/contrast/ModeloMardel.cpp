@@ -28,11 +28,21 @@ const QByteArray& Cabe(const QByteArray& texto, int ancho, const char* que) {
   return texto;
 }
 
+DescripcionVisor descripcionMardel() {
+  DescripcionVisor d;
+  d.nombreVentana = "FormMardel";
+  d.carpetaPrueba = "CSF";
+  d.prefijoLibro = "DCSF(";
+  d.textoTitulo = 120;
+  d.captionDiseno = "Lectura de datos del programa Corvanta y creaci\xf3n de fichero Excel";
+  d.etiquetaDiseno = "CSF";
+  d.nombreDiseno = "DatosCSF";
+  return d;
+}
+
 }  // namespace
 
-QByteArray ModeloMardel::captionDiseno() const {
-  return "Lectura de datos del programa Corvanta y creaci\xf3n de fichero Excel";
-}
+ModeloMardel::ModeloMardel() : ModeloVisor(descripcionMardel()) {}
 
 void ModeloMardel::cargaTextos(const TextosIdioma& t, const QByteArray& titulo) {
   std::array<QByteArray, 21> c{};

@@ -11,12 +11,7 @@
 // tables of the last listing from which LibroMardel writes the workbook.
 class ModeloMardel : public ModeloVisor {
  public:
-  QByteArray carpetaPrueba() const override { return "CSF"; }
-  QByteArray prefijoLibro() const override { return "DCSF("; }
-  int textoTitulo() const override { return 120; }
-  QByteArray captionDiseno() const override;
-  bool tieneSigno() const override { return false; }
-  bool cuentaTodosLosFicheros() const override { return false; }
+  ModeloMardel();
 
   // Raises ErrorRegistro when a text is missing or does not fit the header lines.
   void cargaTextos(const TextosIdioma& textos, const QByteArray& titulo) override;

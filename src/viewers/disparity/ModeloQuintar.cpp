@@ -9,9 +9,23 @@
 using CamposFijos::Derecha;
 using CamposFijos::Izquierda;
 
-QByteArray ModeloQuintar::captionDiseno() const {
-  return "Lectura de datos de Disparidad de Fijaci\xf3n y creaci\xf3n de fichero Excel";
+namespace {
+
+DescripcionVisor descripcionQuintar() {
+  DescripcionVisor d;
+  d.nombreVentana = "FormQuintar";
+  d.carpetaPrueba = "Dispar";
+  d.prefijoLibro = "Dispar(";
+  d.textoTitulo = 122;
+  d.captionDiseno = "Lectura de datos de Disparidad de Fijaci\xf3n y creaci\xf3n de fichero Excel";
+  d.tieneSigno = true;
+  d.cuentaTodosLosFicheros = true;
+  return d;
 }
+
+}  // namespace
+
+ModeloQuintar::ModeloQuintar() : ModeloVisor(descripcionQuintar()) {}
 
 void ModeloQuintar::cargaTextos(const TextosIdioma& t, const QByteArray& titulo) {
   TituloHoja = titulo;

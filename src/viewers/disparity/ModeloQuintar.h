@@ -11,12 +11,7 @@
 // or as a magnitude followed by the base text (unchecked).
 class ModeloQuintar : public ModeloVisor {
  public:
-  QByteArray carpetaPrueba() const override { return "Dispar"; }
-  QByteArray prefijoLibro() const override { return "Dispar("; }
-  int textoTitulo() const override { return 122; }
-  QByteArray captionDiseno() const override;
-  bool tieneSigno() const override { return true; }
-  bool cuentaTodosLosFicheros() const override { return true; }
+  ModeloQuintar();
 
   void cargaTextos(const TextosIdioma& textos, const QByteArray& titulo) override;
   QByteArray captionSigno() const override { return CaptionSigno; }

@@ -29,11 +29,23 @@ std::optional<float> unDecimal(const QByteArray& valor) {
   return static_cast<float>(Numeros::redondea(*x * 10) / 10);
 }
 
+DescripcionVisor descripcionSolvane() {
+  DescripcionVisor d;
+  d.nombreVentana = "FormSolvane";
+  d.carpetaPrueba = "Vergencias";
+  d.prefijoLibro = "Dvergen(";
+  d.textoTitulo = 123;
+  d.captionDiseno = "Lectura de datos de Vergencias de Fusi\xf3n y creaci\xf3n de fichero Excel";
+  d.tieneSigno = true;
+  d.marcoID = "Frame3";
+  // Grupos<n> must be readable, though none of its texts is used.
+  d.ficherosIdioma = {"General", "Grupos", "Idioma"};
+  return d;
+}
+
 }  // namespace
 
-QByteArray ModeloSolvane::captionDiseno() const {
-  return "Lectura de datos de Vergencias de Fusi\xf3n y creaci\xf3n de fichero Excel";
-}
+ModeloSolvane::ModeloSolvane() : ModeloVisor(descripcionSolvane()) {}
 
 void ModeloSolvane::cargaTextos(const TextosIdioma& t, const QByteArray& titulo) {
   TituloHoja = titulo;

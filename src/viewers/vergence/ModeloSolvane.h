@@ -12,16 +12,8 @@
 // groups (unchecked) and the vertical ones (checked).
 class ModeloSolvane : public ModeloVisor {
  public:
-  QByteArray carpetaPrueba() const override { return "Vergencias"; }
-  QByteArray prefijoLibro() const override { return "Dvergen("; }
-  int textoTitulo() const override { return 123; }
-  QByteArray captionDiseno() const override;
-  bool tieneSigno() const override { return true; }
-  QByteArray marcoID() const override { return "Frame3"; }
-  bool cuentaTodosLosFicheros() const override { return false; }
+  ModeloSolvane();
 
-  // Grupos<n> must be readable, though none of its texts is used.
-  QList<QByteArray> ficherosIdioma() const override { return {"General", "Grupos", "Idioma"}; }
   void cargaTextos(const TextosIdioma& textos, const QByteArray& titulo) override;
   QByteArray captionSigno() const override { return CaptionSigno; }
 

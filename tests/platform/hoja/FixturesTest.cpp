@@ -175,7 +175,7 @@ TEST_P(PrimeraHojaCambiada, LasDemasHojasQuedanComoEran) {
 
   // So does xlrd, and it sees the other sheets' cells, formats and merges unchanged.
   const VolcadoXlrd v = vuelcaConXlrd(s.ruta("copia.xls"));
-  SALTA_SIN_XLRD(v);
+  EXIGE_XLRD(v);
   ASSERT_TRUE(v.error.isEmpty()) << v.error.toStdString();
   const VolcadoXlrd w = vuelcaConXlrd(rutaFixture(QStringLiteral("xls-samples/") + GetParam()));
   ASSERT_TRUE(w.error.isEmpty()) << w.error.toStdString();

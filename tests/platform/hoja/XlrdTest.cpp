@@ -35,7 +35,7 @@ class XlrdLibroVisor : public ::testing::Test {
 };
 
 TEST_F(XlrdLibroVisor, NombreCeldasYTiposDeValor) {
-  SALTA_SIN_XLRD(v);
+  EXIGE_XLRD(v);
   ASSERT_TRUE(v.error.isEmpty()) << v.error.toStdString();
   ASSERT_EQ(v.datos["hojas"].toArray().size(), 1);
   EXPECT_EQ(v.hoja(0)["nombre"].toString(), QString::fromUtf8("Disparidad de fijación"));
@@ -57,7 +57,7 @@ TEST_F(XlrdLibroVisor, NombreCeldasYTiposDeValor) {
 }
 
 TEST_F(XlrdLibroVisor, FuentesAlineacionesYFormatos) {
-  SALTA_SIN_XLRD(v);
+  EXIGE_XLRD(v);
   ASSERT_TRUE(v.error.isEmpty()) << v.error.toStdString();
   const QJsonObject a1 = v.celda(0, 1, 1);
   EXPECT_EQ(a1["peso"].toInt(), 700);
@@ -88,7 +88,7 @@ TEST_F(XlrdLibroVisor, FuentesAlineacionesYFormatos) {
 }
 
 TEST_F(XlrdLibroVisor, AnchosCombinadasYAltoDeLaFilaGrande) {
-  SALTA_SIN_XLRD(v);
+  EXIGE_XLRD(v);
   ASSERT_TRUE(v.error.isEmpty()) << v.error.toStdString();
   const QJsonObject anchos = v.hoja(0)["anchos"].toObject();
   for (int c = 0; c < 3; ++c) EXPECT_EQ(anchos[QString::number(c)].toInt(), 3254) << c;
@@ -125,7 +125,7 @@ TEST(XlrdLibro, UnLibroVacioYUnoConMilesDeTextos) {
   grande.SaveAs(s.ruta("grande"));
 
   const VolcadoXlrd vacio = vuelcaConXlrd(s.ruta("vacio.xls"));
-  SALTA_SIN_XLRD(vacio);
+  EXIGE_XLRD(vacio);
   ASSERT_TRUE(vacio.error.isEmpty()) << vacio.error.toStdString();
   EXPECT_EQ(vacio.hoja(0)["nombre"].toString(), "Hoja1");
   EXPECT_EQ(vacio.hoja(0)["filas"].toInt(), 0);

@@ -14,9 +14,13 @@
 #include "VentanaVisorPrueba.h"
 #include "platform/Ficheros.h"
 #include "platform/impresora/Impresora.h"
-#include "viewers/acuity/FormRuvalo.h"
+#include "viewers/acuity/LibroRuvalo.h"
+#include "viewers/acuity/ModeloRuvalo.h"
+#include "viewers/common/FormVisor.h"
 
 namespace {
+
+using FormRuvalo = VentanaVisor<ModeloRuvalo, LibroRuvalo>;
 
 class FormRuvaloTest : public VentanaVisorPrueba<FormRuvalo> {
  protected:

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "FicheroAV.h"
-#include "LibroXlrd.h"
 #include "SuiteVisor.h"
+#include "VolcadoXlrd.h"
 #include "platform/Numeros.h"
 #include "platform/hoja/AplicacionHoja.h"
 #include "platform/hoja/HojaCalculo.h"

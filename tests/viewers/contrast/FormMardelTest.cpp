@@ -10,12 +10,16 @@
 #include <QToolButton>
 
 #include "FicheroCSF.h"
-#include "LibroXlrd.h"
 #include "VentanaVisorPrueba.h"
+#include "VolcadoXlrd.h"
 #include "platform/impresora/Impresora.h"
-#include "viewers/contrast/FormMardel.h"
+#include "viewers/common/FormVisor.h"
+#include "viewers/contrast/LibroMardel.h"
+#include "viewers/contrast/ModeloMardel.h"
 
 namespace {
+
+using FormMardel = VentanaVisor<ModeloMardel, LibroMardel>;
 
 class FormMardelTest : public VentanaVisorPrueba<FormMardel, SuiteMardel> {
  protected:

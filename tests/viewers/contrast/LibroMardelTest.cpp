@@ -5,7 +5,7 @@
 #include <QJsonObject>
 
 #include "FicheroCSF.h"
-#include "LibroXlrd.h"
+#include "VolcadoXlrd.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 #include "viewers/common/ExportacionLibro.h"

@@ -13,9 +13,13 @@
 #include "SuiteSolvane.h"
 #include "VentanaVisorPrueba.h"
 #include "platform/impresora/Impresora.h"
-#include "viewers/vergence/FormSolvane.h"
+#include "viewers/common/FormVisor.h"
+#include "viewers/vergence/LibroSolvane.h"
+#include "viewers/vergence/ModeloSolvane.h"
 
 namespace {
+
+using FormSolvane = VentanaVisor<ModeloSolvane, LibroSolvane>;
 
 class FormSolvaneTest : public VentanaVisorPrueba<FormSolvane, SuiteSolvane> {
  protected:

@@ -5,9 +5,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include "LibroXlrd.h"
 #include "SuiteSolvane.h"
 #include "VisorCargadoPrueba.h"
+#include "VolcadoXlrd.h"
 #include "platform/Numeros.h"
 #include "viewers/common/ExportacionLibro.h"
 #include "viewers/common/Visor.h"

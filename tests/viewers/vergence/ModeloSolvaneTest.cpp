@@ -26,7 +26,7 @@ class ModeloSolvaneTest : public VisorCargadoPrueba<ModeloSolvane, SuiteSolvane>
 }  // namespace
 
 TEST_F(ModeloSolvaneTest, TextosYFicherosDeIdioma) {
-  EXPECT_EQ(modelo.ficherosIdioma(), (QList<QByteArray>{"General", "Grupos", "Idioma"}));
+  EXPECT_EQ(modelo.descripcion().ficherosIdioma, (QList<QByteArray>{"General", "Grupos", "Idioma"}));
   EXPECT_EQ(visor.Etiqueta, "G123");
   EXPECT_EQ(modelo.TituloHoja, "G123");
   EXPECT_EQ(modelo.captionSigno(), "I508");

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""Prints as JSON what xlrd reads from a workbook (cells with their fonts, alignments and
-number formats, merged ranges, column widths, row heights), for the tests to check.
-Exit status 3 when this Python has no xlrd."""
+"""Prints as JSON what xlrd reads from a workbook (every sheet: its cells with their fonts,
+alignments and number formats, merged ranges, column widths, row heights), for the tests
+to check. Exit status 3 when this Python has no xlrd."""
 import io
 import json
 import sys
@@ -26,12 +26,13 @@ for hoja in libro.sheets():
                 continue
             xf = libro.xf_list[celda.xf_index]
             fuente = libro.font_list[xf.font_index]
+            formato = libro.format_map.get(xf.format_key)
             celdas.append({
                 "fila": f + 1, "columna": c + 1, "tipo": celda.ctype, "valor": celda.value,
                 "peso": fuente.weight, "bitNegrita": fuente.bold, "alto": fuente.height,
                 "horizontal": xf.alignment.hor_align, "vertical": xf.alignment.vert_align,
                 "ajuste": xf.alignment.text_wrapped,
-                "formato": libro.format_map[xf.format_key].format_str,
+                "formato": formato.format_str if formato else "",
             })
     salida["hojas"].append({
         "nombre": hoja.name, "filas": hoja.nrows, "columnas": hoja.ncols,
