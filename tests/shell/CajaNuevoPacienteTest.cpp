@@ -5,10 +5,10 @@
 
 #include "VentanaPrueba.h"
 #include "patients/RegistroPacientes.h"
+#include "platform/interfaz/PanelMensaje.h"
 #include "platform/interfaz/Twips.h"
 #include "shell/ui/CajaNuevoPaciente.h"
 #include "shell/ui/Colocacion.h"
-#include "shell/ui/PanelMensaje.h"
 
 TEST(CajaNuevoPaciente, AltaDesdeElMenuYPruebaEnseguida) {
   VentanaPrueba v(VentanaPrueba::Opciones{.textos = true});

@@ -5,8 +5,8 @@
 #include <QRegularExpression>
 
 #include "VentanaPrueba.h"
+#include "platform/interfaz/PanelMensaje.h"
 #include "shell/ui/PanelClave.h"
-#include "shell/ui/PanelMensaje.h"
 #include "suite/Comunes.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <QSignalSpy>
 
 #include "VentanaPrueba.h"
+#include "platform/interfaz/PanelMensaje.h"
 #include "platform/interfaz/Twips.h"
 #include "shell/ui/CuadroImagen.h"
-#include "shell/ui/PanelMensaje.h"
 #include "shell/ui/PantallaMenu.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "patients/DiarioCambios.h"
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroMensaje.h"
+#include "platform/interfaz/PanelMensaje.h"
 #include "platform/interfaz/Twips.h"
 #include "shell/Arranque.h"
 #include "shell/ExportaComandos.h"
@@ -27,7 +28,6 @@
 #include "shell/ui/CuadroImagen.h"
 #include "shell/ui/Diapositiva.h"
 #include "shell/ui/PanelClave.h"
-#include "shell/ui/PanelMensaje.h"
 #include "shell/ui/PantallaGestion.h"
 #include "shell/ui/PantallaMenu.h"
 

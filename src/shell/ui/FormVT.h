@@ -4,8 +4,8 @@
 #include <QWidget>
 
 #include "platform/Resultado.h"
+#include "platform/interfaz/PanelMensaje.h"
 #include "shell/EstadoZEL.h"
-#include "shell/ui/PanelMensaje.h"
 
 class AyudaDiapositivas;
 class CajaNuevoPaciente;

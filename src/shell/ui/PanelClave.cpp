@@ -11,11 +11,11 @@
 #include <QTimer>
 
 #include "platform/Texto1252.h"
+#include "platform/interfaz/PanelMensaje.h"
 #include "platform/interfaz/Twips.h"
 #include "platform/sonido/Sonido.h"
 #include "shell/ui/Colocacion.h"
 #include "shell/ui/CuadroImagen.h"
-#include "shell/ui/PanelMensaje.h"
 
 using namespace Colocacion;
 

@@ -15,10 +15,10 @@
 
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroMensaje.h"
+#include "platform/interfaz/PanelMensaje.h"
 #include "platform/interfaz/Twips.h"
 #include "viewers/common/ExportacionLibro.h"
 #include "viewers/common/ImprimeListado.h"
-#include "viewers/common/PanelMensaje.h"
 
 namespace {
 
@@ -47,6 +47,25 @@ QIcon imagen(const char* nombre, int indice) {
 
 QString aTexto(const QByteArray& t) { return Texto1252::aUnicode(t); }
 
+// The viewers' panel: a light field in a dark box with a grey edge; it stays up when clicked.
+PanelMensaje::Aspecto aspectoMensaje() {
+  PanelMensaje::Aspecto a;
+  a.margen = 120;
+  a.anchoCampo = 6360;
+  a.altoCampo = 1560;
+  a.izquierdaLineas = 120;
+  a.arribaLineas = 160;
+  a.pasoLineas = 440;
+  a.altoLineas = 400;
+  a.fondo = QColor(7, 25, 45);
+  a.fondoCampo = QColor(255, 255, 224);
+  a.texto = QColor(7, 25, 45);
+  a.borde = QColor(200, 200, 200);
+  a.cierraConClic = false;
+  a.nombreLineas = QStringLiteral("Lineas%1");
+  return a;
+}
+
 }  // namespace
 
 FormVisor::FormVisor(PiezasVisor piezas, const QString& carpetaPrograma, QWidget* padre)
@@ -62,14 +81,11 @@ FormVisor::FormVisor(PiezasVisor piezas, const QString& carpetaPrograma, QWidget
   creaListado();
   Etiqueta->setText(aTexto(d.etiquetaDiseno));
   Nombre->setText(aTexto(d.nombreDiseno));
-  Mensaje = new PanelMensaje(this);
+  Mensaje = new PanelMensaje(this, aspectoMensaje());
 
   Carga.setSingleShot(true);
   Carga.setInterval(20);
   connect(&Carga, &QTimer::timeout, this, &FormVisor::Carga_Timer);
-  mensajero.setSingleShot(true);
-  mensajero.setInterval(1000);
-  connect(&mensajero, &QTimer::timeout, this, [this] { Mensaje->oculta(); });
 
   // Window load: folders and today; the rest runs on the first tick.
   visor_.CargaCarpetas(carpetaPrograma);
@@ -228,9 +244,9 @@ void FormVisor::ColocaControles() {
 void FormVisor::LeeDatos() {
   Ayuda->hide();
   if (modelo_->descripcion().lecturaEnDosLineas)
-    Mensaje->muestraDos(visor_.Mensajes[1], visor_.Mensajes[3]);
+    Mensaje->MuestraMensaje(visor_.Mensajes[1], visor_.Mensajes[3], PanelMensaje::Cierre::Llamador);
   else
-    Mensaje->muestraUna(visor_.Mensajes[1]);
+    Mensaje->MuestraMensaje(visor_.Mensajes[1], PanelMensaje::Cierre::Llamador);
   LlenaListado();
   Mensaje->oculta();
 }
@@ -253,7 +269,7 @@ void FormVisor::LlenaListado() {
 
 void FormVisor::ChkSigno_Click() {
   Ayuda->hide();
-  Mensaje->muestraDos(visor_.Mensajes[1], visor_.Mensajes[3]);
+  Mensaje->MuestraMensaje(visor_.Mensajes[1], visor_.Mensajes[3], PanelMensaje::Cierre::Llamador);
   LlenaListado();
   Mensaje->oculta();
 }
@@ -265,14 +281,13 @@ void FormVisor::CmdImprime_Click() {
     Avisa(r.mensaje);
     return;
   }
-  Mensaje->muestraDos(visor_.Mensajes[8], visor_.Mensajes[9]);
-  mensajero.start();
+  Mensaje->MuestraMensaje(visor_.Mensajes[8], visor_.Mensajes[9]);
 }
 
 void FormVisor::CmdCopia_Click() {
   Ayuda->hide();
   Botones[kFin]->setEnabled(false);
-  Mensaje->muestraDos(visor_.Mensajes[2], visor_.Mensajes[3]);
+  Mensaje->MuestraMensaje(visor_.Mensajes[2], visor_.Mensajes[3], PanelMensaje::Cierre::Llamador);
   repaint();
   const QByteArray nombre = TextoDe(Nombre);
   ExportacionLibro exportacion(visor_, *libro_);
@@ -281,8 +296,7 @@ void FormVisor::CmdCopia_Click() {
       [this](const QByteArray& n, const Resultado&) { Avisa(visor_.MensajeFichero(n)); },
       [this] { Mensaje->oculta(); });
   if (r) {
-    Mensaje->muestraUna(visor_.Mensajes[4]);
-    mensajero.start();
+    Mensaje->MuestraMensaje(visor_.Mensajes[4]);
   } else {
     // The in-progress lines would stay up with nothing to close them.
     Mensaje->oculta();

@@ -86,7 +86,6 @@ class FormVisor : public QWidget {
   QLabel* Ayuda = nullptr;
   PanelMensaje* Mensaje = nullptr;
   QTimer Carga;
-  QTimer mensajero;
 };
 
 // One viewer's window: the shared window with that viewer's model and workbook layout,

@@ -5,7 +5,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell/ui/PanelMensaje.h"
+#include "platform/interfaz/PanelMensaje.h"
+#include "platform/interfaz/Twips.h"
 
 TEST(PanelMensaje, UnaYDosLineas) {
   QWidget ventana;
@@ -61,4 +62,32 @@ TEST(PanelMensaje, SegundoMensajeTieneSuSegundo) {
   QTest::qWait(600);
   EXPECT_TRUE(m.isVisible()) << "the second notice restarted the second";
   EXPECT_EQ(m.Lineas[1]->text(), "dos");
+}
+
+// The viewers' look: its own size and colours, and a click leaves the notice up (the
+// viewer closes it when its work ends).
+TEST(PanelMensaje, AspectoPropioSinCierrePorClic) {
+  QWidget ventana;
+  ventana.resize(800, 600);
+  ventana.show();
+  PanelMensaje::Aspecto a;
+  a.margen = 120;
+  a.anchoCampo = 6360;
+  a.altoCampo = 1560;
+  a.fondoCampo = QColor(255, 255, 224);
+  a.texto = QColor(7, 25, 45);
+  a.borde = QColor(200, 200, 200);
+  a.cierraConClic = false;
+  PanelMensaje m(&ventana, a);
+  EXPECT_EQ(m.size(), Twips::rectangulo(0, 0, 6600, 1800).size());
+  EXPECT_EQ(m.Lineas[1]->palette().color(QPalette::WindowText), QColor(7, 25, 45));
+  EXPECT_EQ(m.findChild<QWidget*>(QStringLiteral("Mensajito"))->palette().color(QPalette::Window),
+            QColor(255, 255, 224));
+  m.MuestraMensaje("espera", PanelMensaje::Cierre::Llamador);
+  QTest::mouseClick(m.Lineas[1], Qt::LeftButton);
+  EXPECT_TRUE(m.isVisible());
+  m.oculta();
+  EXPECT_FALSE(m.isVisible());
+  m.centra(QRect(0, 0, 1280, 720));
+  EXPECT_EQ(m.pos(), QPoint((1280 - m.width()) / 2, (720 - m.height()) / 2));
 }
