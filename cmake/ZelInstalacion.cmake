@@ -6,13 +6,9 @@ set(ZEL_DIR_AYUDA_EN  "Programas/Help")
 set(ZEL_DIR_PREF      "Pref")
 set(ZEL_DIR_BINAURAL  "Binaural")
 
-# Shared test data, read in place: beside the checkout, else in the workplace's shared folder.
-set(_fixtures "${CMAKE_SOURCE_DIR}/../shared/fixtures")
-if(NOT EXISTS "${_fixtures}" AND EXISTS "/work/shared/fixtures")
-  set(_fixtures "/work/shared/fixtures")
-endif()
-set(ZEL_FIXTURES "${_fixtures}" CACHE PATH "Folder of shared test data (read in place)")
-if(NOT EXISTS "${ZEL_FIXTURES}/xls-samples")
+# Shared test data, read in place from the folder shared/fixtures beside the checkout.
+set(ZEL_FIXTURES "${PROJECT_SOURCE_DIR}/../shared/fixtures" CACHE PATH "Folder of shared test data (read in place)")
+if(ZEL_PRUEBAS AND NOT EXISTS "${ZEL_FIXTURES}/xls-samples")
   message(WARNING "Shared test data not found in ${ZEL_FIXTURES}: the workbook sample tests will fail. "
                   "Set ZEL_FIXTURES to the folder that holds xls-samples.")
 endif()

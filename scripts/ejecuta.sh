@@ -8,7 +8,8 @@ proyecto=$(pwd)
 suite=${ZEL_SUITE:-$proyecto/suite}
 
 scripts/prepara-sistema.sh
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEL_BENCHMARKS=OFF "$@" >/dev/null
+# Only the programs and the files they install: no tests, no benchmarks.
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEL_PRUEBAS=OFF -DZEL_BENCHMARKS=OFF "$@" >/dev/null
 cmake --build build-release
 cmake --install build-release --prefix "$suite" | grep -v '^-- \(Installing\|Up-to-date\)' || true
 

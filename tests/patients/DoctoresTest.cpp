@@ -59,10 +59,14 @@ TEST(CompruebaClave, QuienEntra) {
     QByteArray codigo, rotulo;
   };
   const Caso casos[] = {
-      {"9a9A", "", true, "", "Admin."},      {"9a9a", "", false, "", ""},            // case counts
-      {"2222", "", true, "D2", "Dr. Vidal"}, {"1111", "", true, "D3", "Dr. Soler"},  // the last doctor with
-                                                                                     // that PIN
-      {"MMMM", "", false, "", ""},           {"MMMM", "MMMM", true, "", "Admin."},  {"", "", false, "", ""},
+      {"9a9A", "", true, "", "Admin."},
+      {"9a9a", "", false, "", ""},  // case counts
+      {"2222", "", true, "D2", "Dr. Vidal"},
+      {"1111", "", true, "D3", "Dr. Soler"},  // the last doctor with
+                                              // that PIN
+      {"MMMM", "", false, "", ""},
+      {"MMMM", "MMMM", true, "", "Admin."},
+      {"", "", false, "", ""},
   };
   for (const Caso& c : casos) {
     const ComprobacionClave r = CompruebaClave(c.tecleada, d, c.maestra);
