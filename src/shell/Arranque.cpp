@@ -14,51 +14,51 @@ namespace Arranque {
 namespace {
 
 // The registers of a new results folder: the administrator and one doctor, one patient "0".
-Resultado CreaRegistrosIniciales(EstadoZEL& e) {
-  if (Resultado r = e.Instalacion.lee(e.Carpetas.Raiz); !r)
+Resultado CreaRegistrosIniciales(ServiciosZEL& e) {
+  if (Resultado r = e.Suite.Instalacion.lee(e.Suite.Carpetas.Raiz); !r)
     return Resultado::Error(
         r.codigo, QStringLiteral("No se pueden leer los ajustes de la instalación.\n%1").arg(r.mensaje));
-  if (Resultado r = Ficheros::creaCarpeta(e.Carpetas.RutaResultados); !r) return r;
+  if (Resultado r = Ficheros::creaCarpeta(e.Suite.Carpetas.RutaResultados); !r) return r;
 
   RegistroDoctores d;
   d.NumDoctores = 1;
-  d.ClaveAdmin = e.Instalacion.ClaveAdmin;
-  d.CodigosDoctor[1] = e.Instalacion.CodigoDoctor;
-  d.ClavesDoctor[1] = e.Instalacion.ClaveDoctor;
-  d.NombresDoctor[1] = e.Instalacion.NombreDoctor;
-  if (Resultado r = d.GrabaDoctores(e.Carpetas.RutaResultados + "Doctores"); !r) return r;
+  d.ClaveAdmin = e.Suite.Instalacion.ClaveAdmin;
+  d.CodigosDoctor[1] = e.Suite.Instalacion.CodigoDoctor;
+  d.ClavesDoctor[1] = e.Suite.Instalacion.ClaveDoctor;
+  d.NombresDoctor[1] = e.Suite.Instalacion.NombreDoctor;
+  if (Resultado r = d.GrabaDoctores(e.Suite.Carpetas.RutaResultados + "Doctores"); !r) return r;
 
   RegistroPacientes p;
-  p.AnadePaciente("0", e.Instalacion.NombrePaciente);
-  return p.GrabaPacientes(e.Carpetas.RutaResultados + "Pacientes");
+  p.AnadePaciente("0", e.Suite.Instalacion.NombrePaciente);
+  return p.GrabaPacientes(e.Suite.Carpetas.RutaResultados + "Pacientes");
 }
 
 // A single-precision value as the double that writes in the single's shortest form.
 double doble(float v) { return Numeros::aTextoFichero(v).toDouble(); }
 
-void PonSonidos(EstadoZEL& e) {
-  const QString sonidos = e.Carpetas.RutaProgramas + "Sonidos/";
-  e.Preferencias.SonidosMetro[0] = sonidos + "Metro1.wav";
-  e.Preferencias.SonidosMetro[1] = sonidos + "Metro2.wav";
-  e.SonidoPlop = sonidos + "Plop.wav";
+void PonSonidos(ServiciosZEL& e) {
+  const QString sonidos = e.Suite.Carpetas.RutaProgramas + "Sonidos/";
+  e.Preferencias.Valores.SonidosMetro[0] = sonidos + "Metro1.wav";
+  e.Preferencias.Valores.SonidosMetro[1] = sonidos + "Metro2.wav";
+  e.Suite.SonidoPlop = sonidos + "Plop.wav";
 }
 
 // The settings reading up to step 5; `paso` tells how far it came when it fails.
-Resultado LeePreferenciasAtrapado(EstadoZEL& e, int& paso) {
-  Preferencias& p = e.Preferencias;
-  const QString& pref = e.Carpetas.DirPref;
+Resultado LeePreferenciasAtrapado(ServiciosZEL& e, int& paso) {
+  Preferencias& p = e.Preferencias.Valores;
+  const QString& pref = e.Suite.Carpetas.DirPref;
   paso = 0;
   FicherosPreferencias::ValoresPrefeZELV valores;
-  if (Resultado r = FicherosPreferencias::LeePrefeZELV(pref, e.Separadores, p, valores); !r) return r;
+  if (Resultado r = FicherosPreferencias::LeePrefeZELV(pref, e.Suite.Separadores, p, valores); !r) return r;
   paso = 1;
   p.SinDibujar = true;
   if (Resultado r = FicherosPreferencias::AplicaValores(valores, p); !r) return r;
   paso = 2;
   p.Prefe[0] = Numeros::aTextoMaquina(p.AnchoPantalla);
   p.Prefe[1] = Numeros::aTextoMaquina(p.AltoPantalla);
-  if (Resultado r = FicherosClave::LeeClave(pref, e.ClaveFichero); !r) return r;
+  if (Resultado r = FicherosClave::LeeClave(pref, e.Preferencias.ClaveFichero); !r) return r;
   PonSonidos(e);
-  if (Resultado r = ListaBinaural::LlenaBinaural(e.Carpetas.RutaBinaural, p); !r) return r;
+  if (Resultado r = ListaBinaural::LlenaBinaural(e.Suite.Carpetas.RutaBinaural, p); !r) return r;
   if (Resultado r = FicherosPreferencias::LeeColorZV(pref, p); !r) return r;
   paso = 4;
   if (Resultado r = FicherosPreferencias::LeeColorSyntonic(pref, p); !r) return r;
@@ -70,12 +70,13 @@ Resultado LeePreferenciasAtrapado(EstadoZEL& e, int& paso) {
 
 // The second reading after a failure: the sounds, the binaural list and the colour files
 // again. A file that still cannot be read leaves its defaults; the return value says which.
-QString LeePreferenciasSinTrampa(EstadoZEL& e) {
-  Preferencias& p = e.Preferencias;
-  const QString& pref = e.Carpetas.DirPref;
+QString LeePreferenciasSinTrampa(ServiciosZEL& e) {
+  Preferencias& p = e.Preferencias.Valores;
+  const QString& pref = e.Suite.Carpetas.DirPref;
   QStringList notas;
   PonSonidos(e);
-  if (QString n = ListaBinaural::LlenaBinauralTolerante(e.Carpetas.RutaBinaural, p); !n.isEmpty()) notas << n;
+  if (QString n = ListaBinaural::LlenaBinauralTolerante(e.Suite.Carpetas.RutaBinaural, p); !n.isEmpty())
+    notas << n;
   if (Resultado r = FicherosPreferencias::LeeColorZV(pref, p); !r) notas << r.mensaje;
   if (Resultado r = FicherosPreferencias::LeeColorSyntonic(pref, p); !r) {
     p.PonSyntonicDefecto();
@@ -120,112 +121,115 @@ void PasaAComunes(const Preferencias& p, Comunes& c) {
   c.SonidoBajo = p.SonidoBajo;
 }
 
-void PonPreferenciasDefecto(EstadoZEL& e) {
-  e.Preferencias.PonPreferenciasDefecto();
-  if (e.Instalacion.ClaveInicial.isEmpty()) e.Instalacion.lee(e.Carpetas.Raiz);
-  if (!e.Instalacion.ClaveInicial.isEmpty()) e.ClaveFichero = e.Instalacion.ClaveInicial;
+void PonPreferenciasDefecto(ServiciosZEL& e) {
+  e.Preferencias.Valores.PonPreferenciasDefecto();
+  if (e.Suite.Instalacion.ClaveInicial.isEmpty()) e.Suite.Instalacion.lee(e.Suite.Carpetas.Raiz);
+  if (!e.Suite.Instalacion.ClaveInicial.isEmpty())
+    e.Preferencias.ClaveFichero = e.Suite.Instalacion.ClaveInicial;
 }
 
-QString LeePreferencias(EstadoZEL& e) {
+QString LeePreferencias(ServiciosZEL& e) {
   QString aviso;
   int paso = 0;
   if (Resultado r = LeePreferenciasAtrapado(e, paso); !r) {
     aviso = QStringLiteral("Error: ") + QString::number(paso) + QChar(13) + r.mensaje;
     // Ranges are only set by PrefeZELV: without it the slider would have none.
-    if (paso == 0) e.Preferencias.PonRangosDefecto();
+    if (paso == 0) e.Preferencias.Valores.PonRangosDefecto();
     PonPreferenciasDefecto(e);
     if (const QString notas = LeePreferenciasSinTrampa(e); !notas.isEmpty())
       aviso +=
           QStringLiteral("\r\rTampoco se pudo leer lo siguiente; se usan los valores por defecto:\r") + notas;
   }
-  e.Preferencias.ModoAnaglifo = false;
-  e.Preferencias.SinDibujar = false;
-  PasaAComunes(e.Preferencias, e.Compartidos);
+  e.Preferencias.Valores.ModoAnaglifo = false;
+  e.Preferencias.Valores.SinDibujar = false;
+  PasaAComunes(e.Preferencias.Valores, e.Preferencias.Compartidos);
   return aviso;
 }
 
-void PreparaFecha(EstadoZEL& e) {
+void PreparaFecha(ServiciosZEL& e) {
   const QDate hoy = Reloj::ahora().date();
-  e.AnioHoy = QByteArray::number(hoy.year());
-  e.MesHoy = QByteArray::number(hoy.month()).rightJustified(2, '0');
-  e.DiaHoy = QByteArray::number(hoy.day()).rightJustified(2, '0');
-  e.Hoy = e.AnioHoy + '-' + e.MesHoy + '-' + e.DiaHoy;
-  e.FicheroCambios = Ficheros::ruta(e.Carpetas.RutaResultados, "Cam-" + e.AnioHoy + '-' + e.MesHoy);
+  e.Suite.AnioHoy = QByteArray::number(hoy.year());
+  e.Suite.MesHoy = QByteArray::number(hoy.month()).rightJustified(2, '0');
+  e.Suite.DiaHoy = QByteArray::number(hoy.day()).rightJustified(2, '0');
+  e.Suite.Hoy = e.Suite.AnioHoy + '-' + e.Suite.MesHoy + '-' + e.Suite.DiaHoy;
+  e.Registro.FicheroCambios =
+      Ficheros::ruta(e.Suite.Carpetas.RutaResultados, "Cam-" + e.Suite.AnioHoy + '-' + e.Suite.MesHoy);
 }
 
-Resultado CargaInicial(EstadoZEL& e, const QString& raiz) {
-  e.Separadores = Numeros::decideSeparadores();
-  e.Carpetas = CarpetasSuite::desdeRaiz(raiz);
-  if (e.Carpetas.faltaResultados())
+Resultado CargaInicial(ServiciosZEL& e, const QString& raiz) {
+  e.Suite.Separadores = Numeros::decideSeparadores();
+  e.Suite.Carpetas = CarpetasSuite::desdeRaiz(raiz);
+  if (e.Suite.Carpetas.faltaResultados())
     if (Resultado r = CreaRegistrosIniciales(e); !r) return r;
-  e.FicheroPacientes = e.Carpetas.RutaResultados + "Pacientes";
+  e.Registro.FicheroPacientes = e.Suite.Carpetas.RutaResultados + "Pacientes";
   // An installation always ships Comunes; without it the first-run values stand, and every
   // one of them is set again later in the start-up.
-  e.Compartidos.LeeComunes(e.Carpetas.DirPref);
-  e.Regla.CargaCaracteresID();
+  e.Preferencias.Compartidos.LeeComunes(e.Suite.Carpetas.DirPref);
+  e.Suite.Regla.CargaCaracteresID();
   PreparaFecha(e);
   e.Diapositivas.DiapositivaActual = -1;
   return Resultado::Bien();
 }
 
-Resultado BloquePrimeraVez(EstadoZEL& e) {
-  if (e.Instalacion.ClaveInicial.isEmpty())
-    if (Resultado r = e.Instalacion.lee(e.Carpetas.Raiz); !r)
+Resultado BloquePrimeraVez(ServiciosZEL& e) {
+  if (e.Suite.Instalacion.ClaveInicial.isEmpty())
+    if (Resultado r = e.Suite.Instalacion.lee(e.Suite.Carpetas.Raiz); !r)
       return Resultado::Error(
           r.codigo, QStringLiteral("No se pueden leer los ajustes de la instalación.\n%1").arg(r.mensaje));
-  e.ClaveFichero = e.Instalacion.ClaveInicial;
-  const QString& pref = e.Carpetas.DirPref;
-  Preferencias& p = e.Preferencias;
-  if (Resultado r = FicherosClave::GrabaClave(pref, e.ClaveFichero); !r) return r;
+  e.Preferencias.ClaveFichero = e.Suite.Instalacion.ClaveInicial;
+  const QString& pref = e.Suite.Carpetas.DirPref;
+  Preferencias& p = e.Preferencias.Valores;
+  if (Resultado r = FicherosClave::GrabaClave(pref, e.Preferencias.ClaveFichero); !r) return r;
   PonPreferenciasDefecto(e);
   p.PonRangosDefecto();
-  if (Resultado r = FicherosPreferencias::GrabaPreferencias(pref, p, e.Hoy); !r) return r;
-  PasaAComunes(p, e.Compartidos);
-  if (Resultado r = e.Compartidos.GrabaComunes(pref); !r) return r;
+  if (Resultado r = FicherosPreferencias::GrabaPreferencias(pref, p, e.Suite.Hoy); !r) return r;
+  PasaAComunes(p, e.Preferencias.Compartidos);
+  if (Resultado r = e.Preferencias.Compartidos.GrabaComunes(pref); !r) return r;
   p.PonSyntonicDefecto();
-  if (Resultado r = FicherosPreferencias::GrabaColorSyntonic(pref, p, e.Hoy); !r) return r;
+  if (Resultado r = FicherosPreferencias::GrabaColorSyntonic(pref, p, e.Suite.Hoy); !r) return r;
   p.PonPaletaDefecto();
-  if (Resultado r = FicherosPreferencias::GrabaColorNormal(pref, p, e.Hoy); !r) return r;
+  if (Resultado r = FicherosPreferencias::GrabaColorNormal(pref, p, e.Suite.Hoy); !r) return r;
   if (Resultado r = FicherosEnlace::GrabaPrograma(pref, "", false); !r) return r;
   return FicherosClave::GrabaCUE(pref);
 }
 
-Inicio IniciaPrograma(EstadoZEL& e) {
+Inicio IniciaPrograma(ServiciosZEL& e) {
   Inicio inicio;
   auto falla = [&inicio](Resultado r) {
     inicio.fatal = std::move(r);
     return inicio;
   };
-  e.CodigoDoctor.clear();
-  e.Compartidos.CodigoDoctor.clear();
+  e.Actual.CodigoDoctor.clear();
+  e.Preferencias.Compartidos.CodigoDoctor.clear();
 
-  e.Pruebas.llena();
+  e.Suite.Pruebas.llena();
   for (int i = 0; i <= TablaPruebas::UltPrueba; ++i) {
-    const QString carpeta = Ficheros::ruta(e.Carpetas.RutaResultados, e.Pruebas.CarpetasPrueba[i]);
+    const QString carpeta =
+        Ficheros::ruta(e.Suite.Carpetas.RutaResultados, e.Suite.Pruebas.CarpetasPrueba[i]);
     if (!Ficheros::existeCarpeta(carpeta))
       if (Resultado r = Ficheros::creaCarpeta(carpeta); !r) return falla(r);
   }
-  e.Pruebas.CompruebaVisores(Ficheros::listaNombres(e.Carpetas.RutaProgramas + "Exe"));
+  e.Suite.Pruebas.CompruebaVisores(Ficheros::listaNombres(e.Suite.Carpetas.RutaProgramas + "Exe"));
 
   // Before the first run there is no preferences folder and so nothing to reset.
-  if (Ficheros::existeCarpeta(e.Carpetas.DirPref))
-    if (Resultado r = FicherosEnlace::ReponeEnlace(e.Carpetas.DirPref); !r) return falla(r);
+  if (Ficheros::existeCarpeta(e.Suite.Carpetas.DirPref))
+    if (Resultado r = FicherosEnlace::ReponeEnlace(e.Suite.Carpetas.DirPref); !r) return falla(r);
 
-  if (Resultado r = e.Pacientes.CargaPacientes(e.FicheroPacientes); !r) return falla(r);
-  e.Regla.CargaCaracteresID();
-  if (e.Pacientes.LimpiaIDs(e.Regla)) {
-    e.Pacientes.OrdenaPorID();
-    if (Resultado r = e.Pacientes.GrabaPacientes(e.FicheroPacientes); !r) return falla(r);
+  if (Resultado r = e.Registro.Pacientes.CargaPacientes(e.Registro.FicheroPacientes); !r) return falla(r);
+  e.Suite.Regla.CargaCaracteresID();
+  if (e.Registro.Pacientes.LimpiaIDs(e.Suite.Regla)) {
+    e.Registro.Pacientes.OrdenaPorID();
+    if (Resultado r = e.Registro.Pacientes.GrabaPacientes(e.Registro.FicheroPacientes); !r) return falla(r);
   }
 
-  e.Preferencias.SinDibujar = true;
+  e.Preferencias.Valores.SinDibujar = true;
   // Screen size, units, language and sounds are one set of values with those of Comunes.
-  TomaDeComunes(e.Compartidos, e.Preferencias);
-  if (!Ficheros::existeCarpeta(e.Carpetas.Raiz + "Pref")) {
-    if (Resultado r = Ficheros::creaCarpeta(e.Carpetas.DirPref); !r) return falla(r);
+  TomaDeComunes(e.Preferencias.Compartidos, e.Preferencias.Valores);
+  if (!Ficheros::existeCarpeta(e.Suite.Carpetas.Raiz + "Pref")) {
+    if (Resultado r = Ficheros::creaCarpeta(e.Suite.Carpetas.DirPref); !r) return falla(r);
     if (Resultado r = BloquePrimeraVez(e); !r) return falla(r);
   }
-  if (!Ficheros::existeFichero(e.Carpetas.DirPref + "PrefeZELV"))
+  if (!Ficheros::existeFichero(e.Suite.Carpetas.DirPref + "PrefeZELV"))
     if (Resultado r = BloquePrimeraVez(e); !r) return falla(r);
 
   // The trapped settings reading: its failure is reported with the step reached.
@@ -234,22 +238,21 @@ Inicio IniciaPrograma(EstadoZEL& e) {
   // Step 5, done on both paths: the language texts, then the help slides they point to.
   e.Diapositivas.DiapositivaActual = 1;
   e.Diapositivas.UltDiapositiva = PaseDiapositivas::kDiapositivasPorDefecto;
-  e.Textos.CargaTextos(e.Carpetas.DirPref, e.Carpetas.RutaProgramas, e.Compartidos.NIdioma,
-                       e.Compartidos.Pulgadas);
+  e.Textos.CargaTextos(e.Suite.Carpetas.DirPref, e.Suite.Carpetas.RutaProgramas,
+                       e.Preferencias.Compartidos.NIdioma, e.Preferencias.Compartidos.Pulgadas);
   e.Diapositivas.DiapositivasCargadas = false;
   e.Diapositivas.CargaDiapositivas(e.Textos.RutaAyuda);
   return inicio;
 }
 
-Resultado CargaFinal(EstadoZEL& e) {
-  if (Resultado r = e.Doctores.CargaDoctores(e.Carpetas.RutaResultados + "Doctores"); !r) return r;
+Resultado CargaFinal(ServiciosZEL& e) {
+  if (Resultado r = e.Suite.Doctores.CargaDoctores(e.Suite.Carpetas.RutaResultados + "Doctores"); !r)
+    return r;
   // The master PIN is an installation setting; a suite without readable settings has none.
-  if (e.Instalacion.ClaveInicial.isEmpty()) e.Instalacion.lee(e.Carpetas.Raiz);
-  e.Modulos.llena();
-  e.Modulos.BuscaModulos(Ficheros::listaNombres(e.Carpetas.Raiz));
-  e.IDActual = FicherosEnlace::LeePrograma(e.Carpetas.DirPref);
-  e.PorSesiones = false;
-  e.PrimeraGestion = true;
+  if (e.Suite.Instalacion.ClaveInicial.isEmpty()) e.Suite.Instalacion.lee(e.Suite.Carpetas.Raiz);
+  e.Suite.Modulos.llena();
+  e.Suite.Modulos.BuscaModulos(Ficheros::listaNombres(e.Suite.Carpetas.Raiz));
+  e.Actual.IDActual = FicherosEnlace::LeePrograma(e.Suite.Carpetas.DirPref);
   return Resultado::Bien();
 }
 

@@ -25,13 +25,14 @@ void EntradaClave::Retrocede() {
   ClaveTecleada.chop(1);
 }
 
-EntradaClave::Comprobacion EntradaClave::Comprueba(EstadoZEL& e) const {
-  const ComprobacionClave c = CompruebaClave(ClaveTecleada, e.Doctores, e.Instalacion.ClaveMaestra);
-  e.ClaveCorrecta = c.ClaveCorrecta;
+EntradaClave::Comprobacion EntradaClave::Comprueba(const SuiteInstalada& suite, PacienteYDoctor& actual,
+                                                   Comunes& compartidos) const {
+  const ComprobacionClave c = CompruebaClave(ClaveTecleada, suite.Doctores, suite.Instalacion.ClaveMaestra);
+  actual.ClaveCorrecta = c.ClaveCorrecta;
   if (c.ClaveCorrecta) {
-    e.CodigoDoctor = c.CodigoDoctor;
-    e.RotuloDoctor = c.RotuloDoctor;
+    actual.CodigoDoctor = c.CodigoDoctor;
+    actual.RotuloDoctor = c.RotuloDoctor;
   }
-  e.Compartidos.CodigoDoctor = e.CodigoDoctor;
-  return {c.ClaveCorrecta, e.Compartidos.GrabaComunes(e.Carpetas.DirPref)};
+  compartidos.CodigoDoctor = actual.CodigoDoctor;
+  return {c.ClaveCorrecta, compartidos.GrabaComunes(suite.Carpetas.DirPref)};
 }

@@ -3,7 +3,9 @@
 #include <QByteArray>
 
 #include "platform/Resultado.h"
-#include "shell/EstadoZEL.h"
+#include "shell/PacienteYDoctor.h"
+#include "shell/SuiteInstalada.h"
+#include "suite/Comunes.h"
 
 // The PIN pad's entry: four characters typed on the keyboard or the keypad, mixed at will,
 // then checked against the administrator's, the master and the doctors' PINs.
@@ -30,8 +32,8 @@ class EntradaClave {
     Resultado grabacion;  // the rewrite of Comunes, done after every check
   };
   // A right PIN logs its user in (CodigoDoctor, the Tdoctor caption); a wrong one leaves
-  // the last login as it was. Comunes is rewritten in both cases.
-  Comprobacion Comprueba(EstadoZEL& e) const;
+  // the last login as it was. Comunes is rewritten in both cases, with the logged doctor.
+  Comprobacion Comprueba(const SuiteInstalada& suite, PacienteYDoctor& actual, Comunes& compartidos) const;
 
   QByteArray ClaveTecleada;
   int DigitoClave = 0;

@@ -1,7 +1,7 @@
 #include "shell/FiltraID.h"
 
-void FiltraID(EstadoZEL& e) {
-  e.IDActual = e.Regla.FiltraID(e.IDActual);
-  e.IDValido = !e.IDActual.isEmpty();
-  e.PacienteExiste = e.Pacientes.BuscaID(e.IDActual) != 0;
+void FiltraID(PacienteYDoctor& actual, const ReglaID& regla, const RegistroPacientes& pacientes) {
+  actual.IDActual = regla.FiltraID(actual.IDActual);
+  actual.IDValido = !actual.IDActual.isEmpty();
+  actual.PacienteExiste = pacientes.BuscaID(actual.IDActual) != 0;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "shell/EstadoZEL.h"
+#include "patients/RegistroPacientes.h"
+#include "patients/ReglaID.h"
+#include "shell/PacienteYDoctor.h"
 
 // The current ID cleaned in place (allowed characters, at most 9), with IDValido (not
 // empty) and PacienteExiste (registered). The form then shows IDActual in both ID boxes.
-void FiltraID(EstadoZEL& e);
+void FiltraID(PacienteYDoctor& actual, const ReglaID& regla, const RegistroPacientes& pacientes);

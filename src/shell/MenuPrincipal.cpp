@@ -13,26 +13,27 @@ int FilaDeEntrada(int entrada) {
   return entrada >= 2 && entrada <= 8 ? kFilas[entrada - 2] : -1;
 }
 
-Resultado Termina(const EstadoZEL& e) {
-  if (Resultado r = FicherosEnlace::ReponeEnlace(e.Carpetas.DirPref); !r) return r;
-  return FicherosEnlace::GrabaPrograma(e.Carpetas.DirPref, "", false);
+Resultado Termina(const SuiteInstalada& suite) {
+  if (Resultado r = FicherosEnlace::ReponeEnlace(suite.Carpetas.DirPref); !r) return r;
+  return FicherosEnlace::GrabaPrograma(suite.Carpetas.DirPref, "", false);
 }
 
-Decision EjecutaMenu(EstadoZEL& e, int entrada, const QByteArray& textoTDNI2) {
+Decision EjecutaMenu(const SuiteInstalada& suite, RegistroPacientes& pacientes, PacienteYDoctor& actual,
+                     int entrada, const QByteArray& textoTDNI2) {
   Decision d;
   if (entrada == 9) {
     d.accion = Accion::Terminar;
-    d.error = Termina(e);
+    d.error = Termina(suite);
     return d;
   }
   if (entrada < 0 || entrada > 9) return d;
 
-  e.IDActual = textoTDNI2;
-  FiltraID(e);
-  if (!e.IDActual.isEmpty()) {
-    const HalladosID h = CompruebaPaciente(e.Pacientes, e.IDActual);
-    e.NumHallados = h.NumHallados;
-    e.PacienteExiste = h.PacienteExiste;
+  actual.IDActual = textoTDNI2;
+  FiltraID(actual, suite.Regla, pacientes);
+  if (!actual.IDActual.isEmpty()) {
+    const HalladosID h = CompruebaPaciente(pacientes, actual.IDActual);
+    actual.NumHallados = h.NumHallados;
+    actual.PacienteExiste = h.PacienteExiste;
     if (!h.PacienteExiste) {
       d.accion = Accion::NuevoPaciente;
       return d;
@@ -45,16 +46,16 @@ Decision EjecutaMenu(EstadoZEL& e, int entrada, const QByteArray& textoTDNI2) {
     return d;
   }
   d.fila = FilaDeEntrada(entrada);
-  if (e.IDActual.isEmpty()) {
+  if (actual.IDActual.isEmpty()) {
     d.accion = Accion::FaltaID;
     return d;
   }
-  if (Resultado r = FicherosEnlace::GrabaEnlace(e.Carpetas.DirPref, e.IDActual, "", false); !r) {
+  if (Resultado r = FicherosEnlace::GrabaEnlace(suite.Carpetas.DirPref, actual.IDActual, "", false); !r) {
     d.error = r;
     return d;
   }
   if (Resultado r = ArrancaPrograma::arranca(
-          Ficheros::ruta(e.Carpetas.RutaProgramas, e.Pruebas.ProgramasPrueba[d.fila]));
+          Ficheros::ruta(suite.Carpetas.RutaProgramas, suite.Pruebas.ProgramasPrueba[d.fila]));
       !r) {
     d.error = r;
     return d;
@@ -63,20 +64,22 @@ Decision EjecutaMenu(EstadoZEL& e, int entrada, const QByteArray& textoTDNI2) {
   return d;
 }
 
-Resultado ArrancaVisor(const EstadoZEL& e, int prueba) {
-  if (prueba < 0 || prueba > TablaPruebas::UltPrueba || e.Pruebas.Visores[prueba].isEmpty())
+Resultado ArrancaVisor(const SuiteInstalada& suite, int prueba) {
+  if (prueba < 0 || prueba > TablaPruebas::UltPrueba || suite.Pruebas.Visores[prueba].isEmpty())
     return Resultado::Error(CodigoError::ProgramaNoArranca,
                             QStringLiteral("Esta prueba no tiene visor instalado."));
   return ArrancaPrograma::arranca(
-      Ficheros::ruta(e.Carpetas.RutaProgramas, "Exe/" + e.Pruebas.Visores[prueba]));
+      Ficheros::ruta(suite.Carpetas.RutaProgramas, "Exe/" + suite.Pruebas.Visores[prueba]));
 }
 
-Resultado ArrancaModulo(EstadoZEL& e, int fila, const QByteArray& textoTDNI) {
+Resultado ArrancaModulo(const SuiteInstalada& suite, PacienteYDoctor& actual, int fila,
+                        const QByteArray& textoTDNI) {
   if (fila < 1 || fila > TablaModulos::kUltModulo)
     return Resultado::Error(CodigoError::ProgramaNoArranca, QStringLiteral("No hay módulo %1.").arg(fila));
-  e.IDActual = textoTDNI;
-  if (Resultado r = FicherosEnlace::GrabaEnlace(e.Carpetas.DirPref, e.IDActual, "", false); !r) return r;
-  return ArrancaPrograma::arranca(Ficheros::ruta(e.Carpetas.Raiz, e.Modulos.ProgramasModulo[fila]));
+  actual.IDActual = textoTDNI;
+  if (Resultado r = FicherosEnlace::GrabaEnlace(suite.Carpetas.DirPref, actual.IDActual, "", false); !r)
+    return r;
+  return ArrancaPrograma::arranca(Ficheros::ruta(suite.Carpetas.Raiz, suite.Modulos.ProgramasModulo[fila]));
 }
 
 }  // namespace MenuPrincipal

@@ -2,8 +2,10 @@
 
 #include <QByteArray>
 
+#include "patients/RegistroPacientes.h"
 #include "platform/Resultado.h"
-#include "shell/EstadoZEL.h"
+#include "shell/PacienteYDoctor.h"
+#include "shell/SuiteInstalada.h"
 
 // What the ten entries of the main menu decide, and the starts of the suite's other
 // programs: test programs from the menu, viewers from patient management, modules from
@@ -32,15 +34,17 @@ int FilaDeEntrada(int entrada);
 
 // The menu's choice with the text of the menu's ID box; IDActual, IDValido, PacienteExiste
 // and NumHallados are set on the way.
-Decision EjecutaMenu(EstadoZEL& e, int entrada, const QByteArray& textoTDNI2);
+Decision EjecutaMenu(const SuiteInstalada& suite, RegistroPacientes& pacientes, PacienteYDoctor& actual,
+                     int entrada, const QByteArray& textoTDNI2);
 
 // Entry 9's files: Enlace "0", "", "#FALSE#" and Programa "", "", "#FALSE#".
-Resultado Termina(const EstadoZEL& e);
+Resultado Termina(const SuiteInstalada& suite);
 
 // The viewer of a test row, with nothing handed over.
-Resultado ArrancaVisor(const EstadoZEL& e, int prueba);
+Resultado ArrancaVisor(const SuiteInstalada& suite, int prueba);
 
 // A module's logo: Enlace gets the ID box's text as it stands, then the module starts.
-Resultado ArrancaModulo(EstadoZEL& e, int fila, const QByteArray& textoTDNI);
+Resultado ArrancaModulo(const SuiteInstalada& suite, PacienteYDoctor& actual, int fila,
+                        const QByteArray& textoTDNI);
 
 }  // namespace MenuPrincipal

@@ -68,8 +68,8 @@ TEST(Lanzador, VisorSinNadaEntregado) {
   VentanaPrueba v;
   instalaFalso(v.s, "Programas/Exe/Quintar");
   v.arranca();
-  ASSERT_EQ(v.e().Pruebas.Visores[3], "Quintar");
-  EXPECT_EQ(v.e().Pruebas.Visores[4], "");
+  ASSERT_EQ(v.e().Suite.Pruebas.Visores[3], "Quintar");
+  EXPECT_EQ(v.e().Suite.Pruebas.Visores[4], "");
   v.f().ArrancaVisor(3);
   const QByteArray r = arrancado(v.s, "Quintar");
   EXPECT_TRUE(r.startsWith("argumentos=0\n"));

@@ -63,15 +63,15 @@ void instala(const SuiteTemporal& s) {
   ASSERT_TRUE(a.graba(s.raiz()));
 }
 
-Arranque::Inicio arranca(EstadoZEL& e, const SuiteTemporal& s) {
+Arranque::Inicio arranca(ServiciosZEL& e, const SuiteTemporal& s) {
   EXPECT_TRUE(Arranque::CargaInicial(e, s.raiz()));
   Arranque::Inicio i = Arranque::IniciaPrograma(e);
   EXPECT_TRUE(i.fatal) << i.fatal.mensaje.toStdString();
   return i;
 }
 
-void esperaDefectos(const EstadoZEL& e) {
-  const Preferencias& p = e.Preferencias;
+void esperaDefectos(const ServiciosZEL& e) {
+  const Preferencias& p = e.Preferencias.Valores;
   EXPECT_FLOAT_EQ(p.AnchoPantalla, 102);
   EXPECT_FLOAT_EQ(p.AltoPantalla, 57);
   EXPECT_FALSE(p.Pulgadas);
@@ -79,8 +79,8 @@ void esperaDefectos(const EstadoZEL& e) {
   EXPECT_EQ(p.PulsosMetro, 60);
   EXPECT_EQ(p.TituloInforme, "ZEL Vision");
   EXPECT_EQ(p.Prefe[0], "102");
-  EXPECT_EQ(e.Compartidos.NIdioma, 0);
-  EXPECT_DOUBLE_EQ(e.Compartidos.AnchoPantalla, 102);
+  EXPECT_EQ(e.Preferencias.Compartidos.NIdioma, 0);
+  EXPECT_DOUBLE_EQ(e.Preferencias.Compartidos.AnchoPantalla, 102);
   EXPECT_TRUE(p.PitidoCampo);
 }
 
@@ -89,7 +89,7 @@ class ArranquePreferenciasTest : public PruebaFechaFija {
   // A suite after its first start, ready for a second one.
   void primeraVez() {
     instala(s);
-    EstadoZEL e;
+    ServiciosZEL e;
     const Arranque::Inicio i = arranca(e, s);
     ASSERT_TRUE(i.aviso.isEmpty()) << i.aviso.toStdString();
   }
@@ -101,7 +101,7 @@ class ArranquePreferenciasTest : public PruebaFechaFija {
 
 TEST_F(ArranquePreferenciasTest, PrimeraVezEscribeLosFicherosDePreferencias) {
   instala(s);
-  EstadoZEL e;
+  ServiciosZEL e;
   const Arranque::Inicio i = arranca(e, s);
   EXPECT_TRUE(i.aviso.isEmpty()) << i.aviso.toStdString();
 
@@ -113,7 +113,7 @@ TEST_F(ArranquePreferenciasTest, PrimeraVezEscribeLosFicherosDePreferencias) {
   EXPECT_EQ(s.lee("Pref/Color0"), kColor0) << "Color0 is installed, never written at start";
 
   // Then read back: 45 palette colours and the three of Color0 after them.
-  const Preferencias& p = e.Preferencias;
+  const Preferencias& p = e.Preferencias.Valores;
   esperaDefectos(e);
   EXPECT_EQ(p.UltColorNormal, 44);
   EXPECT_EQ(p.ColoresNormal[44], (ColorRGB{192, 192, 192}));
@@ -125,7 +125,7 @@ TEST_F(ArranquePreferenciasTest, PrimeraVezEscribeLosFicherosDePreferencias) {
   EXPECT_EQ(p.MaxDesliza[0], 5000);
   EXPECT_EQ(p.Prefe[39], "102");
   EXPECT_EQ(p.SonidosMetro[1], s.ruta("Programas/Sonidos/Metro2.wav"));
-  EXPECT_EQ(e.SonidoPlop, s.ruta("Programas/Sonidos/Plop.wav"));
+  EXPECT_EQ(e.Suite.SonidoPlop, s.ruta("Programas/Sonidos/Plop.wav"));
   EXPECT_EQ(p.NombresBinaural, QList<QByteArray>{"Alfa"});
   EXPECT_EQ(p.FicherosBinaural, QList<QString>{s.ruta("Binaural/Alfa.wav")});
   EXPECT_FALSE(p.SinDibujar);
@@ -135,12 +135,12 @@ TEST_F(ArranquePreferenciasTest, PrimeraVezEscribeLosFicherosDePreferencias) {
 TEST_F(ArranquePreferenciasTest, PrimeraVezConComaDecimal) {
   Numeros::fijaSeparadorMaquina(',');
   instala(s);
-  EstadoZEL e;
+  ServiciosZEL e;
   EXPECT_TRUE(arranca(e, s).aviso.isEmpty());
   QByteArray esperado = kPrefeZELVPrimeraVez;
   esperado.replace("\"14.33\"", "\"14,33\"");
   EXPECT_EQ(s.lee("Pref/PrefeZELV"), esperado);
-  EXPECT_FLOAT_EQ(e.Preferencias.ConstantePrefe, 14.33f);
+  EXPECT_FLOAT_EQ(e.Preferencias.Valores.ConstantePrefe, 14.33f);
 }
 
 TEST_F(ArranquePreferenciasTest, SegundoArranqueLeeSinPrimeraVezYConservaElPacienteDevuelto) {
@@ -154,17 +154,17 @@ TEST_F(ArranquePreferenciasTest, SegundoArranqueLeeSinPrimeraVezYConservaElPacie
   s.escribe("Pref/Clave", "\"9999\"\r\n");
   s.escribe("Pref/Programa", "\"A12\",\"\",\"#TRUE#\"\r\n");
 
-  EstadoZEL e;
+  ServiciosZEL e;
   const Arranque::Inicio i = arranca(e, s);
   EXPECT_TRUE(i.aviso.isEmpty()) << i.aviso.toStdString();
   ASSERT_TRUE(Arranque::CargaFinal(e));
-  EXPECT_EQ(e.IDActual, "A12");
+  EXPECT_EQ(e.Actual.IDActual, "A12");
   EXPECT_EQ(s.lee("Pref/Programa"), "\"A12\",\"\",\"#TRUE#\"\r\n");
   EXPECT_EQ(s.lee("Pref/Clave"), "\"9999\"\r\n");
-  EXPECT_EQ(e.ClaveFichero, "9999");
+  EXPECT_EQ(e.Preferencias.ClaveFichero, "9999");
   EXPECT_EQ(s.lee("Pref/ColorNormal"), "1,\"2024-03-01\"\r\n1,1,1\r\n2,2,2\r\n");
 
-  const Preferencias& p = e.Preferencias;
+  const Preferencias& p = e.Preferencias.Valores;
   EXPECT_FLOAT_EQ(p.AnchoPantalla, 80.5f);
   EXPECT_EQ(p.Prefe[0], "80.5");
   EXPECT_TRUE(p.Pulgadas);
@@ -176,12 +176,12 @@ TEST_F(ArranquePreferenciasTest, SegundoArranqueLeeSinPrimeraVezYConservaElPacie
   EXPECT_EQ(p.ColoresNormal[2], (ColorRGB{1, 2, 3})) << "Color0 right after the palette";
   EXPECT_FALSE(p.PitidoCampo) << "only the defaults set it";
   // The values shared with Comunes are those of PrefeZELV.
-  EXPECT_DOUBLE_EQ(e.Compartidos.AnchoPantalla, 80.5);
-  EXPECT_TRUE(e.Compartidos.Pulgadas);
-  EXPECT_EQ(e.Compartidos.NIdioma, 1);
-  EXPECT_EQ(e.Compartidos.PulsosMetro, 72);
-  EXPECT_FLOAT_EQ(e.Compartidos.DuracionPitido, 25);
-  EXPECT_EQ(e.Compartidos.SonidoBajo, 300);
+  EXPECT_DOUBLE_EQ(e.Preferencias.Compartidos.AnchoPantalla, 80.5);
+  EXPECT_TRUE(e.Preferencias.Compartidos.Pulgadas);
+  EXPECT_EQ(e.Preferencias.Compartidos.NIdioma, 1);
+  EXPECT_EQ(e.Preferencias.Compartidos.PulsosMetro, 72);
+  EXPECT_FLOAT_EQ(e.Preferencias.Compartidos.DuracionPitido, 25);
+  EXPECT_EQ(e.Preferencias.Compartidos.SonidoBajo, 300);
 }
 
 TEST_F(ArranquePreferenciasTest, FalloAtrapadoDaElPasoYLosDefectos) {
@@ -212,7 +212,7 @@ TEST_F(ArranquePreferenciasTest, FalloAtrapadoDaElPasoYLosDefectos) {
     SuiteTemporal s;
     instala(s);
     {
-      EstadoZEL e;
+      ServiciosZEL e;
       arranca(e, s);
     }
     // Values of the user's own, so that the defaults show.
@@ -220,14 +220,14 @@ TEST_F(ArranquePreferenciasTest, FalloAtrapadoDaElPasoYLosDefectos) {
     s.escribe("Pref/PrefeZELV", propio.replace("\"102\",\"57\",#FALSE#,0", "\"80\",\"45\",#TRUE#,1"));
     c.dana(s);
 
-    EstadoZEL e;
+    ServiciosZEL e;
     const Arranque::Inicio i = arranca(e, s);
     EXPECT_TRUE(i.aviso.startsWith(QStringLiteral("Error: %1\r").arg(c.paso))) << i.aviso.toStdString();
     EXPECT_GT(i.aviso.size(), 10) << "the description follows the step";
     esperaDefectos(e);
-    EXPECT_EQ(e.Preferencias.MaxDesliza[1], 240) << "the slider keeps usable ranges";
-    EXPECT_EQ(e.Preferencias.UltColorSyn, 31);
-    EXPECT_EQ(e.Preferencias.UltColorNormal, 44);
+    EXPECT_EQ(e.Preferencias.Valores.MaxDesliza[1], 240) << "the slider keeps usable ranges";
+    EXPECT_EQ(e.Preferencias.Valores.UltColorSyn, 31);
+    EXPECT_EQ(e.Preferencias.Valores.UltColorNormal, 44);
     EXPECT_FALSE(e.Textos.RutaAyuda.isEmpty()) << "step 5 still ran";
   }
 }
@@ -237,16 +237,16 @@ TEST_F(ArranquePreferenciasTest, TrasElFalloLosColoresSeLeenOtraVez) {
   s.escribe("Pref/PrefeZELV", "basura");
   s.escribe("Pref/ColorZV", QByteArray("11,12,13\r\n").repeated(12));
   s.escribe("Pref/ColorSyntonic", "0,\"x\"\r\n\"zz\",4,5,6\r\n");
-  EstadoZEL e;
+  ServiciosZEL e;
   const Arranque::Inicio i = arranca(e, s);
   EXPECT_TRUE(i.aviso.startsWith("Error: 0\r"));
   EXPECT_FALSE(i.aviso.contains("Tampoco")) << "the second reading went well";
-  const Preferencias& p = e.Preferencias;
+  const Preferencias& p = e.Preferencias.Valores;
   for (int b = 4; b <= 39; ++b) EXPECT_EQ(p.Prefe[b], QByteArray::number(11 + (b - 4) % 3)) << "box " << b;
   EXPECT_EQ(p.UltColorSyn, 0);
   EXPECT_EQ(p.NombresSyn[0], "zz");
   EXPECT_EQ(p.Prefe[0], "102") << "the sizes are the defaults'";
-  EXPECT_EQ(e.ClaveFichero, "4821");
+  EXPECT_EQ(e.Preferencias.ClaveFichero, "4821");
 }
 
 TEST_F(ArranquePreferenciasTest, SegundaLecturaFallidaUsaDefectosYLoDice) {
@@ -256,7 +256,7 @@ TEST_F(ArranquePreferenciasTest, SegundaLecturaFallidaUsaDefectosYLoDice) {
   for (int k = 0; k < 52; ++k) s.escribe(QStringLiteral("Binaural/b%1.wav").arg(k), "");
   s.escribe("Binaural/sinpunto", "");
 
-  EstadoZEL e;
+  ServiciosZEL e;
   const Arranque::Inicio i = arranca(e, s);
   EXPECT_TRUE(i.aviso.startsWith("Error: 2\r")) << i.aviso.toStdString();
   EXPECT_TRUE(i.aviso.contains("Tampoco")) << i.aviso.toStdString();
@@ -264,7 +264,7 @@ TEST_F(ArranquePreferenciasTest, SegundaLecturaFallidaUsaDefectosYLoDice) {
   EXPECT_TRUE(i.aviso.contains("ColorSyntonic")) << i.aviso.toStdString();
   EXPECT_TRUE(i.aviso.contains("51")) << i.aviso.toStdString();
 
-  const Preferencias& p = e.Preferencias;
+  const Preferencias& p = e.Preferencias.Valores;
   EXPECT_EQ(p.NombresBinaural.size(), Preferencias::kMaxBinaural);
   EXPECT_EQ(p.UltColorSyn, 31);
   EXPECT_EQ(p.NombresSyn[0], "a");
@@ -279,20 +279,20 @@ TEST_F(ArranquePreferenciasTest, PrefeZELVQueFaltaRepiteLaPrimeraVezSinTocarColo
   s.escribe("Pref/ColorNormal", "0,\"x\"\r\n1,1,1\r\n");
   s.escribe("Pref/Programa", "\"A12\",\"\",\"#TRUE#\"\r\n");
   QFile::remove(s.ruta("Pref/PrefeZELV"));
-  EstadoZEL e;
+  ServiciosZEL e;
   EXPECT_TRUE(arranca(e, s).aviso.isEmpty());
   ASSERT_TRUE(Arranque::CargaFinal(e));
   EXPECT_EQ(s.lee("Pref/ColorNormal"), kColorNormalPrimeraVez);
   EXPECT_EQ(s.lee("Pref/PrefeZELV"), kPrefeZELVPrimeraVez);
   EXPECT_EQ(s.lee("Pref/Color0"), kColor0);
-  EXPECT_EQ(e.IDActual, "") << "the first run resets Programa";
+  EXPECT_EQ(e.Actual.IDActual, "") << "the first run resets Programa";
 }
 
 TEST_F(ArranquePreferenciasTest, PrimeraVezQueNoPuedeEscribirTermina) {
   instala(s);
   // A folder where PrefeZELV should be: the file cannot be written.
   s.creaCarpeta("Pref/PrefeZELV/x");
-  EstadoZEL e;
+  ServiciosZEL e;
   ASSERT_TRUE(Arranque::CargaInicial(e, s.raiz()));
   const Arranque::Inicio i = Arranque::IniciaPrograma(e);
   EXPECT_FALSE(i.fatal);

@@ -35,7 +35,7 @@ void instala(const SuiteTemporal& s) {
   ASSERT_TRUE(ajustes().graba(s.raiz()));
 }
 
-Arranque::Inicio arranca(EstadoZEL& e, const SuiteTemporal& s) {
+Arranque::Inicio arranca(ServiciosZEL& e, const SuiteTemporal& s) {
   EXPECT_TRUE(Arranque::CargaInicial(e, s.raiz()));
   return Arranque::IniciaPrograma(e);
 }
@@ -47,24 +47,24 @@ class ArranqueTest : public PruebaFechaFija {};
 TEST_F(ArranqueTest, PrimeraVezCreaResultadosYFicheros) {
   SuiteTemporal s;
   instala(s);
-  EstadoZEL e;
+  ServiciosZEL e;
   const Arranque::Inicio i = arranca(e, s);
   ASSERT_TRUE(i.fatal) << i.fatal.mensaje.toStdString();
   EXPECT_TRUE(i.aviso.isEmpty());
   ASSERT_TRUE(Arranque::CargaFinal(e));
 
-  EXPECT_EQ(e.Carpetas.RutaResultados, s.ruta("Resul/"));
+  EXPECT_EQ(e.Suite.Carpetas.RutaResultados, s.ruta("Resul/"));
   for (const char* c : {"AV", "Estereo", "CSF", "Dispar", "Vergencias", "Hess", "Worth"})
     EXPECT_TRUE(QFileInfo(s.ruta("Resul/") + c).isDir()) << c;
 
-  EXPECT_EQ(e.Pacientes.NumPacientes, 1);
-  EXPECT_EQ(e.Pacientes.IDs[1], "0");
-  EXPECT_EQ(e.Pacientes.Nombres[1], "Paciente \xD1");
+  EXPECT_EQ(e.Registro.Pacientes.NumPacientes, 1);
+  EXPECT_EQ(e.Registro.Pacientes.IDs[1], "0");
+  EXPECT_EQ(e.Registro.Pacientes.Nombres[1], "Paciente \xD1");
   EXPECT_TRUE(s.lee("Resul/Pacientes").startsWith("-1\r\n\"0\",\""));
-  EXPECT_EQ(e.Doctores.NumDoctores, 1);
-  EXPECT_EQ(e.Doctores.ClaveAdmin, "1234");
-  EXPECT_EQ(e.Doctores.ClavesDoctor[1], "5678");
-  EXPECT_EQ(e.Doctores.NombresDoctor[1], "Ruiz");
+  EXPECT_EQ(e.Suite.Doctores.NumDoctores, 1);
+  EXPECT_EQ(e.Suite.Doctores.ClaveAdmin, "1234");
+  EXPECT_EQ(e.Suite.Doctores.ClavesDoctor[1], "5678");
+  EXPECT_EQ(e.Suite.Doctores.NombresDoctor[1], "Ruiz");
 
   // The first-run block: the doctor code read from Comunes is cleared and the preference
   // defaults (language 0) are set before it is written.
@@ -73,11 +73,11 @@ TEST_F(ArranqueTest, PrimeraVezCreaResultadosYFicheros) {
   EXPECT_EQ(s.lee("Pref/Programa"), "\"\",\"\",\"#FALSE#\"\r\n");
   EXPECT_EQ(s.lee("Pref/CUE"), "0,0\r\n");
   EXPECT_EQ(s.lee("Pref/Enlace"), "\"0\",\"\",\"#FALSE#\"\r\n\"T\",\"#FALSE#\"\r\n");
-  EXPECT_EQ(e.ClaveFichero, "4821");
+  EXPECT_EQ(e.Preferencias.ClaveFichero, "4821");
 
-  EXPECT_EQ(e.Hoy, "2024-03-05");
-  EXPECT_EQ(e.FicheroCambios, s.ruta("Resul/Cam-2024-03"));
-  EXPECT_EQ(e.CodigoDoctor, "");
+  EXPECT_EQ(e.Suite.Hoy, "2024-03-05");
+  EXPECT_EQ(e.Registro.FicheroCambios, s.ruta("Resul/Cam-2024-03"));
+  EXPECT_EQ(e.Actual.CodigoDoctor, "");
 }
 
 TEST_F(ArranqueTest, CarpetasPreferidasYNadaEscritoSiResultadosExiste) {
@@ -90,12 +90,12 @@ TEST_F(ArranqueTest, CarpetasPreferidasYNadaEscritoSiResultadosExiste) {
   p.AnadePaciente("B1", "x");
   ASSERT_TRUE(p.GrabaPacientes(s.ruta("Resultados/Pacientes")));
   s.escribe("Resultados/Doctores", "0,\"" + Cifrado::EscondeClave("1234") + "\"\r\n");
-  EstadoZEL e;
+  ServiciosZEL e;
   ASSERT_TRUE(arranca(e, s).fatal);
-  EXPECT_EQ(e.Carpetas.RutaProgramas, s.ruta("Programas/"));
-  EXPECT_EQ(e.Carpetas.RutaResultados, s.ruta("Resultados/"));
+  EXPECT_EQ(e.Suite.Carpetas.RutaProgramas, s.ruta("Programas/"));
+  EXPECT_EQ(e.Suite.Carpetas.RutaResultados, s.ruta("Resultados/"));
   EXPECT_FALSE(s.existe("Resul/Pacientes"));
-  EXPECT_EQ(e.Pacientes.IDs[1], "B1");
+  EXPECT_EQ(e.Registro.Pacientes.IDs[1], "B1");
 }
 
 TEST_F(ArranqueTest, SoloProgEsLaCarpetaDeProgramas) {
@@ -109,27 +109,27 @@ TEST_F(ArranqueTest, SoloProgEsLaCarpetaDeProgramas) {
 TEST_F(ArranqueTest, VisoresInstaladosPorNombreExacto) {
   SuiteTemporal s;
   instala(s);
-  EstadoZEL e;
+  ServiciosZEL e;
   ASSERT_TRUE(arranca(e, s).fatal);
-  EXPECT_EQ(e.Pruebas.Visores[3], "Quintar");
-  EXPECT_EQ(e.Pruebas.Visores[0], "") << "Ruvalo.EXE does not count";
-  EXPECT_EQ(e.Pruebas.Visores[4], "");
-  EXPECT_EQ(e.Pruebas.ProgramasPrueba[3], "Exe/ZEL_Dispar");
-  EXPECT_EQ(e.Pruebas.CarpetasPrueba[6], "Worth");
-  EXPECT_EQ(e.Pruebas.Visores[7], "");
+  EXPECT_EQ(e.Suite.Pruebas.Visores[3], "Quintar");
+  EXPECT_EQ(e.Suite.Pruebas.Visores[0], "") << "Ruvalo.EXE does not count";
+  EXPECT_EQ(e.Suite.Pruebas.Visores[4], "");
+  EXPECT_EQ(e.Suite.Pruebas.ProgramasPrueba[3], "Exe/ZEL_Dispar");
+  EXPECT_EQ(e.Suite.Pruebas.CarpetasPrueba[6], "Worth");
+  EXPECT_EQ(e.Suite.Pruebas.Visores[7], "");
 }
 
 TEST_F(ArranqueTest, SegundoArranqueRecreaSubcarpetaYNoReescribeRegistroLimpio) {
   SuiteTemporal s;
   instala(s);
   {
-    EstadoZEL e;
+    ServiciosZEL e;
     ASSERT_TRUE(arranca(e, s).fatal);
   }
   QDir(s.ruta("Resul/Hess")).removeRecursively();
   const QDateTime antes = QFileInfo(s.ruta("Resul/Pacientes")).lastModified();
   const QByteArray registro = s.lee("Resul/Pacientes");
-  EstadoZEL e;
+  ServiciosZEL e;
   ASSERT_TRUE(arranca(e, s).fatal);
   EXPECT_TRUE(QFileInfo(s.ruta("Resul/Hess")).isDir());
   EXPECT_EQ(s.lee("Resul/Pacientes"), registro);
@@ -146,7 +146,7 @@ TEST_F(ArranqueTest, RegistroConCaracteresProhibidosSeReescribe) {
   p.AnadePaciente("1.2.3", "dos");
   p.AnadePaciente("%%", "tres");
   ASSERT_TRUE(p.GrabaPacientes(s.ruta("Resultados/Pacientes")));
-  EstadoZEL e;
+  ServiciosZEL e;
   ASSERT_TRUE(arranca(e, s).fatal);
   RegistroPacientes l;
   ASSERT_TRUE(l.CargaPacientes(s.ruta("Resultados/Pacientes")));
@@ -160,20 +160,20 @@ TEST_F(ArranqueTest, RegistroQueFaltaOMalformadoTerminaConMensaje) {
   SuiteTemporal s;
   instala(s);
   s.creaCarpeta("Resultados");
-  EstadoZEL e;
+  ServiciosZEL e;
   Arranque::Inicio i = arranca(e, s);
   EXPECT_FALSE(i.fatal);
   EXPECT_TRUE(i.fatal.mensaje.contains("Pacientes"));
 
   s.escribe("Resultados/Pacientes", "-2\r\n\"A\",\"x\"\r\n");
-  EstadoZEL e2;
+  ServiciosZEL e2;
   i = arranca(e2, s);
   EXPECT_FALSE(i.fatal);
   EXPECT_TRUE(i.fatal.mensaje.contains("Pacientes"));
   EXPECT_EQ(s.lee("Resultados/Pacientes"), "-2\r\n\"A\",\"x\"\r\n");
 
   s.escribe("Resultados/Pacientes", "0\r\n");
-  EstadoZEL e3;
+  ServiciosZEL e3;
   ASSERT_TRUE(arranca(e3, s).fatal);
   const Resultado r = Arranque::CargaFinal(e3);
   EXPECT_FALSE(r);
@@ -183,7 +183,7 @@ TEST_F(ArranqueTest, RegistroQueFaltaOMalformadoTerminaConMensaje) {
 TEST_F(ArranqueTest, SinAjustesDeInstalacionNoHayPrimeraVez) {
   SuiteTemporal s;
   s.creaCarpeta("Programas/Exe");
-  EstadoZEL e;
+  ServiciosZEL e;
   const Resultado r = Arranque::CargaInicial(e, s.raiz());
   EXPECT_FALSE(r);
   EXPECT_TRUE(r.mensaje.contains("Instalacion"));
@@ -195,14 +195,14 @@ TEST_F(ArranqueTest, SinCarpetaPrefSeCreaYSinClaveHayAviso) {
   s.creaCarpeta("Programas/Exe");
   s.creaCarpeta("Binaural");
   ASSERT_TRUE(ajustes().graba(s.raiz()));
-  EstadoZEL e;
+  ServiciosZEL e;
   Arranque::Inicio i = arranca(e, s);
   ASSERT_TRUE(i.fatal);
   EXPECT_EQ(s.lee("Pref/Comunes"), "\"102\",\"57\",#FALSE#,0,\"\"\r\n\"1\",60,1,50,900,500\r\n");
 
   // Clave lost: the settings reading reports step 2 and the start-up goes on.
   QFile::remove(s.ruta("Pref/Clave"));
-  EstadoZEL e2;
+  ServiciosZEL e2;
   i = arranca(e2, s);
   ASSERT_TRUE(i.fatal);
   EXPECT_TRUE(i.aviso.startsWith("Error: 2\r")) << i.aviso.toStdString();
@@ -212,8 +212,8 @@ TEST_F(ArranqueTest, DiarioConElMesDelArranque) {
   Reloj::fija(QDateTime(QDate(2024, 1, 31), QTime(23, 59)));
   SuiteTemporal s;
   instala(s);
-  EstadoZEL e;
+  ServiciosZEL e;
   ASSERT_TRUE(arranca(e, s).fatal);
-  EXPECT_EQ(e.FicheroCambios, s.ruta("Resul/Cam-2024-01"));
-  EXPECT_EQ(e.Hoy, "2024-01-31");
+  EXPECT_EQ(e.Registro.FicheroCambios, s.ruta("Resul/Cam-2024-01"));
+  EXPECT_EQ(e.Suite.Hoy, "2024-01-31");
 }

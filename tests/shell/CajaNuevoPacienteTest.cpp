@@ -18,7 +18,7 @@ TEST(CajaNuevoPaciente, AltaDesdeElMenuYPruebaEnseguida) {
   auto* caja = v.hijo("NuevoPaciente");
   ASSERT_TRUE(caja->isVisible());
   EXPECT_EQ(caja->y(), Twips::aPixeles(1320 + 1.2 * 930));
-  EXPECT_EQ(caja->palette().color(QPalette::Window), Colocacion::color(v.e().ColoresTema[6]));
+  EXPECT_EQ(caja->palette().color(QPalette::Window), Colocacion::color(v.e().Suite.ColoresTema[6]));
   EXPECT_EQ(v.hijo<QLineEdit>("TDNI2")->text(), "");
   EXPECT_TRUE(v.hijo("DNI2")->hasFocus());
 
@@ -35,12 +35,12 @@ TEST(CajaNuevoPaciente, AltaDesdeElMenuYPruebaEnseguida) {
   EXPECT_EQ(m->Lineas[0]->text(), "T18");
   EXPECT_EQ(m->Lineas[2]->text(), "T19");
   EXPECT_EQ(v.hijo<QLineEdit>("TDNI2")->text(), "ab12");
-  EXPECT_EQ(v.e().IDActual, "ab12");
+  EXPECT_EQ(v.e().Actual.IDActual, "ab12");
   RegistroPacientes r;
   ASSERT_TRUE(r.CargaPacientes(v.s.ruta("Resul/Pacientes")));
   ASSERT_NE(r.BuscaID("ab12"), 0);
   EXPECT_EQ(r.Nombres[r.BuscaID("ab12")], "Ana P\xE9rez");
-  EXPECT_TRUE(v.s.existe("Resul/Cam-" + v.e().AnioHoy + "-" + v.e().MesHoy));
+  EXPECT_TRUE(v.s.existe("Resul/Cam-" + v.e().Suite.AnioHoy + "-" + v.e().Suite.MesHoy));
 
   // Registered at once: a test entry hands it over (the program itself is missing here).
   v.clic("CmdMenu(3)");
@@ -72,11 +72,11 @@ TEST(CajaNuevoPaciente, IDProhibidoYCancelar) {
   v.teclea("DNI2", "%%..");
   v.clic("CmdIncluye");
   EXPECT_TRUE(v.hijo("NuevoPaciente")->isVisible()) << "nothing added, the box stays";
-  EXPECT_EQ(v.e().Pacientes.NumPacientes, 1);
+  EXPECT_EQ(v.e().Registro.Pacientes.NumPacientes, 1);
   EXPECT_TRUE(v.mensajes.isEmpty());
   v.clic("CmdCancelN");
   EXPECT_FALSE(v.hijo("NuevoPaciente")->isVisible());
-  EXPECT_EQ(v.e().IDActual, "");
+  EXPECT_EQ(v.e().Actual.IDActual, "");
   EXPECT_EQ(v.hijo<QLineEdit>("TDNI2")->text(), "");
 }
 
@@ -91,7 +91,7 @@ TEST(CajaNuevoPaciente, CajaIDDelMenu) {
   EXPECT_EQ(v.hijo<QLineEdit>("DNI2")->text(), "Nuevo");
   v.tecla("TDNI2", Qt::Key_Escape);
   EXPECT_EQ(v.hijo<QLineEdit>("TDNI2")->text(), "");
-  EXPECT_EQ(v.e().IDActual, "");
+  EXPECT_EQ(v.e().Actual.IDActual, "");
 }
 
 // Leaving the ID box checks the ID.

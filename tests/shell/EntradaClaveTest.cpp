@@ -4,6 +4,7 @@
 
 #include "SuiteTemporal.h"
 #include "shell/EntradaClave.h"
+#include "shell/ServiciosZEL.h"
 
 namespace {
 
@@ -12,29 +13,29 @@ using Paso = EntradaClave::Paso;
 struct Login {
   Login() {
     s.creaCarpeta("Pref");
-    e.Carpetas = CarpetasSuite::desdeRaiz(s.raiz());
-    e.Doctores.ClaveAdmin = "1234";
-    e.Doctores.NumDoctores = 2;
-    e.Doctores.CodigosDoctor[1] = "D1";
-    e.Doctores.ClavesDoctor[1] =
+    e.Suite.Carpetas = CarpetasSuite::desdeRaiz(s.raiz());
+    e.Suite.Doctores.ClaveAdmin = "1234";
+    e.Suite.Doctores.NumDoctores = 2;
+    e.Suite.Doctores.CodigosDoctor[1] = "D1";
+    e.Suite.Doctores.ClavesDoctor[1] =
         "ab\xD1"
         "9";
-    e.Doctores.NombresDoctor[1] = "Ruiz";
-    e.Doctores.CodigosDoctor[2] = "D2";
-    e.Doctores.ClavesDoctor[2] = "5678";
-    e.Doctores.NombresDoctor[2] = "Pons";
+    e.Suite.Doctores.NombresDoctor[1] = "Ruiz";
+    e.Suite.Doctores.CodigosDoctor[2] = "D2";
+    e.Suite.Doctores.ClavesDoctor[2] = "5678";
+    e.Suite.Doctores.NombresDoctor[2] = "Pons";
   }
   bool teclea(EntradaClave& c, const QByteArray& clave) {
     for (char ch : clave) c.Teclea(static_cast<unsigned char>(ch));
-    return c.Comprueba(e).correcta;
+    return c.Comprueba(e.Suite, e.Actual, e.Preferencias.Compartidos).correcta;
   }
   QByteArray codigoEnComunes() {
     Comunes c;
-    EXPECT_TRUE(c.LeeComunes(e.Carpetas.DirPref));
+    EXPECT_TRUE(c.LeeComunes(e.Suite.Carpetas.DirPref));
     return c.CodigoDoctor;
   }
   SuiteTemporal s;
-  EstadoZEL e;
+  ServiciosZEL e;
 };
 
 }  // namespace
@@ -76,23 +77,23 @@ TEST(EntradaClave, QuienEntraYComunesTrasCadaComprobacion) {
   EntradaClave c;
   c.Abre(true);
   ASSERT_TRUE(l.teclea(c, "5678"));
-  EXPECT_EQ(l.e.CodigoDoctor, "D2");
-  EXPECT_EQ(l.e.RotuloDoctor, "Dr. Pons");
+  EXPECT_EQ(l.e.Actual.CodigoDoctor, "D2");
+  EXPECT_EQ(l.e.Actual.RotuloDoctor, "Dr. Pons");
   EXPECT_EQ(l.codigoEnComunes(), "D2");
 
   // A wrong PIN keeps the last login and rewrites Comunes with it.
-  QFile::remove(l.e.Carpetas.DirPref + "Comunes");
+  QFile::remove(l.e.Suite.Carpetas.DirPref + "Comunes");
   c.Abre(true);
   EXPECT_FALSE(l.teclea(c, "5679"));
-  EXPECT_FALSE(l.e.ClaveCorrecta);
-  EXPECT_EQ(l.e.RotuloDoctor, "Dr. Pons");
+  EXPECT_FALSE(l.e.Actual.ClaveCorrecta);
+  EXPECT_EQ(l.e.Actual.RotuloDoctor, "Dr. Pons");
   EXPECT_EQ(l.codigoEnComunes(), "D2");
 
   c.Abre(true);
   ASSERT_TRUE(l.teclea(c,
                        "ab\xD1"
                        "9"));
-  EXPECT_EQ(l.e.RotuloDoctor, "Dr. Ruiz");
+  EXPECT_EQ(l.e.Actual.RotuloDoctor, "Dr. Ruiz");
   c.Abre(true);
   EXPECT_FALSE(l.teclea(c,
                         "AB\xD1"
@@ -101,8 +102,8 @@ TEST(EntradaClave, QuienEntraYComunesTrasCadaComprobacion) {
 
   c.Abre(true);
   ASSERT_TRUE(l.teclea(c, "1234"));
-  EXPECT_EQ(l.e.CodigoDoctor, "");
-  EXPECT_EQ(l.e.RotuloDoctor, "Admin.");
+  EXPECT_EQ(l.e.Actual.CodigoDoctor, "");
+  EXPECT_EQ(l.e.Actual.RotuloDoctor, "Admin.");
   EXPECT_EQ(l.codigoEnComunes(), "");
 }
 
@@ -111,19 +112,19 @@ TEST(EntradaClave, ClaveMaestraSoloSiHay) {
   EntradaClave c;
   c.Abre(false);
   EXPECT_FALSE(l.teclea(c, "9999"));
-  l.e.Instalacion.ClaveMaestra = "9999";
+  l.e.Suite.Instalacion.ClaveMaestra = "9999";
   c.Abre(false);
   EXPECT_TRUE(l.teclea(c, "9999"));
-  EXPECT_EQ(l.e.RotuloDoctor, "Admin.");
+  EXPECT_EQ(l.e.Actual.RotuloDoctor, "Admin.");
 }
 
 TEST(EntradaClave, ComunesQueNoSeGrabaSeDice) {
   Login l;
-  l.e.Carpetas.DirPref = l.s.ruta("NoExiste/");
+  l.e.Suite.Carpetas.DirPref = l.s.ruta("NoExiste/");
   EntradaClave c;
   c.Abre(true);
   for (char ch : QByteArray("1234")) c.Teclea(static_cast<unsigned char>(ch));
-  const EntradaClave::Comprobacion r = c.Comprueba(l.e);
+  const EntradaClave::Comprobacion r = c.Comprueba(l.e.Suite, l.e.Actual, l.e.Preferencias.Compartidos);
   EXPECT_TRUE(r.correcta);
   EXPECT_FALSE(r.grabacion.ok());
 }

@@ -4,6 +4,7 @@
 
 #include "SuiteTemporal.h"
 #include "shell/MenuPrincipal.h"
+#include "shell/ServiciosZEL.h"
 
 namespace {
 
@@ -15,11 +16,11 @@ struct Menu {
   Menu() {
     s.creaCarpeta("Programas/Exe");
     s.escribe("Pref/Enlace", kEnlaceInicial);
-    e.Carpetas = CarpetasSuite::desdeRaiz(s.raiz());
-    e.Pruebas.llena();
-    e.Modulos.llena();
-    e.Pacientes.AnadePaciente("0", "Primero");
-    e.Pacientes.AnadePaciente("abc", "Ana");
+    e.Suite.Carpetas = CarpetasSuite::desdeRaiz(s.raiz());
+    e.Suite.Pruebas.llena();
+    e.Suite.Modulos.llena();
+    e.Registro.Pacientes.AnadePaciente("0", "Primero");
+    e.Registro.Pacientes.AnadePaciente("abc", "Ana");
   }
   // An executable that does nothing, standing where a test program belongs.
   void instalaPrograma(const QString& relativa) {
@@ -27,10 +28,10 @@ struct Menu {
     QFile::setPermissions(s.ruta(relativa), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
   MenuPrincipal::Decision elige(int entrada, const QByteArray& tdni2) {
-    return MenuPrincipal::EjecutaMenu(e, entrada, tdni2);
+    return MenuPrincipal::EjecutaMenu(e.Suite, e.Registro.Pacientes, e.Actual, entrada, tdni2);
   }
   SuiteTemporal s;
-  EstadoZEL e;
+  ServiciosZEL e;
 };
 
 }  // namespace
@@ -45,8 +46,8 @@ TEST(MenuPrincipal, PruebaSinProgramaFallaTrasEscribirEnlace) {
   const MenuPrincipal::Decision d = m.elige(3, "ab c");
   EXPECT_EQ(d.accion, Accion::Fallo);
   EXPECT_EQ(d.error.codigo, CodigoError::ProgramaNoArranca);
-  EXPECT_EQ(m.e.IDActual, "abc");
-  EXPECT_TRUE(m.e.PacienteExiste);
+  EXPECT_EQ(m.e.Actual.IDActual, "abc");
+  EXPECT_TRUE(m.e.Actual.PacienteExiste);
   EXPECT_EQ(m.s.lee("Pref/Enlace"), "\"abc\",\"\",\"#FALSE#\"\r\n\"T\",\"#FALSE#\"\r\n");
 }
 
@@ -65,8 +66,8 @@ TEST(MenuPrincipal, IDNoRegistradoAbreNuevoPacienteSinEscribir) {
     Menu m;
     const MenuPrincipal::Decision d = m.elige(entrada, "zz-9");
     EXPECT_EQ(d.accion, Accion::NuevoPaciente) << entrada;
-    EXPECT_EQ(m.e.IDActual, "zz-9");
-    EXPECT_FALSE(m.e.PacienteExiste);
+    EXPECT_EQ(m.e.Actual.IDActual, "zz-9");
+    EXPECT_FALSE(m.e.Actual.PacienteExiste);
     EXPECT_EQ(m.s.lee("Pref/Enlace"), kEnlaceInicial) << entrada;
   }
 }
@@ -77,8 +78,8 @@ TEST(MenuPrincipal, SinIDPruebasAvisanYClaveSeAbre) {
   for (const QByteArray& tdni2 : {QByteArray(""), QByteArray(". %!")}) {
     Menu m;
     EXPECT_EQ(m.elige(2, tdni2).accion, Accion::FaltaID);
-    EXPECT_EQ(m.e.IDActual, "");
-    EXPECT_FALSE(m.e.IDValido);
+    EXPECT_EQ(m.e.Actual.IDActual, "");
+    EXPECT_FALSE(m.e.Actual.IDValido);
     EXPECT_EQ(m.s.lee("Pref/Enlace"), kEnlaceInicial);
     const MenuPrincipal::Decision gestion = m.elige(0, tdni2);
     EXPECT_EQ(gestion.accion, Accion::AbreClave);
@@ -91,11 +92,11 @@ TEST(MenuPrincipal, SinIDPruebasAvisanYClaveSeAbre) {
 
 TEST(MenuPrincipal, IDSeLimpiaYCorta) {
   Menu m;
-  m.e.Pacientes.AnadePaciente("ABCDEFGHI", "Largo");
+  m.e.Registro.Pacientes.AnadePaciente("ABCDEFGHI", "Largo");
   EXPECT_EQ(m.elige(0, "ABCDEFGHIJKL").accion, Accion::AbreClave);
-  EXPECT_EQ(m.e.IDActual, "ABCDEFGHI");
-  EXPECT_EQ(m.e.NumHallados, 1);
-  EXPECT_EQ(m.e.Pacientes.PacientesLista[0], 3);
+  EXPECT_EQ(m.e.Actual.IDActual, "ABCDEFGHI");
+  EXPECT_EQ(m.e.Actual.NumHallados, 1);
+  EXPECT_EQ(m.e.Registro.Pacientes.PacientesLista[0], 3);
 }
 
 TEST(MenuPrincipal, TerminarReponeEnlaceYPrograma) {
@@ -111,15 +112,15 @@ TEST(MenuPrincipal, TerminarReponeEnlaceYPrograma) {
 
 TEST(MenuPrincipal, VisorYModulo) {
   Menu m;
-  m.e.Pruebas.Visores[3] = "";
-  EXPECT_FALSE(MenuPrincipal::ArrancaVisor(m.e, 3).ok()) << "no viewer installed";
-  m.e.Pruebas.Visores[3] = "Quintar";
-  EXPECT_EQ(MenuPrincipal::ArrancaVisor(m.e, 3).codigo, CodigoError::ProgramaNoArranca)
+  m.e.Suite.Pruebas.Visores[3] = "";
+  EXPECT_FALSE(MenuPrincipal::ArrancaVisor(m.e.Suite, 3).ok()) << "no viewer installed";
+  m.e.Suite.Pruebas.Visores[3] = "Quintar";
+  EXPECT_EQ(MenuPrincipal::ArrancaVisor(m.e.Suite, 3).codigo, CodigoError::ProgramaNoArranca)
       << "its file is missing";
 
   // The module gets the ID box's text as it stands, before its start fails.
-  const Resultado r = MenuPrincipal::ArrancaModulo(m.e, 1, "a b.");
+  const Resultado r = MenuPrincipal::ArrancaModulo(m.e.Suite, m.e.Actual, 1, "a b.");
   EXPECT_EQ(r.codigo, CodigoError::ProgramaNoArranca);
   EXPECT_EQ(m.s.lee("Pref/Enlace"), "\"a b.\",\"\",\"#FALSE#\"\r\n\"T\",\"#FALSE#\"\r\n");
-  EXPECT_FALSE(MenuPrincipal::ArrancaModulo(m.e, 5, "x").ok());
+  EXPECT_FALSE(MenuPrincipal::ArrancaModulo(m.e.Suite, m.e.Actual, 5, "x").ok());
 }

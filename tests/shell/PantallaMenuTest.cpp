@@ -38,7 +38,7 @@ TEST(PantallaMenu, DisposicionAplicadaEnPixeles) {
   EXPECT_EQ(r3->pos(), r0->pos());
   EXPECT_NE(r3->width(), r0->width());
   EXPECT_DOUBLE_EQ(r0->font().pointSizeF(), 16);
-  EXPECT_EQ(v.hijo<QLabel>("TFecha")->text(), QString::fromLatin1(v.e().Hoy));
+  EXPECT_EQ(v.hijo<QLabel>("TFecha")->text(), QString::fromLatin1(v.e().Suite.Hoy));
   EXPECT_TRUE(v.hijo("Entra")->hasFocus());
   EXPECT_TRUE(v.mensajes.isEmpty());
 }
@@ -55,7 +55,7 @@ TEST(PantallaMenu, PanelDeTamanoDelTexto) {
   EXPECT_DOUBLE_EQ(v.hijo<QLabel>("LbCmdA(5)")->font().pointSizeF(), 16)
       << "before the screen scale is known";
   EXPECT_TRUE(visible(v, "PTexto")) << "the panel keeps its state across layouts";
-  v.e().TamBoton = 1;
+  v.e().Preferencias.TamBoton = 1;
   v.hijo<QScrollBar>("HSTexto")->setValue(24);
   EXPECT_DOUBLE_EQ(v.hijo<QLabel>("LbCmdA(5)")->font().pointSizeF(), 24);
   EXPECT_EQ(v.hijo("CmdMenu(0)")->width(), Twips::aPixeles(6750));
@@ -135,7 +135,7 @@ TEST(PantallaMenu, PacienteDevueltoPorProgramaQuedaElegido) {
   v.escribePreferencias();  // not a first run, which would reset Programa
   v.arranca();
   EXPECT_EQ(v.hijo<QLineEdit>("TDNI2")->text(), "A12");
-  EXPECT_EQ(v.e().IDActual, "A12");
+  EXPECT_EQ(v.e().Actual.IDActual, "A12");
   EXPECT_TRUE(v.mensajes.isEmpty()) << v.mensajes.join('|').toStdString();
 }
 
@@ -160,7 +160,7 @@ TEST(PantallaMenu, CambioDeIdioma) {
   }
   v.arranca();
   EXPECT_EQ(v.e().Diapositivas.UltDiapositiva, 1);
-  v.e().Compartidos.NIdioma = 1;  // no General1 installed: the English built-in texts
+  v.e().Preferencias.Compartidos.NIdioma = 1;  // no General1 installed: the English built-in texts
   v.f().AplicaIdioma();
   EXPECT_EQ(v.hijo<QLabel>("Label10")->text(), "New patient");
   EXPECT_EQ(v.hijo<QLabel>("LbCmdA(9)")->text(), "9. T243");

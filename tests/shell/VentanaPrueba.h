@@ -32,7 +32,7 @@ class VentanaPrueba {
   void arranca();
 
   FormVT& f() { return *f_; }
-  EstadoZEL& e() { return f_->estado(); }
+  ServiciosZEL& e() { return f_->servicios(); }
   template <class T = QWidget>
   T* hijo(const QString& nombre) {
     T* w = f_->findChild<T*>(nombre);

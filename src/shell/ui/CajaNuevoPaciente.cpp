@@ -7,7 +7,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "patients/AltaPaciente.h"
 #include "platform/Texto1252.h"
+#include "platform/interfaz/CuadroMensaje.h"
+#include "shell/FiltraID.h"
 #include "shell/ui/Colocacion.h"
 
 using namespace Colocacion;
@@ -32,7 +35,9 @@ QLabel* rotulo(QWidget* padre, const QString& nombre, const QString& texto, doub
 
 }  // namespace
 
-CajaNuevoPaciente::CajaNuevoPaciente(QWidget* padre) : QFrame(padre) {
+CajaNuevoPaciente::CajaNuevoPaciente(const SuiteInstalada& suite, PacientesYDiario& registro,
+                                     PacienteYDoctor& actual, const TextosZEL& textos, QWidget* padre)
+    : QFrame(padre), suite_(suite), registro_(registro), actual_(actual), textos_(textos) {
   setObjectName("NuevoPaciente");
   setFrameShape(QFrame::Box);
   // A light border, so the box stands out on a background of its own colour.
@@ -71,8 +76,8 @@ CajaNuevoPaciente::CajaNuevoPaciente(QWidget* padre) : QFrame(padre) {
   CmdCancelN->setObjectName("CmdCancelN");
   CmdCancelN->setFont(letra(10));
   ponRect(CmdCancelN, 3480, 2490, 1935, 495);
-  connect(CmdIncluye, &QPushButton::clicked, this, &CajaNuevoPaciente::incluyePulsado);
-  connect(CmdCancelN, &QPushButton::clicked, this, &CajaNuevoPaciente::cancelaPulsado);
+  connect(CmdIncluye, &QPushButton::clicked, this, &CajaNuevoPaciente::CmdIncluye_Click);
+  connect(CmdCancelN, &QPushButton::clicked, this, &CajaNuevoPaciente::CmdCancelN_Click);
 
   YaEsta = new QFrame(this);
   YaEsta->setObjectName("YaEsta");
@@ -94,6 +99,86 @@ CajaNuevoPaciente::CajaNuevoPaciente(QWidget* padre) : QFrame(padre) {
     YaEsta->setEnabled(false);
     YaEsta->hide();
   });
+  hide();
+}
+
+void CajaNuevoPaciente::Coloca(const DisenoMenu::Disposicion& d) {
+  top_ = d.TopNuevoPaciente;
+  ponLugar(this, d.LeftNuevoPaciente, d.TopNuevoPaciente);
+}
+
+void CajaNuevoPaciente::Situa() { ponLugar(this, izquierda(this), top_); }
+
+void CajaNuevoPaciente::AbreNuevoPaciente() {
+  Situa();
+  show();
+  raise();
+  PonDNI2(actual_.IDActual);
+  Nombre2->clear();
+  Nombre2->setFocus();
+}
+
+void CajaNuevoPaciente::AbreDesdeMenu() {
+  Situa();
+  LimpiaCajas();
+  PonColor(color(suite_.ColoresTema[6]));
+  show();
+  raise();
+  DNI2->setFocus();
+}
+
+void CajaNuevoPaciente::MuestraConID() {
+  PonDNI2(actual_.IDActual);
+  show();
+  raise();
+}
+
+void CajaNuevoPaciente::DNI2_Intro() {
+  actual_.IDActual = TextoDNI2();
+  FiltraID(actual_, suite_.Regla, registro_.Pacientes);
+  actual_.AnunciaPaciente();
+  PonDNI2(actual_.IDActual);
+  if (actual_.IDValido) Nombre2->setFocus();
+}
+
+void CajaNuevoPaciente::CmdIncluye_Click() {
+  const QByteArray nombre = TextoNombre2();
+  const AltaPaciente a =
+      AltaPaciente::IncluyePaciente(registro_.Pacientes, suite_.Regla, registro_.FicheroPacientes,
+                                    registro_.Diario(suite_.Hoy), TextoDNI2(), nombre);
+  actual_.IDActual = a.ID;
+  actual_.IDValido = !a.ID.isEmpty();
+  actual_.PacienteExiste = a.estado == AltaPaciente::Estado::YaRegistrado;
+  actual_.AnunciaPaciente();
+  if (a.estado != AltaPaciente::Estado::IDVacio) PonDNI2(a.ID);
+
+  switch (a.estado) {
+    case AltaPaciente::Estado::IDVacio:
+      break;
+    case AltaPaciente::Estado::YaRegistrado:
+      actual_.NombreActual = a.NombreRegistrado;
+      MuestraYaEsta();
+      break;
+    case AltaPaciente::Estado::Fallo:
+      CuadroMensaje::muestra(window(), a.error.mensaje, QStringLiteral("ZEL Test"),
+                             CuadroMensaje::Botones::Aceptar, CuadroMensaje::Icono::Error);
+      break;
+    case AltaPaciente::Estado::Incluido:
+      hide();
+      emit mensajePedido(textos_.Men[17], textos_.Men[18]);
+      // The new patient is the current one, ready to be tested.
+      actual_.IDActual = a.ID;
+      actual_.NombreActual = nombre;
+      actual_.PacienteExiste = true;
+      actual_.AnunciaPaciente();
+      break;
+  }
+  emit incluyeTerminado();
+}
+
+void CajaNuevoPaciente::CmdCancelN_Click() {
+  actual_.IDActual.clear();
+  actual_.AnunciaPaciente();
   hide();
 }
 
@@ -122,7 +207,7 @@ bool CajaNuevoPaciente::eventFilter(QObject* objeto, QEvent* ev) {
   if (objeto == DNI2 && ev->type() == QEvent::KeyPress) {
     const int k = static_cast<QKeyEvent*>(ev)->key();
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-      emit dni2Intro();
+      DNI2_Intro();
       return true;
     }
   }

@@ -3,6 +3,12 @@
 #include <QByteArray>
 #include <QFrame>
 
+#include "shell/DisenoMenu.h"
+#include "shell/PacienteYDoctor.h"
+#include "shell/PacientesYDiario.h"
+#include "shell/SuiteInstalada.h"
+#include "shell/TextosZEL.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -10,20 +16,52 @@ class QPushButton;
 class QTimer;
 
 // The new-patient box NuevoPaciente: ID and name boxes, the add and cancel buttons, and
-// the one-second notice YaEsta that the ID is already registered.
+// the one-second notice YaEsta that the ID is already registered. It adds the patient to
+// the register with its journal record and makes it the current patient.
 class CajaNuevoPaciente : public QFrame {
   Q_OBJECT
 
  public:
-  explicit CajaNuevoPaciente(QWidget* padre);
+  CajaNuevoPaciente(const SuiteInstalada& suite, PacientesYDiario& registro, PacienteYDoctor& actual,
+                    const TextosZEL& textos, QWidget* padre);
 
+  // Where the menu layout puts it: below the menu's new-patient button.
+  void Coloca(const DisenoMenu::Disposicion& d);
   void PonColor(const QColor& fondo);
   void PonDNI2(const QByteArray& id);
+
+  // Opened for the current ID, which is not registered: the name is typed next.
+  void AbreNuevoPaciente();
+  // Opened by the menu's new-patient button: both boxes empty, in the menu's colour.
+  void AbreDesdeMenu();
+  // Shown where it last stood, with the current ID.
+  void MuestraConID();
+
+ signals:
+  // The two-line notice that the patient was added.
+  void mensajePedido(const QByteArray& arriba, const QByteArray& abajo);
+  // The add button did its work, whatever came of it.
+  void incluyeTerminado();
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* ev) override;
+
+ private:
   QByteArray TextoDNI2() const;
   QByteArray TextoNombre2() const;
+  void Situa();
   void LimpiaCajas();
   // The notice that the ID is already registered, for one second.
   void MuestraYaEsta();
+  void DNI2_Intro();
+  void CmdIncluye_Click();
+  void CmdCancelN_Click();
+
+  const SuiteInstalada& suite_;
+  PacientesYDiario& registro_;
+  PacienteYDoctor& actual_;
+  const TextosZEL& textos_;
+  double top_ = DisenoMenu::kNuevo.Top + 1.2 * DisenoMenu::kNuevo.Height;
 
   QGroupBox* FrmNuevo = nullptr;
   QLineEdit* DNI2 = nullptr;
@@ -32,12 +70,4 @@ class CajaNuevoPaciente : public QFrame {
   QPushButton* CmdCancelN = nullptr;
   QFrame* YaEsta = nullptr;
   QTimer* RelojYaesta = nullptr;
-
- signals:
-  void dni2Intro();
-  void incluyePulsado();
-  void cancelaPulsado();
-
- protected:
-  bool eventFilter(QObject* objeto, QEvent* ev) override;
 };

@@ -8,12 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTimer>
 
-#include "patients/AltaPaciente.h"
 #include "patients/CompruebaPaciente.h"
-#include "patients/DiarioCambios.h"
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroMensaje.h"
 #include "platform/interfaz/PanelMensaje.h"
@@ -25,11 +22,11 @@
 #include "shell/ui/AyudaDiapositivas.h"
 #include "shell/ui/CajaNuevoPaciente.h"
 #include "shell/ui/Colocacion.h"
-#include "shell/ui/CuadroImagen.h"
 #include "shell/ui/Diapositiva.h"
 #include "shell/ui/PanelClave.h"
 #include "shell/ui/PantallaGestion.h"
 #include "shell/ui/PantallaMenu.h"
+#include "shell/ui/PantallaPreferencias.h"
 
 using namespace Colocacion;
 
@@ -45,14 +42,15 @@ FormVT::FormVT(const QString& raiz, QWidget* padre) : QWidget(padre) {
 
   // From the bottom of the window up: the screens, the new-patient box, the PIN pad, the
   // message panel, the help slides, the cover.
-  menu_ = new PantallaMenu(this);
+  menu_ = new PantallaMenu(s_.Suite, s_.Actual, this);
   menu_->hide();
-  gestion_ = new PantallaGestion(this);
-  nuevo_ = new CajaNuevoPaciente(this);
+  gestion_ = new PantallaGestion(s_.Suite, s_.Registro, s_.Actual, s_.Textos, this);
+  preferencias_ = new PantallaPreferencias(s_.Suite, s_.Preferencias, s_.Textos, this);
+  nuevo_ = new CajaNuevoPaciente(s_.Suite, s_.Registro, s_.Actual, s_.Textos, this);
   mensaje_ = new PanelMensaje(this);
-  clave_ = new PanelClave(e_, mensaje_, this);
+  clave_ = new PanelClave(s_.Suite, s_.Actual, s_.Preferencias, s_.Textos, mensaje_, this);
   mensaje_->raise();
-  ayuda_ = new AyudaDiapositivas(e_.Diapositivas, this);
+  ayuda_ = new AyudaDiapositivas(s_.Diapositivas, this);
 
   Portada = new QWidget(this);
   Portada->setObjectName("Portada");
@@ -70,29 +68,25 @@ FormVT::FormVT(const QString& raiz, QWidget* padre) : QWidget(padre) {
 }
 
 void FormVT::Conecta() {
-  connect(menu_, &PantallaMenu::entradaElegida, this, &FormVT::EligeEntrada);
-  connect(menu_, &PantallaMenu::nuevoPulsado, this, &FormVT::Label10_Click);
+  connect(menu_, &PantallaMenu::entradaElegida, this, &FormVT::EjecutaMenu);
+  connect(menu_, &PantallaMenu::nuevoPulsado, this, &FormVT::AbreNuevoDesdeMenu);
   connect(menu_, &PantallaMenu::ayudaPulsada, this, [this] { ayuda_->PulsaAyuda(0); });
   connect(menu_, &PantallaMenu::clicLibre, this, [this] {
-    const int i = e_.Diapositivas.DiapositivaActual;
+    const int i = s_.Diapositivas.DiapositivaActual;
     if (i >= 0 && i < ayuda_->cuenta()) ayuda_->Ayuda[i]->hide();
-    e_.Diapositivas.OcultaAyuda();
-    menu_->Entra->setFocus();
+    s_.Diapositivas.OcultaAyuda();
   });
   connect(menu_, &PantallaMenu::logoPulsado, this, &FormVT::ArrancaModulo);
   connect(menu_, &PantallaMenu::tdni2Intro, this, &FormVT::TDNI2_Intro);
-  connect(menu_, &PantallaMenu::tdni2Escape, this, [this] {
-    menu_->TDNI2->clear();
-    e_.IDActual.clear();
-  });
   connect(menu_, &PantallaMenu::tdni2PierdeFoco, this, &FormVT::TDNI2_PierdeFoco);
-  connect(menu_->HSTexto, &QScrollBar::valueChanged, this, [this] {
+  connect(menu_, &PantallaMenu::tamanoTextoCambiado, this, [this] {
     if (iniciado_) MuestraMenu();
   });
 
-  connect(nuevo_, &CajaNuevoPaciente::dni2Intro, this, &FormVT::DNI2_Intro);
-  connect(nuevo_, &CajaNuevoPaciente::incluyePulsado, this, &FormVT::CmdIncluye_Click);
-  connect(nuevo_, &CajaNuevoPaciente::cancelaPulsado, this, &FormVT::CmdCancelN_Click);
+  connect(
+      nuevo_, &CajaNuevoPaciente::mensajePedido, this,
+      [this](const QByteArray& arriba, const QByteArray& abajo) { mensaje_->MuestraMensaje(arriba, abajo); });
+  connect(nuevo_, &CajaNuevoPaciente::incluyeTerminado, menu_, &PantallaMenu::EnfocaEntra);
   connect(mensaje_, &PanelMensaje::relojCumplido, nuevo_, &QWidget::hide);
 
   connect(clave_, &PanelClave::comprobada, this, &FormVT::ClaveComprobada);
@@ -105,7 +99,11 @@ void FormVT::Conecta() {
 
   connect(gestion_, &PantallaGestion::vuelveMenu, this, &FormVT::VuelveMenu);
   connect(gestion_, &PantallaGestion::ayudaPulsada, this, [this](int inicio) { ayuda_->PulsaAyuda(inicio); });
-  connect(gestion_, &PantallaGestion::grabaComandos, this, &FormVT::CmdGrabaComandos_Click);
+  connect(gestion_, &PantallaGestion::visorPedido, this, &FormVT::ArrancaVisor);
+  connect(preferencias_, &PantallaPreferencias::vuelveMenu, this, &FormVT::VuelveMenu);
+  connect(preferencias_, &PantallaPreferencias::ayudaPulsada, this,
+          [this](int inicio) { ayuda_->PulsaAyuda(inicio); });
+  connect(preferencias_, &PantallaPreferencias::grabaComandos, this, &FormVT::CmdGrabaComandos_Click);
 }
 
 void FormVT::Form_Load(const QString& raiz) {
@@ -115,21 +113,20 @@ void FormVT::Form_Load(const QString& raiz) {
   Portada->show();
   Portada->raise();
 
-  if (Resultado r = Arranque::CargaInicial(e_, raiz); !r) {
+  if (Resultado r = Arranque::CargaInicial(s_, raiz); !r) {
     terminaConError(r);
     return;
   }
-  menu_->PonFecha(e_.Hoy);
-  ponLugar(gestion_->FrmID, 240, arriba(gestion_->FrmID));
+  menu_->PonFecha(s_.Suite.Hoy);
   RelojInicio->start();
 }
 
 void FormVT::RelojInicio_Timer() {
   RelojInicio->stop();
   ponFondo(Portada, color(Tema::kPortada));
-  e_.ColoresTema = Tema::Llena();
+  s_.Suite.ColoresTema = Tema::Llena();
 
-  const Arranque::Inicio inicio = Arranque::IniciaPrograma(e_);
+  const Arranque::Inicio inicio = Arranque::IniciaPrograma(s_);
   if (!inicio.fatal) {
     terminaConError(inicio.fatal);
     return;
@@ -143,14 +140,14 @@ void FormVT::RelojInicio_Timer() {
   MuestraMenu();
   Portada->hide();
 
-  if (Resultado r = Arranque::CargaFinal(e_); !r) {
+  if (Resultado r = Arranque::CargaFinal(s_); !r) {
     terminaConError(r);
     return;
   }
-  MuestraLogos();
-  textoTDNI_ = e_.IDActual;
-  menu_->PonTDNI2(e_.IDActual);
-  menu_->Entra->setFocus();
+  menu_->MuestraLogos();
+  // The patient handed back by the last program shows in the ID boxes.
+  s_.Actual.AnunciaPaciente();
+  menu_->EnfocaEntra();
   iniciado_ = true;
   emit inicioTerminado();
 }
@@ -159,6 +156,7 @@ void FormVT::MuestraPantalla(Pantalla p) {
   OcultaAyuda();
   menu_->setVisible(p == Pantalla::Menu);
   if (p != Pantalla::Gestion) gestion_->hide();
+  if (p != Pantalla::Preferencias) preferencias_->hide();
 }
 
 QList<QWidget*> FormVT::Controles(const QByteArray& nombre) {
@@ -173,8 +171,8 @@ QList<QWidget*> FormVT::Controles(const QByteArray& nombre) {
 void FormVT::AplicaColores() {
   for (const Tema::Pintura& p : Tema::AplicaColores()) {
     for (QWidget* w : Controles(p.control)) {
-      if (p.fondo >= 0) ponFondo(w, color(e_.ColoresTema[p.fondo]));
-      if (p.texto >= 0) ponTexto(w, color(e_.ColoresTema[p.texto]));
+      if (p.fondo >= 0) ponFondo(w, color(s_.Suite.ColoresTema[p.fondo]));
+      if (p.texto >= 0) ponTexto(w, color(s_.Suite.ColoresTema[p.texto]));
       if (p.transparente) w->setAutoFillBackground(false);
       if (p.plano)
         if (auto* caja = qobject_cast<QLineEdit*>(w)) caja->setFrame(false);
@@ -183,7 +181,7 @@ void FormVT::AplicaColores() {
 }
 
 void FormVT::AplicaRotulos() {
-  for (auto it = e_.Textos.Rotulos.cbegin(); it != e_.Textos.Rotulos.cend(); ++it) {
+  for (auto it = s_.Textos.Rotulos.cbegin(); it != s_.Textos.Rotulos.cend(); ++it) {
     const QString texto = u(it.value());
     for (QWidget* w : findChildren<QWidget*>(QString::fromLatin1(it.key()))) {
       if (auto* l = qobject_cast<QLabel*>(w))
@@ -197,12 +195,7 @@ void FormVT::AplicaRotulos() {
 }
 
 void FormVT::CargaDiapositivas() {
-  ayuda_->CargaDiapositivas(e_.Diapositivas.FicherosDiapositivas(e_.Textos.RutaAyuda));
-}
-
-void FormVT::MuestraLogos() {
-  menu_->ColocaLogos(
-      e_.Modulos.ColocaLogos(izquierda(menu_->Nuevo), arriba(menu_->Nuevo), alto(menu_->Nuevo)), e_.Modulos);
+  ayuda_->CargaDiapositivas(s_.Diapositivas.FicherosDiapositivas(s_.Textos.RutaAyuda));
 }
 
 void FormVT::MuestraMenu() {
@@ -212,31 +205,32 @@ void FormVT::MuestraMenu() {
   DisenoMenu::Entrada en;
   en.AnchoForm = Twips::desdePixeles(width());
   en.AltoForm = Twips::desdePixeles(height());
-  en.TamBoton = e_.TamBoton;
-  en.ValorHSTexto = menu_->HSTexto->value();
+  en.TamBoton = s_.Preferencias.TamBoton;
+  en.ValorHSTexto = menu_->ValorTexto();
   const QSizeF rotulo =
-      menu_->MideRotulo(DisenoMenu::TamanoLetra(en.TamBoton, en.ValorHSTexto), e_.Textos.Etiqueta.value(0));
+      menu_->MideRotulo(DisenoMenu::TamanoLetra(en.TamBoton, en.ValorHSTexto), s_.Textos.Etiqueta.value(0));
   en.AnchoRotulo = rotulo.width();
   en.AltoRotulo = rotulo.height();
-  if (e_.Diapositivas.UltDiapositiva >= 0 && ayuda_->cuenta() > 0) {
+  if (s_.Diapositivas.UltDiapositiva >= 0 && ayuda_->cuenta() > 0) {
     const QWidget* modelo =
-        ayuda_->Ayuda[e_.Diapositivas.UltDiapositiva >= 1 && ayuda_->cuenta() > 1 ? 1 : 0];
+        ayuda_->Ayuda[s_.Diapositivas.UltDiapositiva >= 1 && ayuda_->cuenta() > 1 ? 1 : 0];
     en.AnchoAyuda = ancho(modelo);
     en.AltoAyuda = alto(modelo);
   }
   const DisenoMenu::Disposicion d = DisenoMenu::MuestraMenu(en);
 
   gestion_->Coloca(d);
+  preferencias_->Coloca(d);
   MuestraPantalla(Pantalla::Menu);
-  menu_->Aplica(d, e_.Textos.Etiqueta, color(e_.ColoresTema[6]));
+  menu_->Aplica(d, s_.Textos.Etiqueta, color(s_.Suite.ColoresTema[6]));
   clave_->Coloca(d);
   ponRect(mensaje_, d.Mensaje);
-  ponLugar(nuevo_, d.LeftNuevoPaciente, d.TopNuevoPaciente);
+  nuevo_->Coloca(d);
   ayuda_->Coloca(d.AnchoForm, d.AltoForm);
   menu_->show();
   menu_->update();
   update();
-  if (menu_->Entra->isVisible()) menu_->Entra->setFocus();
+  menu_->EnfocaEntra();
 }
 
 void FormVT::MuestraMensaje(const QByteArray& texto, PanelMensaje::Cierre cierre) {
@@ -250,59 +244,46 @@ void FormVT::OcultaAyuda() { ayuda_->OcultaTodas(); }
 
 void FormVT::AplicaIdioma() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  e_.Diapositivas.UltDiapositiva = PaseDiapositivas::kDiapositivasPorDefecto;
-  e_.Textos.CargaTextos(e_.Carpetas.DirPref, e_.Carpetas.RutaProgramas, e_.Compartidos.NIdioma,
-                        e_.Compartidos.Pulgadas);
+  s_.Diapositivas.UltDiapositiva = PaseDiapositivas::kDiapositivasPorDefecto;
+  s_.Textos.CargaTextos(s_.Suite.Carpetas.DirPref, s_.Suite.Carpetas.RutaProgramas,
+                        s_.Preferencias.Compartidos.NIdioma, s_.Preferencias.Compartidos.Pulgadas);
   AplicaRotulos();
-  e_.Diapositivas.DiapositivasCargadas = true;
-  ayuda_->CargaDiapositivas(e_.Diapositivas.CargaDiapositivas(e_.Textos.RutaAyuda));
+  s_.Diapositivas.DiapositivasCargadas = true;
+  ayuda_->CargaDiapositivas(s_.Diapositivas.CargaDiapositivas(s_.Textos.RutaAyuda));
   QApplication::restoreOverrideCursor();
 }
 
 void FormVT::MuestraGestion() {
   MuestraPantalla(Pantalla::Gestion);
-  nuevo_->PonColor(color(e_.ColoresTema[3]));
+  nuevo_->PonColor(color(s_.Suite.ColoresTema[3]));
   gestion_->MuestraGestion(Twips::desdePixeles(width()), Twips::desdePixeles(height()));
-  e_.PrimeraGestion = false;
 }
 
 void FormVT::MuestraPreferencias() {
-  MuestraPantalla(Pantalla::Gestion);
-  gestion_->MuestraPreferencias(Twips::desdePixeles(width()), Twips::desdePixeles(height()));
+  MuestraPantalla(Pantalla::Preferencias);
+  preferencias_->MuestraPreferencias(Twips::desdePixeles(width()), Twips::desdePixeles(height()));
 }
 
 void FormVT::VuelveMenu() {
   OcultaAyuda();
   nuevo_->hide();
-  gestion_->CmdGrabaComandos->hide();
   MuestraMenu();
 }
 
 void FormVT::ArrancaVisor(int prueba) {
-  if (Resultado r = MenuPrincipal::ArrancaVisor(e_, prueba); !r) AvisaFallo(r);
+  if (Resultado r = MenuPrincipal::ArrancaVisor(s_.Suite, prueba); !r) AvisaFallo(r);
 }
 
 void FormVT::AvisaFallo(const Resultado& r) {
-  QByteArray texto = e_.Textos.Men[19];
+  QByteArray texto = s_.Textos.Men[19];
   // The built-in texts have none for this message.
   if (texto.isEmpty())
-    texto = e_.Compartidos.NIdioma == 0
+    texto = s_.Preferencias.Compartidos.NIdioma == 0
                 ? Texto1252::desdeUnicode(QStringLiteral("No se pudo arrancar el programa."))
                 : QByteArray("The program could not be started.");
   Q_UNUSED(r);
   CuadroMensaje::muestra(this, u(texto), QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
                          CuadroMensaje::Icono::Error);
-}
-
-void FormVT::PonIDEnCajas() {
-  textoTDNI_ = e_.IDActual;
-  menu_->PonTDNI2(e_.IDActual);
-}
-
-void FormVT::EligeEntrada(int entrada) {
-  e_.IDActual = menu_->TextoTDNI2();
-  textoTDNI_ = e_.IDActual;
-  EjecutaMenu(entrada);
 }
 
 void FormVT::EjecutaMenu(int entrada) {
@@ -315,14 +296,17 @@ void FormVT::EjecutaMenu(int entrada) {
     for (QWidget* w : findChildren<QWidget*>(QStringLiteral("LbM(%1)").arg(i))) w->hide();
   menu_->PintaCaras(entrada);
 
+  PacienteYDoctor& a = s_.Actual;
   const bool prueba = MenuPrincipal::FilaDeEntrada(entrada) >= 0;
   if (prueba) QApplication::setOverrideCursor(Qt::BusyCursor);
-  const MenuPrincipal::Decision d = MenuPrincipal::EjecutaMenu(e_, entrada, menu_->TextoTDNI2());
+  const QByteArray tecleado = a.IDActual;  // what the menu took from its ID box
+  const MenuPrincipal::Decision d =
+      MenuPrincipal::EjecutaMenu(s_.Suite, s_.Registro.Pacientes, a, entrada, tecleado);
   if (prueba) QApplication::restoreOverrideCursor();
 
-  PonIDEnCajas();
-  if (!e_.IDActual.isEmpty()) {
-    nuevo_->PonDNI2(e_.IDActual);
+  a.AnunciaPaciente();
+  if (!a.IDActual.isEmpty()) {
+    nuevo_->PonDNI2(a.IDActual);
     OcultaAyuda();
   }
   switch (d.accion) {
@@ -330,7 +314,7 @@ void FormVT::EjecutaMenu(int entrada) {
       AbreNuevoPaciente();
       break;
     case MenuPrincipal::Accion::FaltaID:
-      mensaje_->MuestraMensaje(e_.Textos.Men[1], e_.Textos.Men[2]);
+      mensaje_->MuestraMensaje(s_.Textos.Men[1], s_.Textos.Men[2]);
       break;
     case MenuPrincipal::Accion::AbreClave:
       clave_->Abre(d.DestinoClave);
@@ -345,7 +329,7 @@ void FormVT::EjecutaMenu(int entrada) {
 }
 
 void FormVT::Termina() {
-  if (Resultado r = MenuPrincipal::Termina(e_); !r)
+  if (Resultado r = MenuPrincipal::Termina(s_.Suite); !r)
     CuadroMensaje::muestra(this, r.mensaje, QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
                            CuadroMensaje::Icono::Error);
   menu_->hide();
@@ -354,7 +338,9 @@ void FormVT::Termina() {
 }
 
 void FormVT::ArrancaModulo(int fila) {
-  if (Resultado r = MenuPrincipal::ArrancaModulo(e_, fila, textoTDNI_); !r) {
+  // The module gets the ID as the ID boxes show it.
+  const QByteArray enCajas = s_.Actual.IDMostrado();
+  if (Resultado r = MenuPrincipal::ArrancaModulo(s_.Suite, s_.Actual, fila, enCajas); !r) {
     AvisaFallo(r);
     return;
   }
@@ -368,11 +354,11 @@ void FormVT::CompruebaPaciente() {
   comprobando_ = true;
   nuevo_->hide();
   OcultaAyuda();
-  e_.IDActual = menu_->TextoTDNI2();
-  if (!e_.IDActual.isEmpty()) {
-    const HalladosID h = ::CompruebaPaciente(e_.Pacientes, e_.IDActual);
-    e_.NumHallados = h.NumHallados;
-    e_.PacienteExiste = h.PacienteExiste;
+  PacienteYDoctor& a = s_.Actual;
+  if (!a.IDActual.isEmpty()) {
+    const HalladosID h = ::CompruebaPaciente(s_.Registro.Pacientes, a.IDActual);
+    a.NumHallados = h.NumHallados;
+    a.PacienteExiste = h.PacienteExiste;
     if (!h.PacienteExiste) AbreNuevoPaciente();
   }
   update();
@@ -382,101 +368,38 @@ void FormVT::CompruebaPaciente() {
 void FormVT::AbreNuevoPaciente() {
   const bool antes = comprobando_;
   comprobando_ = true;
-  ponLugar(nuevo_, izquierda(nuevo_), arriba(menu_->Nuevo) + 1.2 * alto(menu_->Nuevo));
-  nuevo_->show();
-  nuevo_->raise();
-  nuevo_->PonDNI2(e_.IDActual);
-  nuevo_->Nombre2->clear();
-  nuevo_->Nombre2->setFocus();
+  nuevo_->AbreNuevoPaciente();
   comprobando_ = antes;
 }
 
-void FormVT::Label10_Click() {
-  ponLugar(nuevo_, izquierda(nuevo_), arriba(menu_->Nuevo) + 1.2 * alto(menu_->Nuevo));
-  nuevo_->LimpiaCajas();
-  nuevo_->PonColor(color(e_.ColoresTema[6]));
+void FormVT::AbreNuevoDesdeMenu() {
   const bool antes = comprobando_;
   comprobando_ = true;
-  nuevo_->show();
-  nuevo_->raise();
-  menu_->TDNI2->clear();
-  nuevo_->DNI2->setFocus();
+  nuevo_->AbreDesdeMenu();
   comprobando_ = antes;
 }
 
-void FormVT::DNI2_Intro() {
-  e_.IDActual = nuevo_->TextoDNI2();
-  FiltraID(e_);
-  PonIDEnCajas();
-  nuevo_->PonDNI2(e_.IDActual);
-  if (e_.IDValido) nuevo_->Nombre2->setFocus();
+void FormVT::TDNI2_Intro(const QByteArray& texto) {
+  PacienteYDoctor& a = s_.Actual;
+  a.IDActual = texto;
+  FiltraID(a, s_.Suite.Regla, s_.Registro.Pacientes);
+  if (!a.IDValido) return;
+  a.AnunciaPaciente();
+  if (a.PacienteExiste) return;
+  nuevo_->MuestraConID();
 }
 
-void FormVT::CmdIncluye_Click() {
-  const QByteArray nombre = nuevo_->TextoNombre2();
-  const AltaPaciente a =
-      AltaPaciente::IncluyePaciente(e_.Pacientes, e_.Regla, e_.FicheroPacientes,
-                                    DiarioCambios(e_.FicheroCambios, e_.Hoy), nuevo_->TextoDNI2(), nombre);
-  e_.IDActual = a.ID;
-  e_.IDValido = !a.ID.isEmpty();
-  e_.PacienteExiste = a.estado == AltaPaciente::Estado::YaRegistrado;
-  PonIDEnCajas();
-  if (a.estado != AltaPaciente::Estado::IDVacio) nuevo_->PonDNI2(a.ID);
-
-  switch (a.estado) {
-    case AltaPaciente::Estado::IDVacio:
-      break;
-    case AltaPaciente::Estado::YaRegistrado:
-      e_.NombreActual = a.NombreRegistrado;
-      nuevo_->MuestraYaEsta();
-      break;
-    case AltaPaciente::Estado::Fallo:
-      CuadroMensaje::muestra(this, a.error.mensaje, QStringLiteral("ZEL Test"),
-                             CuadroMensaje::Botones::Aceptar, CuadroMensaje::Icono::Error);
-      break;
-    case AltaPaciente::Estado::Incluido:
-      nuevo_->hide();
-      mensaje_->MuestraMensaje(e_.Textos.Men[17], e_.Textos.Men[18]);
-      // The new patient is the current one, ready to be tested.
-      e_.IDActual = a.ID;
-      e_.NombreActual = nombre;
-      e_.PacienteExiste = true;
-      PonIDEnCajas();
-      break;
-  }
-  if (menu_->Entra->isVisible()) menu_->Entra->setFocus();
-}
-
-void FormVT::CmdCancelN_Click() {
-  e_.IDActual.clear();
-  PonIDEnCajas();
-  nuevo_->hide();
-}
-
-void FormVT::TDNI2_Intro() {
-  e_.IDActual = menu_->TextoTDNI2();
-  FiltraID(e_);
-  if (!e_.IDValido) return;
-  PonIDEnCajas();
-  if (e_.PacienteExiste) return;
-  nuevo_->PonDNI2(e_.IDActual);
-  nuevo_->show();
-  nuevo_->raise();
-}
-
-void FormVT::TDNI2_PierdeFoco() {
+void FormVT::TDNI2_PierdeFoco(const QByteArray& texto) {
   if (comprobando_ || !iniciado_) return;
-  e_.IDActual = menu_->TextoTDNI2();
-  FiltraID(e_);
-  if (!e_.IDValido) return;
-  PonIDEnCajas();
+  PacienteYDoctor& a = s_.Actual;
+  a.IDActual = texto;
+  FiltraID(a, s_.Suite.Regla, s_.Registro.Pacientes);
+  if (!a.IDValido) return;
+  a.AnunciaPaciente();
   CompruebaPaciente();
 }
 
 void FormVT::ClaveComprobada(const Resultado& grabacion) {
-  menu_->PonDoctor(e_.RotuloDoctor);
-  gestion_->Tdoctor1->setText(u(e_.RotuloDoctor));
-  gestion_->Tdoctor1->hide();
   if (!grabacion)
     CuadroMensaje::muestra(this, grabacion.mensaje, QStringLiteral("ZEL Test"),
                            CuadroMensaje::Botones::Aceptar, CuadroMensaje::Icono::Error);
@@ -500,9 +423,8 @@ void FormVT::CmdGrabaComandos_Click() {
       continue;
     controles.append({Texto1252::desdeUnicode(nombre.section('(', 0, 0)), Texto1252::desdeUnicode(rotulo)});
   }
-  if (!ExportaComandos::GrabaComandos(e_.Textos.RutaAyuda, controles, e_.Textos)) return;
-  ponFondo(gestion_->CmdGrabaComandos, QColor(255, 255, 192));
-  gestion_->CmdGrabaComandos->repaint();
+  if (!ExportaComandos::GrabaComandos(s_.Textos.RutaAyuda, controles, s_.Textos)) return;
+  preferencias_->MarcaComandosGrabados();
 }
 
 void FormVT::resizeEvent(QResizeEvent* ev) {
@@ -510,7 +432,7 @@ void FormVT::resizeEvent(QResizeEvent* ev) {
   // A window that gets its size after the start-up (a window manager's late maximise) lays
   // the menu out again, as long as nothing is open over it.
   if (iniciado_ && menu_->isVisible() && !clave_->isVisible() && !nuevo_->isVisible() &&
-      !mensaje_->isVisible() && !e_.Diapositivas.AyudaVisible)
+      !mensaje_->isVisible() && !s_.Diapositivas.AyudaVisible)
     MuestraMenu();
 }
 

@@ -5,44 +5,43 @@
 
 #include "platform/Resultado.h"
 #include "platform/interfaz/PanelMensaje.h"
-#include "shell/EstadoZEL.h"
+#include "shell/ServiciosZEL.h"
 
 class AyudaDiapositivas;
 class CajaNuevoPaciente;
 class PanelClave;
 class PantallaGestion;
 class PantallaMenu;
+class PantallaPreferencias;
 class QTimer;
 
-// ZEL_Test's one window. Its load stage runs in the constructor; the rest of the start-up
-// runs on the first tick of RelojInicio, once the window is shown. Its screens are page
-// widgets of their own (the menu, the screens behind the PIN pad), shown by one switch;
-// the PIN pad, the new-patient box, the message panel and the help slides lie above them.
+// ZEL_Test's one window. It owns the services, starts the program (the load stage in the
+// constructor, the rest on the first tick of RelojInicio once the window is shown), and
+// switches between its screens, each a page of its own built on the services it needs:
+// the menu, patient management and the preferences. Above them lie the new-patient box,
+// the PIN pad, the message panel and the help slides; the window leads from one to the
+// other as the screens signal.
 class FormVT : public QWidget {
   Q_OBJECT
 
  public:
   explicit FormVT(const QString& raiz, QWidget* padre = nullptr);
 
-  EstadoZEL& estado() { return e_; }
+  ServiciosZEL& servicios() { return s_; }
   const Resultado& errorFatal() const { return fatal_; }
   bool iniciado() const { return iniciado_; }
 
-  // What every screen uses.
+  // The way back to the menu: the menu and every panel placed by the window's size.
   void MuestraMenu();
   // A notice in the message panel; one closed by its caller is hidden by the caller.
   void MuestraMensaje(const QByteArray& texto, PanelMensaje::Cierre cierre = PanelMensaje::Cierre::Reloj);
   void MuestraMensaje(const QByteArray& arriba, const QByteArray& abajo,
                       PanelMensaje::Cierre cierre = PanelMensaje::Cierre::Reloj);
   void OcultaAyuda();
+  // The texts and slides of the language in Comunes, applied to every control.
   void AplicaIdioma();
-  void MuestraGestion();
-  void MuestraPreferencias();
   // The viewer of a test row (the workbook button of patient management).
   void ArrancaVisor(int prueba);
-
-  // Entry i chosen by a click or a digit key.
-  void EligeEntrada(int entrada);
 
  signals:
   void inicioTerminado();
@@ -57,44 +56,41 @@ class FormVT : public QWidget {
   void RelojInicio_Timer();
 
  private:
-  enum class Pantalla { Menu, Gestion };
+  enum class Pantalla { Menu, Gestion, Preferencias };
 
   void Form_Load(const QString& raiz);
   void Conecta();
   void MuestraPantalla(Pantalla p);
+  void MuestraGestion();
+  void MuestraPreferencias();
   void AplicaColores();
   void AplicaRotulos();
   void CargaDiapositivas();
-  void MuestraLogos();
   void EjecutaMenu(int entrada);
   void Termina();
   void ArrancaModulo(int fila);
   void CompruebaPaciente();
   void AbreNuevoPaciente();
-  void Label10_Click();
-  void DNI2_Intro();
-  void CmdIncluye_Click();
-  void CmdCancelN_Click();
-  void TDNI2_Intro();
-  void TDNI2_PierdeFoco();
+  void AbreNuevoDesdeMenu();
+  void TDNI2_Intro(const QByteArray& texto);
+  void TDNI2_PierdeFoco(const QByteArray& texto);
   void VuelveMenu();
   void ClaveComprobada(const Resultado& grabacion);
   void CmdGrabaComandos_Click();
-  void PonIDEnCajas();
   void AvisaFallo(const Resultado& r);
   void terminaConError(const Resultado& r);
   QList<QWidget*> Controles(const QByteArray& nombre);
 
-  EstadoZEL e_;
+  ServiciosZEL s_;
   Resultado fatal_;
   bool iniciado_ = false;
+  // A check of the menu's ID box is running: the focus it moves brings no second one.
   bool comprobando_ = false;
-  // The ID box of patient management, whose text the menu keeps in step with its own.
-  QByteArray textoTDNI_;
 
   QWidget* Portada = nullptr;
   PantallaMenu* menu_ = nullptr;
   PantallaGestion* gestion_ = nullptr;
+  PantallaPreferencias* preferencias_ = nullptr;
   CajaNuevoPaciente* nuevo_ = nullptr;
   PanelClave* clave_ = nullptr;
   PanelMensaje* mensaje_ = nullptr;

@@ -34,8 +34,14 @@ QIcon icono(const QString& imagen, int lado) {
 
 }  // namespace
 
-PanelClave::PanelClave(EstadoZEL& e, PanelMensaje* mensaje, QWidget* padre)
-    : QWidget(padre), e_(e), mensaje_(mensaje) {
+PanelClave::PanelClave(const SuiteInstalada& suite, PacienteYDoctor& actual, PreferenciasZEL& preferencias,
+                       const TextosZEL& textos, PanelMensaje* mensaje, QWidget* padre)
+    : QWidget(padre),
+      suite_(suite),
+      actual_(actual),
+      preferencias_(preferencias),
+      textos_(textos),
+      mensaje_(mensaje) {
   setObjectName("FrmClave");
   ponFondo(this, QColor(7, 25, 45));
 
@@ -137,7 +143,8 @@ void PanelClave::Toma(unsigned char c, bool enTeclado) {
 }
 
 void PanelClave::Comprueba(bool enTeclado) {
-  const EntradaClave::Comprobacion c = Entrada.Comprueba(e_);
+  const EntradaClave::Comprobacion c = Entrada.Comprueba(suite_, actual_, preferencias_.Compartidos);
+  actual_.AnunciaDoctor();
   emit comprobada(c.grabacion);
   if (c.correcta) {
     if (!enTeclado) QCoreApplication::processEvents();
@@ -145,7 +152,7 @@ void PanelClave::Comprueba(bool enTeclado) {
     emit acceso(Entrada.DestinoClave);
     return;
   }
-  Sonido::reproduce(e_.SonidoPlop);
+  Sonido::reproduce(suite_.SonidoPlop);
   if (!enTeclado) {
     hide();
     return;
@@ -153,7 +160,7 @@ void PanelClave::Comprueba(bool enTeclado) {
   // The keypad shows the notice for one second while the window goes on working; the pad
   // takes no key meanwhile.
   esperando_ = true;
-  mensaje_->MuestraMensaje(e_.Textos.Men[26], PanelMensaje::Cierre::Llamador);
+  mensaje_->MuestraMensaje(textos_.Men[26], PanelMensaje::Cierre::Llamador);
   QTimer::singleShot(1000, this, [this] {
     if (!esperando_) return;
     esperando_ = false;
@@ -196,7 +203,7 @@ bool PanelClave::eventFilter(QObject* objeto, QEvent* ev) {
   auto* k = static_cast<QKeyEvent*>(ev);
   if (esperando_) return true;
   if (k->key() == Qt::Key_Escape) {
-    Sonido::reproduce(e_.SonidoPlop);
+    Sonido::reproduce(suite_.SonidoPlop);
     hide();
     emit escape();
     return true;

@@ -6,7 +6,10 @@
 #include "platform/Resultado.h"
 #include "shell/DisenoMenu.h"
 #include "shell/EntradaClave.h"
-#include "shell/EstadoZEL.h"
+#include "shell/PacienteYDoctor.h"
+#include "shell/PreferenciasZEL.h"
+#include "shell/SuiteInstalada.h"
+#include "shell/TextosZEL.h"
 
 class PanelMensaje;
 class QFrame;
@@ -16,12 +19,14 @@ class QPushButton;
 
 // The PIN pad FrmClave: four boxes that show a mark for each character typed and never the
 // character itself, typed on the keyboard or on the keypad Teclado, which a click on the
-// pad brings up. Four characters are checked at once.
+// pad brings up. Four characters are checked at once; the check logs the user in and
+// announces it.
 class PanelClave : public QWidget {
   Q_OBJECT
 
  public:
-  PanelClave(EstadoZEL& e, PanelMensaje* mensaje, QWidget* padre);
+  PanelClave(const SuiteInstalada& suite, PacienteYDoctor& actual, PreferenciasZEL& preferencias,
+             const TextosZEL& textos, PanelMensaje* mensaje, QWidget* padre);
 
   void Abre(bool destino);
   // Hidden, covering the window, the keypad hidden at the right, the boxes centred.
@@ -56,7 +61,10 @@ class PanelClave : public QWidget {
   void Marca(int i, bool tecleada);
   void Enfoca();
 
-  EstadoZEL& e_;
+  const SuiteInstalada& suite_;
+  PacienteYDoctor& actual_;
+  PreferenciasZEL& preferencias_;
+  const TextosZEL& textos_;
   PanelMensaje* mensaje_;
   bool esperando_ = false;  // the wrong-PIN notice of the keypad holds
 };

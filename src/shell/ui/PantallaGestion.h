@@ -2,52 +2,44 @@
 
 #include <QWidget>
 
-#include "shell/DisenoMenu.h"
+#include "shell/DisenoGestion.h"
+#include "shell/PacienteYDoctor.h"
+#include "shell/PacientesYDiario.h"
+#include "shell/SuiteInstalada.h"
+#include "shell/TextosZEL.h"
 
-class CuadroImagen;
+class PanelPacientes;
+class PanelSesiones;
 class QLabel;
-class QPushButton;
+class TableroInforme;
 
-// The screens behind the PIN pad: patient management and the preferences. They share the
-// title bar Gestion and the left panel FrmID with its toolbars; each shows its own right
-// panel (FrmGestion, FrmPrefe). Their contents come with their own screens; here they
-// hold the help buttons, the way back to the menu and the hidden text export button.
+// The patient-management screen behind the PIN pad: the title bar Gestion, the patient
+// list on the left (PanelPacientes), the sessions and tests on the right (PanelSesiones)
+// and the report board over them (TableroInforme).
 class PantallaGestion : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PantallaGestion(QWidget* padre);
+  PantallaGestion(const SuiteInstalada& suite, PacientesYDiario& registro, PacienteYDoctor& actual,
+                  const TextosZEL& textos, QWidget* padre);
 
+  // The places of the last menu layout, which the screen takes when it opens.
   void Coloca(const DisenoMenu::Disposicion& d);
   void MuestraGestion(double anchoForm, double altoForm);
-  void MuestraPreferencias(double anchoForm, double altoForm);
-  bool enPreferencias() const;
-
-  QWidget* Gestion = nullptr;
-  QLabel* LabelGestion = nullptr;
-  QLabel* LabelPrefe = nullptr;
-  QPushButton* CmdGrabaComandos = nullptr;
-  QWidget* FrmID = nullptr;
-  QWidget* Botones1 = nullptr;
-  QWidget* Botones2 = nullptr;
-  QWidget* Botones3 = nullptr;
-  CuadroImagen* CmdAyuda = nullptr;
-  CuadroImagen* CmdVale = nullptr;
-  CuadroImagen* CmdAyudaP = nullptr;
-  CuadroImagen* CmdValeP = nullptr;
-  CuadroImagen* CmdAyuda2 = nullptr;
-  QLabel* Tdoctor1 = nullptr;
-  QWidget* FrmGestion = nullptr;
-  QWidget* FrmPrefe = nullptr;
 
  signals:
   void vuelveMenu();
   void ayudaPulsada(int inicio);
-  void grabaComandos();
-
- protected:
-  bool eventFilter(QObject* objeto, QEvent* ev) override;
+  void visorPedido(int prueba);
 
  private:
-  void Ajusta(double anchoForm, double altoForm);
+  DisenoMenu::Disposicion menu_;
+  // True from the start until the screen has been opened once.
+  bool PrimeraGestion = true;
+
+  QWidget* Gestion = nullptr;
+  QLabel* LabelGestion = nullptr;
+  PanelPacientes* pacientes_ = nullptr;
+  PanelSesiones* sesiones_ = nullptr;
+  TableroInforme* informe_ = nullptr;
 };

@@ -44,12 +44,15 @@ QString indice(const char* nombre, int i) {
 
 }  // namespace
 
-PantallaMenu::PantallaMenu(QWidget* padre) : QWidget(padre) {
+PantallaMenu::PantallaMenu(const SuiteInstalada& suite, PacienteYDoctor& actual, QWidget* padre)
+    : QWidget(padre), suite_(suite), actual_(actual) {
   setObjectName("FrmMenu");
   setAutoFillBackground(true);
   CreaCabecera();
   CreaBotones();
   CreaLogos();
+  connect(&actual_, &PacienteYDoctor::pacienteCambiado, this, &PantallaMenu::PonTDNI2);
+  connect(&actual_, &PacienteYDoctor::doctorCambiado, this, &PantallaMenu::PonDoctor);
 }
 
 void PantallaMenu::CreaCabecera() {
@@ -78,7 +81,10 @@ void PantallaMenu::CreaCabecera() {
   Label10 = rotulo(Nuevo, "Label10", QStringLiteral("Nuevo paciente"), letra("Arial", 15.75), Qt::white);
   ponRect(Label10, 285, 240, 2775, 495);
   Label10->installEventFilter(this);
-  connect(Image1_, &CuadroImagen::pulsado, this, &PantallaMenu::nuevoPulsado);
+  connect(Image1_, &CuadroImagen::pulsado, this, [this] {
+    TDNI2->clear();
+    emit nuevoPulsado();
+  });
 
   Tdoctor = rotulo(this, "Tdoctor", "", letra("Tahoma", 18), QColor(255, 255, 192));
   ponLugar(Tdoctor, 2175, 2400);
@@ -118,6 +124,7 @@ void PantallaMenu::CreaCabecera() {
   connect(HSTexto, &QScrollBar::valueChanged, this, [this](int v) {
     TTexto->setText(QString::number(v));
     TTexto->adjustSize();
+    emit tamanoTextoCambiado();
   });
   PTexto->hide();
 
@@ -136,7 +143,10 @@ void PantallaMenu::CreaBotones() {
                        Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
     // The caption passes its clicks on to its button.
     LbCmdA[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(CmdMenu[i], &CuadroImagen::pulsado, this, [this, i] { emit entradaElegida(i); });
+    connect(CmdMenu[i], &CuadroImagen::pulsado, this, [this, i] {
+      TomaTDNI2();
+      emit entradaElegida(i);
+    });
   }
 }
 
@@ -202,11 +212,21 @@ void PantallaMenu::PintaCaras(int elegido) {
   for (int i = 0; i <= 9; ++i) CmdMenu[i]->ponImagen(i == elegido ? "Boton2" : "Boton");
 }
 
-void PantallaMenu::ColocaLogos(const QList<TablaModulos::Lugar>& lugares, const TablaModulos& modulos) {
+int PantallaMenu::ValorTexto() const { return HSTexto->value(); }
+
+void PantallaMenu::EnfocaEntra() {
+  if (Entra->isVisible()) Entra->setFocus();
+}
+
+void PantallaMenu::MuestraLogos() {
+  ColocaLogos(suite_.Modulos.ColocaLogos(izquierda(Nuevo), arriba(Nuevo), alto(Nuevo)));
+}
+
+void PantallaMenu::ColocaLogos(const QList<TablaModulos::Lugar>& lugares) {
   for (int i = 1; i <= TablaModulos::kUltModulo; ++i) LogoPrograma[i]->hide();
   for (const TablaModulos::Lugar& l : lugares) {
     ponRect(LogoPrograma[l.fila], l.Left, l.Top, l.Lado, l.Lado);
-    LbProg[l.fila]->setText(Texto1252::aUnicode(modulos.ProgramasModulo[l.fila]));
+    LbProg[l.fila]->setText(Texto1252::aUnicode(suite_.Modulos.ProgramasModulo[l.fila]));
     LbProg[l.fila]->adjustSize();
     ponLugar(LbProg[l.fila], l.LeftNombre, l.TopNombre);
     LogoPrograma[l.fila]->show();
@@ -228,7 +248,12 @@ void PantallaMenu::PonFecha(const QByteArray& hoy) {
 }
 
 void PantallaMenu::PonTDNI2(const QByteArray& id) { TDNI2->setText(Texto1252::aUnicode(id)); }
-QByteArray PantallaMenu::TextoTDNI2() const { return Texto1252::desdeUnicode(TDNI2->text()); }
+
+void PantallaMenu::TomaTDNI2() {
+  actual_.IDActual = Texto1252::desdeUnicode(TDNI2->text());
+  // The ID boxes show what the menu took.
+  actual_.AnunciaPaciente();
+}
 
 void PantallaMenu::paintEvent(QPaintEvent* ev) {
   QWidget::paintEvent(ev);
@@ -242,7 +267,10 @@ void PantallaMenu::paintEvent(QPaintEvent* ev) {
 
 void PantallaMenu::mousePressEvent(QMouseEvent* ev) {
   // Only a press on the screen itself, not on one of its captions.
-  if (!childAt(ev->position().toPoint())) emit clicLibre();
+  if (!childAt(ev->position().toPoint())) {
+    emit clicLibre();
+    Entra->setFocus();
+  }
   QWidget::mousePressEvent(ev);
 }
 
@@ -250,6 +278,7 @@ bool PantallaMenu::eventFilter(QObject* objeto, QEvent* ev) {
   if (objeto == Entra && ev->type() == QEvent::KeyPress) {
     const QString t = static_cast<QKeyEvent*>(ev)->text();
     if (t.size() == 1 && t[0] >= u'0' && t[0] <= u'9') {
+      TomaTDNI2();
       emit entradaElegida(t[0].unicode() - u'0');
       return true;
     }
@@ -259,26 +288,30 @@ bool PantallaMenu::eventFilter(QObject* objeto, QEvent* ev) {
     if (ev->type() == QEvent::KeyPress) {
       const int k = static_cast<QKeyEvent*>(ev)->key();
       if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-        emit tdni2Intro();
+        emit tdni2Intro(Texto1252::desdeUnicode(TDNI2->text()));
         return true;
       }
       if (k == Qt::Key_Escape) {
-        emit tdni2Escape();
+        TDNI2->clear();
+        actual_.IDActual.clear();
         return true;
       }
     } else if (ev->type() == QEvent::FocusOut) {
       // Leaving the box for another control of the window; not a switch to another window.
       const Qt::FocusReason r = static_cast<QFocusEvent*>(ev)->reason();
-      if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) emit tdni2PierdeFoco();
+      if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+        emit tdni2PierdeFoco(Texto1252::desdeUnicode(TDNI2->text()));
     }
     return false;
   }
   if ((objeto == Titulo || objeto == Label10) && ev->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(ev)->button() == Qt::LeftButton) {
-    if (objeto == Titulo)
+    if (objeto == Titulo) {
       PTexto->setVisible(!PTexto->isVisible());
-    else
+    } else {
+      TDNI2->clear();
       emit nuevoPulsado();
+    }
     return true;
   }
   if ((objeto == Titulo || objeto == Label10) && ev->type() == QEvent::MouseButtonPress) return true;

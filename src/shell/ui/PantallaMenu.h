@@ -6,7 +6,8 @@
 #include <array>
 
 #include "shell/DisenoMenu.h"
-#include "shell/TablaModulos.h"
+#include "shell/PacienteYDoctor.h"
+#include "shell/SuiteInstalada.h"
 
 class CuadroImagen;
 class QLabel;
@@ -16,25 +17,56 @@ class QScrollBar;
 // The main menu screen FrmMenu: the ID box, the new-patient button, the logged user, the
 // title with its text-size panel, the help button, the date, the ten menu buttons and the
 // module logos. It lays itself out from MuestraMenu's numbers and signals what is chosen;
-// the window decides what follows.
+// the window decides what follows. Its ID box shows the current patient's ID and hands
+// what is typed in it to the current patient before it signals; its user caption shows
+// the logged-in user.
 class PantallaMenu : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PantallaMenu(QWidget* padre);
+  PantallaMenu(const SuiteInstalada& suite, PacienteYDoctor& actual, QWidget* padre);
 
   // LbCmdA(0)'s size in twips once its caption has the given font size.
   QSizeF MideRotulo(double tamLetra, const QByteArray& etiqueta) const;
+  int ValorTexto() const;  // the text-size bar HSTexto
   void Aplica(const DisenoMenu::Disposicion& d, const QList<QByteArray>& etiquetas, const QColor& fondo);
   // Boton on every button, Boton2 on the chosen one (-1: none).
   void PintaCaras(int elegido);
-  void ColocaLogos(const QList<TablaModulos::Lugar>& lugares, const TablaModulos& modulos);
+  // The logos of the modules found beside ZEL_Test, in one column below Nuevo.
+  void MuestraLogos();
   void OcultaNombresModulo();
-  void PonDoctor(const QByteArray& rotulo);
   void PonFecha(const QByteArray& hoy);
-  void PonTDNI2(const QByteArray& id);
-  QByteArray TextoTDNI2() const;
+  // The key catcher Entra takes the focus when it is shown.
+  void EnfocaEntra();
 
+ signals:
+  void entradaElegida(int entrada);
+  void nuevoPulsado();
+  void ayudaPulsada();
+  void clicLibre();
+  void logoPulsado(int fila);
+  // Enter in the ID box, and the box left for another control, with the box's text.
+  void tdni2Intro(const QByteArray& texto);
+  void tdni2PierdeFoco(const QByteArray& texto);
+  void tamanoTextoCambiado();
+
+ protected:
+  void paintEvent(QPaintEvent* ev) override;
+  void mousePressEvent(QMouseEvent* ev) override;
+  bool eventFilter(QObject* objeto, QEvent* ev) override;
+
+ private:
+  void CreaCabecera();
+  void CreaBotones();
+  void CreaLogos();
+  void ColocaLogos(const QList<TablaModulos::Lugar>& lugares);
+  void PonDoctor(const QByteArray& rotulo);
+  void PonTDNI2(const QByteArray& id);
+  // The ID box's text becomes the current ID.
+  void TomaTDNI2();
+
+  const SuiteInstalada& suite_;
+  PacienteYDoctor& actual_;
   QLineEdit* TDNI2 = nullptr;
   QLineEdit* Entra = nullptr;
   QLabel* Tdoctor = nullptr;
@@ -51,27 +83,6 @@ class PantallaMenu : public QWidget {
   std::array<QLabel*, 10> LbCmdA{};
   std::array<CuadroImagen*, TablaModulos::kUltModulo + 1> LogoPrograma{};
   std::array<QLabel*, TablaModulos::kUltModulo + 1> LbProg{};
-
- signals:
-  void entradaElegida(int entrada);
-  void nuevoPulsado();
-  void ayudaPulsada();
-  void clicLibre();
-  void logoPulsado(int fila);
-  void tdni2Intro();
-  void tdni2Escape();
-  void tdni2PierdeFoco();
-
- protected:
-  void paintEvent(QPaintEvent* ev) override;
-  void mousePressEvent(QMouseEvent* ev) override;
-  bool eventFilter(QObject* objeto, QEvent* ev) override;
-
- private:
-  void CreaCabecera();
-  void CreaBotones();
-  void CreaLogos();
-
   CuadroImagen* PID0_ = nullptr;
   CuadroImagen* Image1_ = nullptr;
   DisenoMenu::Rect escudo_;

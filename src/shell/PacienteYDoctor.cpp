@@ -1,0 +1,6 @@
+#include "shell/PacienteYDoctor.h"
+
+void PacienteYDoctor::AnunciaPaciente() {
+  mostrado_ = IDActual;
+  emit pacienteCambiado(IDActual);
+}

@@ -1,0 +1,92 @@
+#include "shell/ui/PantallaPreferencias.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "shell/ui/Colocacion.h"
+#include "shell/ui/CuadroImagen.h"
+#include "shell/ui/PanelColores.h"
+#include "shell/ui/PanelDeslizador.h"
+#include "shell/ui/PanelSonidos.h"
+#include "shell/ui/PanelTamano.h"
+#include "shell/ui/Piezas.h"
+#include "shell/ui/VistaCampo.h"
+
+using namespace Colocacion;
+using Piezas::botonImagen;
+
+PantallaPreferencias::PantallaPreferencias(const SuiteInstalada& suite, PreferenciasZEL& preferencias,
+                                           const TextosZEL& textos, QWidget* padre)
+    : QWidget(padre) {
+  setObjectName("PantallaPreferencias");
+
+  Gestion = new QWidget(this);
+  Gestion->setObjectName("Gestion");
+  ponRect(Gestion, 80, 240, DisenoMenu::kAnchoFrmID, DisenoPreferencias::kAltoGestion);
+  LabelPrefe = Piezas::titulo(Gestion, "LabelPrefe", QStringLiteral("Preferencias"));
+  LabelPrefe->installEventFilter(this);
+  CmdGrabaComandos = new QPushButton(QStringLiteral("Graba Comandos"), Gestion);
+  CmdGrabaComandos->setObjectName("CmdGrabaComandos");
+  ponRect(CmdGrabaComandos, 5040, 90, 1935, 435);
+  CmdGrabaComandos->hide();
+  connect(CmdGrabaComandos, &QPushButton::clicked, this, &PantallaPreferencias::grabaComandos);
+
+  FrmID = Piezas::panel(this, "FrmID");
+  ponRect(FrmID, 240, 860, DisenoMenu::kAnchoFrmID, 6000);
+  Botones2 = Piezas::panel(FrmID, "Botones2");
+  ponRect(Botones2, 0, 240, DisenoMenu::kAnchoBotones2, DisenoMenu::kAltoBotones);
+  CmdAyudaP = botonImagen(Botones2, "CmdAyudaP", "ImgAyuda0", DisenoMenu::kAnchoBotones2 - 2 * 855);
+  CmdValeP = botonImagen(Botones2, "CmdValeP", "ImgVale0", DisenoMenu::kAnchoBotones2 - 855);
+
+  FrmPrefe = Piezas::panel(this, "FrmPrefe");
+  colores_ = new PanelColores(suite, preferencias, textos, FrmPrefe);
+  tamano_ = new PanelTamano(suite, preferencias, textos, FrmPrefe);
+  campo_ = new VistaCampo(preferencias, this);
+  deslizador_ = new PanelDeslizador(preferencias, textos, this);
+  sonidos_ = new PanelSonidos(suite, preferencias, textos, this);
+
+  connect(CmdValeP, &CuadroImagen::pulsado, this, [this] {
+    CmdGrabaComandos->hide();
+    emit vuelveMenu();
+  });
+  connect(CmdAyudaP, &CuadroImagen::pulsado, this, [this] { emit ayudaPulsada(4); });
+  hide();
+}
+
+void PantallaPreferencias::Coloca(const DisenoMenu::Disposicion& d) { menu_ = d; }
+
+void PantallaPreferencias::MuestraPreferencias(double anchoForm, double altoForm) {
+  const DisenoPreferencias::Disposicion d =
+      DisenoPreferencias::MuestraPreferencias(menu_, anchoForm, altoForm);
+  setGeometry(parentWidget()->rect());
+  ponRect(Gestion, d.Gestion);
+  ponRect(FrmID, d.FrmID);
+  ponLugar(Botones2, d.LeftBotones2, d.TopBotones);
+  ponRect(FrmPrefe, d.FrmPrefe);
+  deslizador_->Abre(d);
+  sonidos_->Abre(d);
+  colores_->Abre(d);
+  tamano_->Abre(d);
+  CmdGrabaComandos->hide();
+  for (QWidget* w : {Gestion, static_cast<QWidget*>(LabelPrefe), static_cast<QWidget*>(FrmID),
+                     static_cast<QWidget*>(Botones2), static_cast<QWidget*>(FrmPrefe)})
+    w->show();
+  campo_->Abre(d);
+  show();
+}
+
+void PantallaPreferencias::MarcaComandosGrabados() {
+  ponFondo(CmdGrabaComandos, QColor(255, 255, 192));
+  CmdGrabaComandos->repaint();
+}
+
+bool PantallaPreferencias::eventFilter(QObject* objeto, QEvent* ev) {
+  if (objeto == LabelPrefe && ev->type() == QEvent::MouseButtonPress) {
+    const auto* m = static_cast<QMouseEvent*>(ev);
+    CmdGrabaComandos->setVisible(m->button() == Qt::LeftButton && m->modifiers() == Qt::ControlModifier);
+    return true;
+  }
+  return QWidget::eventFilter(objeto, ev);
+}

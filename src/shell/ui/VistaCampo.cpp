@@ -1,0 +1,15 @@
+#include "shell/ui/VistaCampo.h"
+
+#include "shell/ui/Colocacion.h"
+
+using namespace Colocacion;
+
+VistaCampo::VistaCampo(const PreferenciasZEL& preferencias, QWidget* pantalla)
+    : QWidget(pantalla), preferencias_(preferencias) {
+  setObjectName("Campo");
+}
+
+void VistaCampo::Abre(const DisenoPreferencias::Disposicion& d) {
+  ponRect(this, d.Campo);
+  show();
+}
