@@ -74,3 +74,24 @@ TEST(Cifrado, BloqueDanadoNoDaClave) {
   for (const QByteArray& b : {QByteArray(), QByteArray("corto"), QByteArray(13, 'A'), QByteArray(13, 'z')})
     EXPECT_EQ(ExtraeClave(b), "") << b.constData();
 }
+
+// Bytes that stored registers, doctors files and journals already hold: a change of the
+// key, of the character table or of the PIN block's layout makes every one of them
+// unreadable, and shows here first.
+TEST(Cifrado, VectoresConocidos) {
+  const struct {
+    QByteArray claro, guardado;
+  } textos[] = {
+      {"Ana P\xe9rez, 3\xba-B", QByteArray::fromHex("4679642955f4756d8037243bbf3845")},
+      {"D1", "I<"},
+      {"A12", "F<5"},
+  };
+  for (const auto& t : textos) {
+    EXPECT_EQ(CifraTexto(t.claro), t.guardado) << t.claro.constData();
+    EXPECT_EQ(DescifraTexto(t.guardado), t.claro) << t.claro.constData();
+  }
+  const struct {
+    QByteArray bloque, clave;
+  } bloques[] = {{"DS<l:J\\mFEJhn", "7a7B"}, {"EMz6=6<`FjlaZ", "1234"}};
+  for (const auto& b : bloques) EXPECT_EQ(ExtraeClave(b.bloque), b.clave) << b.bloque.constData();
+}

@@ -20,9 +20,9 @@ TEST(DiarioCambios, RegistroDeAltaSeAnade) {
   ASSERT_TRUE(d.GrabaCambio());
   Reloj::usaDelSistema();
 
-  const QByteArray esperado = "\"2024-03-05\",\"09h05m\",1,7,\"" + Cifrado::CifraTexto("A12") + "\",\"" +
-                              Cifrado::CifraTexto("Ana") + "\",\"\"\r\n" +
-                              "\"2024-03-05\",\"23h59m\",5,0,\"" + Cifrado::CifraTexto("A12") + "\",\"" +
-                              Cifrado::CifraTexto("Ana") + "\",\"\"\r\n";
+  // The stored bytes, written out: "A12" and "Ana" scrambled are "F<5" and "Fyd".
+  const QByteArray esperado =
+      "\"2024-03-05\",\"09h05m\",1,7,\"F<5\",\"Fyd\",\"\"\r\n"
+      "\"2024-03-05\",\"23h59m\",5,0,\"F<5\",\"Fyd\",\"\"\r\n";
   EXPECT_EQ(s.lee("Cam-2024-03"), esperado);
 }
