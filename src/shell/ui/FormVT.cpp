@@ -67,6 +67,12 @@ FormVT::FormVT(const QString& raiz, QWidget* padre) : QWidget(padre) {
   Form_Load(raiz);
 }
 
+FormVT::~FormVT() {
+  // The screens work on the services, which are members: they go first, so that nothing a
+  // closing control still signals (a box losing its focus) reaches a service already gone.
+  qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
 void FormVT::Conecta() {
   connect(menu_, &PantallaMenu::entradaElegida, this, &FormVT::EjecutaMenu);
   connect(menu_, &PantallaMenu::nuevoPulsado, this, &FormVT::AbreNuevoDesdeMenu);
@@ -248,6 +254,7 @@ void FormVT::AplicaIdioma() {
   s_.Textos.CargaTextos(s_.Suite.Carpetas.DirPref, s_.Suite.Carpetas.RutaProgramas,
                         s_.Preferencias.Compartidos.NIdioma, s_.Preferencias.Compartidos.Pulgadas);
   AplicaRotulos();
+  preferencias_->NombraComponentes();
   s_.Diapositivas.DiapositivasCargadas = true;
   ayuda_->CargaDiapositivas(s_.Diapositivas.CargaDiapositivas(s_.Textos.RutaAyuda));
   QApplication::restoreOverrideCursor();

@@ -26,6 +26,7 @@ class FormVT : public QWidget {
 
  public:
   explicit FormVT(const QString& raiz, QWidget* padre = nullptr);
+  ~FormVT() override;
 
   ServiciosZEL& servicios() { return s_; }
   const Resultado& errorFatal() const { return fatal_; }

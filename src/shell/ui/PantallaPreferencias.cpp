@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "shell/DisenoDeslizador.h"
 #include "shell/ui/Colocacion.h"
 #include "shell/ui/CuadroImagen.h"
 #include "shell/ui/PanelColores.h"
@@ -44,8 +45,9 @@ PantallaPreferencias::PantallaPreferencias(const SuiteInstalada& suite, Preferen
   colores_ = new PanelColores(suite, preferencias, textos, FrmPrefe);
   tamano_ = new PanelTamano(suite, preferencias, textos, FrmPrefe);
   campo_ = new VistaCampo(preferencias, this);
-  deslizador_ = new PanelDeslizador(preferencias, textos, this);
+  deslizador_ = new PanelDeslizador(preferencias, textos, colores_->Nombres(), this);
   sonidos_ = new PanelSonidos(suite, preferencias, textos, this);
+  Conecta();
 
   connect(CmdValeP, &CuadroImagen::pulsado, this, [this] {
     CmdGrabaComandos->hide();
@@ -64,11 +66,13 @@ void PantallaPreferencias::MuestraPreferencias(double anchoForm, double altoForm
   ponRect(Gestion, d.Gestion);
   ponRect(FrmID, d.FrmID);
   ponLugar(Botones2, d.LeftBotones2, d.TopBotones);
-  ponRect(FrmPrefe, d.FrmPrefe);
+  d_ = d;
   deslizador_->Abre(d);
   sonidos_->Abre(d);
-  colores_->Abre(d);
+  // The panel is as high as the frames of the colour mode shown.
+  ponRect(FrmPrefe, d.FrmPrefe.Left, d.FrmPrefe.Top, d.FrmPrefe.Width, colores_->Abre(d));
   tamano_->Abre(d);
+  colores_->PintaMuestras();
   CmdGrabaComandos->hide();
   for (QWidget* w : {Gestion, static_cast<QWidget*>(LabelPrefe), static_cast<QWidget*>(FrmID),
                      static_cast<QWidget*>(Botones2), static_cast<QWidget*>(FrmPrefe)})
@@ -76,6 +80,48 @@ void PantallaPreferencias::MuestraPreferencias(double anchoForm, double altoForm
   campo_->Abre(d);
   show();
 }
+
+void PantallaPreferencias::Conecta() {
+  // The slider opens below the anaglyph frames for a colour, centred on the panel.
+  const auto lugarPrefe = [this] {
+    return DisenoDeslizador::LugarPrefe(
+        {izquierda(FrmPrefe), arriba(FrmPrefe), ancho(FrmPrefe), alto(FrmPrefe)}, d_.FrmAnaglifo,
+        d_.FrmDesliza);
+  };
+  connect(colores_, &PanelColores::prefeClic, this, [this, lugarPrefe](int i) {
+    sonidos_->hide();
+    deslizador_->AbrePrefe(i, lugarPrefe());
+  });
+  connect(colores_, &PanelColores::juntosClic, this, [this, lugarPrefe](int g) {
+    sonidos_->hide();
+    deslizador_->AbreGrupo(g, lugarPrefe());
+  });
+  connect(colores_, &PanelColores::ocultaDeslizador, this, [this](bool tambienSonidos) {
+    deslizador_->hide();
+    if (tambienSonidos) sonidos_->hide();
+  });
+  connect(colores_, &PanelColores::altoFrmPrefe, this,
+          [this](double h) { ponRect(FrmPrefe, izquierda(FrmPrefe), arriba(FrmPrefe), ancho(FrmPrefe), h); });
+  connect(colores_, &PanelColores::cajaEditada, this, [this] {
+    colores_->PintaMuestras();
+    DibujaCampo();
+  });
+  connect(colores_, &PanelColores::introEnCaja, this, [this] {
+    colores_->PintaMuestras();
+    DibujaCampo();
+  });
+  connect(colores_, &PanelColores::redibuja, this, &PantallaPreferencias::DibujaCampo);
+  connect(deslizador_, &PanelDeslizador::prefeEscrita, this, [this](const QList<int>& cajas) {
+    colores_->MuestraCajas(cajas);
+    colores_->PintaMuestras();
+    DibujaCampo();
+  });
+  tamano_->installEventFilter(this);
+}
+
+void PantallaPreferencias::NombraComponentes() { colores_->NombraComponentes(); }
+
+void PantallaPreferencias::DibujaCampo() { campo_->update(); }
 
 void PantallaPreferencias::MarcaComandosGrabados() {
   ponFondo(CmdGrabaComandos, QColor(255, 255, 192));
@@ -86,6 +132,11 @@ bool PantallaPreferencias::eventFilter(QObject* objeto, QEvent* ev) {
   if (objeto == LabelPrefe && ev->type() == QEvent::MouseButtonPress) {
     const auto* m = static_cast<QMouseEvent*>(ev);
     CmdGrabaComandos->setVisible(m->button() == Qt::LeftButton && m->modifiers() == Qt::ControlModifier);
+    return true;
+  }
+  if (objeto == tamano_ && ev->type() == QEvent::MouseButtonDblClick) {
+    if (const double h = colores_->Frame5_DblClick(arriba(deslizador_), alto(deslizador_)); h > 0)
+      ponRect(FrmPrefe, izquierda(FrmPrefe), arriba(FrmPrefe), ancho(FrmPrefe), h);
     return true;
   }
   return QWidget::eventFilter(objeto, ev);

@@ -32,6 +32,8 @@ class PantallaPreferencias : public QWidget {
   // The places of the last menu layout, which the screen takes when it opens.
   void Coloca(const DisenoMenu::Disposicion& d);
   void MuestraPreferencias(double anchoForm, double altoForm);
+  // The colour titles of the slider from the captions of the language now shown.
+  void NombraComponentes();
   // The export button turns light yellow once the file is written.
   void MarcaComandosGrabados();
 
@@ -45,7 +47,11 @@ class PantallaPreferencias : public QWidget {
   bool eventFilter(QObject* objeto, QEvent* ev) override;
 
  private:
+  void Conecta();
+  void DibujaCampo();
+
   DisenoMenu::Disposicion menu_;
+  DisenoPreferencias::Disposicion d_;
 
   QWidget* Gestion = nullptr;
   QLabel* LabelPrefe = nullptr;

@@ -1,0 +1,168 @@
+// The colour panel and the value slider on the preferences screen, wired on the offscreen
+// platform: modes, palette picks and copies, the full-window view, typed components, the
+// slider opened from a box and dragged with real mouse events.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "VentanaPrueba.h"
+#include "platform/interfaz/Twips.h"
+
+namespace {
+
+class PanelColoresTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    v.escribePreferencias();
+    v.arranca();
+    v.clic("CmdMenu(1)");
+    v.teclea("Clave(0)", "1234");
+    ASSERT_TRUE(v.hijo("FrmPrefe")->isVisible());
+  }
+  Preferencias& p() { return v.e().Preferencias.Valores; }
+  QString caja(int i) { return v.hijo<QLineEdit>(QStringLiteral("Prefe(%1)").arg(i))->text(); }
+  QColor fondo(const QString& nombre) { return v.hijo(nombre)->palette().color(QPalette::Window); }
+  bool visible(const QString& nombre) { return v.hijo(nombre)->isVisible(); }
+  // The knob dragged by dx pixels with real mouse events, grabbed at its middle.
+  void arrastra(int dx, int pasos = 4) {
+    QWidget* k = v.hijo("Deslizador");
+    const QPoint c = k->rect().center();
+    QTest::mousePress(k, Qt::LeftButton, {}, c);
+    for (int i = 1; i <= pasos; ++i) {
+      // Each move is taken from where the knob stands now, as the mouse stays on it.
+      QTest::mouseMove(k, c + QPoint(dx / pasos, 0));
+    }
+    QTest::mouseRelease(k, Qt::LeftButton, {}, k->rect().center());
+  }
+
+  VentanaPrueba v;
+};
+
+}  // namespace
+
+TEST_F(PanelColoresTest, CadaModoMuestraSusMarcos) {
+  EXPECT_TRUE(visible("FrmNormal"));
+  EXPECT_TRUE(visible("FrmColorNormal"));
+  EXPECT_FALSE(v.hijo("OptAna(0)")->isEnabled());
+  v.clic("OptColor(1)");
+  EXPECT_TRUE(p().ModoAnaglifo);
+  EXPECT_TRUE(visible("FrmAnaglifo"));
+  EXPECT_FALSE(visible("FrmColorNormal"));
+  EXPECT_TRUE(v.hijo("OptAna(0)")->isEnabled());
+  v.clic("OptAna(0)");
+  EXPECT_TRUE(visible("FrmAnaSuma"));
+  EXPECT_FALSE(visible("FrmAnaglifo"));
+  v.clic("OptColor(2)");
+  EXPECT_TRUE(visible("FrmSyntonic"));
+  EXPECT_TRUE(visible("ColorSyntonic"));
+  EXPECT_FALSE(visible("FrmAnaSuma"));
+  EXPECT_TRUE(p().ModoAnaglifo) << "the preview keeps the anaglyph colours";
+  EXPECT_EQ(v.hijo<QLabel>("LbSyn(1)")->text(), "d");
+  EXPECT_EQ(fondo("ColSyn(1)"), QColor(255, 204, 0));
+}
+
+TEST_F(PanelColoresTest, ColorDeLaPaletaPasaAlTextoYSeVe) {
+  v.clic("FrmColNor(2)");
+  EXPECT_EQ(caja(25), "240") << "no pick, no copy";
+  EXPECT_FALSE(v.hijo("CmdVerNor")->isEnabled());
+  v.clic("ColNor(17)");
+  EXPECT_TRUE(visible("ShN"));
+  EXPECT_EQ(v.hijo("ShN")->geometry(), v.hijo("ColNor(17)")->geometry());
+  v.clic("PFC(7)");
+  EXPECT_EQ(caja(25), "255");
+  EXPECT_EQ(caja(26), "0");
+  EXPECT_EQ(caja(27), "0");
+  EXPECT_EQ(fondo("PFC(7)"), QColor(255, 0, 0));
+  EXPECT_FALSE(visible("ShN"));
+  v.clic("PFC(2)");  // an anaglyph swatch is no target
+  v.clic("FrmColNor(1)");
+  EXPECT_EQ(caja(22), "0") << "a second target without a new pick";
+
+  ASSERT_TRUE(v.hijo("CmdVerNor")->isEnabled());
+  v.clic("CmdVerNor");
+  QWidget* vista = v.hijo("Syntonic");
+  ASSERT_TRUE(vista->isVisible());
+  EXPECT_EQ(vista->geometry(), v.f().rect());
+  EXPECT_EQ(vista->palette().color(QPalette::Window), QColor(255, 0, 0));
+  v.clic("Syntonic");
+  EXPECT_FALSE(vista->isVisible());
+}
+
+TEST_F(PanelColoresTest, ColorDeSyntonicPasaASusCajas) {
+  v.clic("OptColor(2)");
+  v.clic("ColSyn(8)");
+  EXPECT_TRUE(visible("ShS"));
+  v.clic("FrmSyn(3)");
+  EXPECT_EQ(caja(37), "204");
+  EXPECT_EQ(caja(38), "0");
+  EXPECT_EQ(caja(39), "204");
+  EXPECT_EQ(fondo("PFS(3)"), QColor(204, 0, 204));
+}
+
+TEST_F(PanelColoresTest, ComponenteTecleadoQuedaEntre0Y255) {
+  struct Caso {
+    QString texto, queda;
+  };
+  for (const Caso& k : {Caso{"300", "255"}, Caso{"-7", "0"}, Caso{"azul", "0"}, Caso{"12.5", "12"}}) {
+    QLineEdit* c = v.hijo<QLineEdit>("Prefe(24)");
+    c->setFocus();
+    c->selectAll();
+    QTest::keyClicks(c, k.texto);
+    QTest::keyClick(c, Qt::Key_Return);
+    EXPECT_EQ(c->text(), k.queda);
+    EXPECT_EQ(p().Prefe[24], k.queda.toLatin1());
+  }
+}
+
+TEST_F(PanelColoresTest, DeslizadorSeArrastraYSeAcotaEnLosExtremos) {
+  v.clic("Prefe(25)");
+  QWidget* frm = v.hijo("FrmDesliza");
+  ASSERT_TRUE(frm->isVisible());
+  EXPECT_EQ(v.hijo<QLabel>("Label14")->text(), "Normal - Texto - R");
+  EXPECT_EQ(v.hijo<QLabel>("TexMax(1)")->text(), "255");
+  const int antes = caja(25).toInt();
+  arrastra(-40);
+  const int despues = caja(25).toInt();
+  EXPECT_LT(despues, antes);
+  EXPECT_EQ(p().Prefe[25], caja(25).toLatin1());
+  EXPECT_EQ(fondo("PFC(7)").red(), despues);
+  arrastra(-2000, 10);
+  EXPECT_EQ(caja(25), "0");
+  QWidget* knob = v.hijo("Deslizador");
+  QWidget* pista = v.hijo("LinTrab");
+  EXPECT_NEAR(knob->geometry().center().x(), pista->geometry().left(), 1);
+  arrastra(3000, 10);
+  EXPECT_EQ(caja(25), "255");
+  EXPECT_NEAR(knob->geometry().center().x(), pista->geometry().right(), 2);
+  v.clic("DatMas");
+  EXPECT_EQ(caja(25), "255");
+  v.clic("DatMenos");
+  EXPECT_EQ(caja(25), "254");
+}
+
+TEST_F(PanelColoresTest, GrupoDelAnaglifoSeMueveJunto) {
+  v.clic("OptColor(1)");
+  v.clic("OptAna(0)");
+  v.clic("LblJuntos(4)");  // additive red filter: 140, 26, 26
+  EXPECT_EQ(v.hijo<QLabel>("Label14")->text().endsWith(" - G+B"), true);
+  v.clic("DatMas");
+  EXPECT_EQ(caja(16), "140");
+  EXPECT_EQ(caja(17), "27");
+  EXPECT_EQ(caja(18), "27");
+  arrastra(60);
+  EXPECT_GT(caja(17).toInt(), 27);
+  EXPECT_EQ(caja(17), caja(18));
+  EXPECT_EQ(caja(16), "140");
+}
+
+TEST_F(PanelColoresTest, ElegirModoCierraElDeslizador) {
+  v.clic("OptColor(1)");
+  v.clic("LblP(8)");
+  ASSERT_TRUE(visible("FrmDesliza"));
+  EXPECT_EQ(v.hijo<QLabel>("Label14")->text(), "Anaglifo sustractivo - Rojo - G");
+  v.clic("OptColor(0)");
+  EXPECT_FALSE(visible("FrmDesliza"));
+}
