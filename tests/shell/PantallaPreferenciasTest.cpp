@@ -16,7 +16,8 @@ TEST(PantallaPreferencias, DisposicionDeSusMarcos) {
   EXPECT_FALSE(v.hijo("PantallaGestion")->isVisible());
   EXPECT_EQ(pantalla->findChild<QWidget*>("FrmID")->geometry(), Twips::rectangulo(40, 860, 7215, 9700));
   EXPECT_EQ(v.hijo("Botones2")->pos(), Twips::rectangulo(1680, 240, 0, 0).topLeft());
-  EXPECT_EQ(v.hijo("FrmPrefe")->geometry(), Twips::rectangulo(7375, 120, 11585, 10440));
+  // As high as the normal mode's frames: the palette below the slider's place, and 240 below it.
+  EXPECT_EQ(v.hijo("FrmPrefe")->geometry(), Twips::rectangulo(7375, 120, 11585, 6765 + 1695 + 1935 + 240));
   EXPECT_EQ(v.hijo("Frame4")->geometry(), Twips::rectangulo(240, 960, 5415, 1335));
   EXPECT_EQ(v.hijo("Frame5")->geometry(), Twips::rectangulo(240, 2415, 5415, 1455));
   EXPECT_EQ(v.hijo("Campo")->geometry(), Twips::rectangulo(240, 2380, 6935, 7940));
