@@ -1,0 +1,156 @@
+// ZEL_Test's start as a whole process, from its start until the first frame of the menu,
+// against the floor of an empty maximised Qt window, in the same run; and the resident
+// memory of both at that frame. The suite is installed from this build into a temporary
+// folder and started once before measuring, so that the measured starts are not first runs.
+//
+// Run it on the screen it is meant for (xvfb-run, or a desktop); without a display it uses
+// the offscreen platform.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Medida {
+  double ms = 0;
+  double MiB = 0;
+};
+
+// Starts the program with the probe preloaded and waits for its line; the process ends
+// itself right after writing it.
+bool mide(const QString& programa, const char* objeto, Medida& m) {
+  int tubo[2];
+  if (pipe2(tubo, O_CLOEXEC) != 0) return false;
+  std::vector<QByteArray> entorno;
+  for (char** e = environ; *e; ++e) {
+    const QByteArray v(*e);
+    if (!v.startsWith("LD_PRELOAD=") && !v.startsWith("ZEL_SONDA_")) entorno.push_back(v);
+  }
+  entorno.push_back("LD_PRELOAD=" ZEL_SONDA);
+  entorno.push_back(QByteArray("ZEL_SONDA_OBJETO=") + objeto);
+  entorno.push_back("ZEL_SONDA_FD=" + QByteArray::number(tubo[1]));
+  std::vector<char*> envp;
+  for (QByteArray& v : entorno) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  QByteArray ruta = programa.toLocal8Bit();
+  char* argv[] = {ruta.data(), nullptr};
+
+  posix_spawn_file_actions_t acciones;
+  posix_spawn_file_actions_init(&acciones);
+  // The probe's descriptor stays open in the child; every other one closes at exec.
+  posix_spawn_file_actions_adddup2(&acciones, tubo[1], tubo[1]);
+  QElapsedTimer reloj;
+  reloj.start();
+  pid_t pid = 0;
+  const int r = posix_spawn(&pid, ruta.constData(), &acciones, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&acciones);
+  close(tubo[1]);
+  if (r != 0) {
+    close(tubo[0]);
+    return false;
+  }
+  QByteArray linea;
+  char c = 0;
+  while (read(tubo[0], &c, 1) == 1 && c != '\n') linea += c;
+  m.ms = static_cast<double>(reloj.nsecsElapsed()) / 1e6;
+  close(tubo[0]);
+  int estado = 0;
+  waitpid(pid, &estado, 0);
+  if (!linea.startsWith("SONDA ")) {
+    fprintf(stderr, "%s: no first frame (status %d)\n", ruta.constData(), estado);
+    return false;
+  }
+  m.MiB = linea.mid(6).toDouble() / 1024.0;
+  return true;
+}
+
+// A display server under load now and then refuses a connection that follows the end of
+// another client at once; such a start never reaches its frame and is made again.
+bool mideConReintento(const QString& programa, const char* objeto, Medida& m) {
+  for (int intento = 0; intento < 3; ++intento)
+    if (mide(programa, objeto, m)) return true;
+  return false;
+}
+
+struct Suite {
+  QTemporaryDir dir;
+  bool lista = false;
+  QString error;
+
+  Suite() {
+    const int r = QProcess::execute(QStringLiteral(ZEL_CMAKE),
+                                    {"--install", QStringLiteral(ZEL_BINARIOS), "--prefix", dir.path()});
+    if (r != 0) {
+      error = "the suite could not be installed";
+      return;
+    }
+    // The first run writes its files; the measured starts are ordinary ones.
+    Medida m;
+    lista = mideConReintento(programa(), "FrmMenu", m);
+    if (!lista) error = "ZEL_Test did not reach the menu";
+  }
+  QString programa() const { return dir.path() + "/ZEL_Test"; }
+};
+
+Suite& suite() {
+  static Suite s;
+  return s;
+}
+
+void BM_ArranqueHastaMenu(benchmark::State& estado) {
+  Suite& s = suite();
+  if (!s.lista) {
+    estado.SkipWithError(s.error.toStdString().c_str());
+    return;
+  }
+  double sueloMs = 0, zelMs = 0, sueloMiB = 0, MiB = 0;
+  for (auto _ : estado) {
+    Medida suelo, zel;
+    if (!mideConReintento(QStringLiteral(ZEL_VENTANA_VACIA), "VentanaVacia", suelo) ||
+        !mideConReintento(s.programa(), "FrmMenu", zel)) {
+      estado.SkipWithError("a start did not reach its first frame");
+      return;
+    }
+    estado.SetIterationTime(zel.ms / 1000.0);
+    sueloMs += suelo.ms;
+    zelMs += zel.ms;
+    sueloMiB += suelo.MiB;
+    MiB += zel.MiB;
+  }
+  using benchmark::Counter;
+  const double n = static_cast<double>(estado.iterations());
+  estado.counters["floor_ms"] = Counter(sueloMs / n);
+  estado.counters["ratio"] = Counter(zelMs / sueloMs);
+  estado.counters["MiB"] = Counter(MiB / n);
+  estado.counters["floor_MiB"] = Counter(sueloMiB / n);
+  estado.counters["MiB_ratio"] = Counter(MiB / sueloMiB);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ArranqueHastaMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
