@@ -17,7 +17,10 @@ Resultado lee(const QString& dirPref, Comunes& c, bool ambos) {
     Comunes n = c;
     n.AnchoPantalla = tamanoDeTexto(r.leeTexto());
     n.AltoPantalla = tamanoDeTexto(r.leeTexto());
-    n.Pulgadas = r.leeLogico();
+    if (ambos)
+      n.Pulgadas = r.leeLogico();
+    else
+      r.leeTexto();  // the viewers read this item whatever its kind, and do not use it
     n.NIdioma = r.leeEntero16();
     n.CodigoDoctor = r.leeTexto();
     if (ambos) {

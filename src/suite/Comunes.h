@@ -24,6 +24,7 @@ struct Comunes {
   Resultado GrabaComunes(const QString& dirPref) const;
   // Reads both records; the sizes are texts with the machine's separator.
   Resultado LeeComunes(const QString& dirPref);
-  // Only the first record, as the viewers read it.
+  // Only the first record, as the viewers read it: five items of any kind, of which only
+  // the language number is converted.
   Resultado LeePrimerRegistro(const QString& dirPref);
 };

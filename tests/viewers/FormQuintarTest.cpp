@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -181,4 +182,19 @@ TEST_F(FormQuintarTest, CmdFinCierraLaVentana) {
   auto f = abre();
   QTest::mouseClick(control<QToolButton>(f.get(), "CmdFin"), Qt::LeftButton);
   EXPECT_FALSE(f->isVisible());
+}
+
+// Without its results folder the viewer says which folder it misses, at the listing and
+// at the export, whose workbook then holds only the headers.
+TEST_F(FormQuintarTest, CarpetaDeResultadosQueFalta) {
+  ASSERT_TRUE(QDir(suite.ruta("Resultados/Dispar")).removeRecursively());
+  const QString aviso = "No se encuentra la carpeta de resultados:\n" +
+                        QDir::toNativeSeparators(suite.ruta("Resultados/Dispar"));
+  auto f = abre();
+  EXPECT_EQ(mensajes, QStringList{aviso});
+  EXPECT_EQ(lineas(f.get()).size(), 2);
+  mensajes.clear();
+  QTest::mouseClick(control<QToolButton>(f.get(), "CmdCopia"), Qt::LeftButton);
+  EXPECT_EQ(mensajes, QStringList{aviso});
+  EXPECT_TRUE(suite.existe("ExcelFiles/Dispar(2024-03-05).xls"));
 }

@@ -4,7 +4,8 @@
 
 SuiteVisor::SuiteVisor(int textosGeneral, int textosIdioma, int nIdioma) {
   creaCarpeta("Programas/Exe");
-  creaCarpeta("Resultados/Dispar");
+  for (const char* prueba : {"Dispar", "Vergencias", "AV", "CSF"})
+    creaCarpeta(QStringLiteral("Resultados/") + prueba);
   const QString n = QString::number(nIdioma);
   escribeTabla("General" + n, textosGeneral, "G");
   escribeTabla("Idioma" + n, textosIdioma, "I");

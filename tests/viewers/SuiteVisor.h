@@ -7,7 +7,7 @@
 #include "SuiteTemporal.h"
 
 // A temporary suite laid out for a viewer: the program folder Programas/Exe, the language
-// files and Comunes in Pref, and result files in Resultados/<test>.
+// files and Comunes in Pref, and the four tests' result folders Resultados/<test>.
 class SuiteVisor : public SuiteTemporal {
  public:
   explicit SuiteVisor(int textosGeneral = 310, int textosIdioma = 508, int nIdioma = 0);

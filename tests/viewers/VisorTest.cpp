@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
 
 #include "SuiteVisor.h"
 #include "platform/Ficheros.h"
@@ -73,6 +74,23 @@ TEST(Visor, NumeroDeIdiomaDeComunes) {
   s.escribe("Pref/Comunes", "\"102\",\"57\",#FALSE#,1.5,\"\"\r\n");
   ASSERT_TRUE(v.visor.LeeNIdioma());
   EXPECT_EQ(v.visor.NIdioma, 2);  // halves to even
+}
+
+// Only the language number is converted: the other items of the first record may be of
+// any kind, as other programs of the machine leave them.
+TEST(Visor, ComunesConElementosDeCualquierClase) {
+  SuiteVisor s;
+  VisorPrueba v(s);
+  for (const QByteArray tercero : {"", "#NULL#", "\"no\"", "7", "#TRUE#"}) {
+    s.escribe("Pref/Comunes", "\"102\",\"57\"," + tercero + ",1,\"D1\"\r\n");
+    ASSERT_TRUE(v.visor.LeeNIdioma()) << tercero.constData();
+    EXPECT_EQ(v.visor.NIdioma, 1) << tercero.constData();
+  }
+  s.escribe("Pref/Comunes", "#NULL#,,#NULL#,2,#NULL#\r\n");
+  ASSERT_TRUE(v.visor.LeeNIdioma());
+  EXPECT_EQ(v.visor.NIdioma, 2);
+  s.escribe("Pref/Comunes", "\"102\",\"57\",#FALSE#,\"dos\",\"D1\"\r\n");
+  EXPECT_FALSE(v.visor.LeeNIdioma()) << "the language number must be a number";
 }
 
 TEST(Visor, FicherosDeIdiomaQueNoSirven) {
@@ -204,4 +222,21 @@ TEST(Visor, CarpetaDeResultadosQueNoExiste) {
   v.visor.DirResultados = s.ruta("Resultados/NoHay");
   EXPECT_EQ(v.lista("").size(), 2);
   EXPECT_EQ(v.visor.NumFicheros, 0);
+}
+
+TEST(Visor, CarpetaDeResultadosQueFaltaEnSuIdioma) {
+  for (const int idioma : {0, 1}) {
+    SuiteVisor s(310, 508, idioma);
+    VisorPrueba v(s);
+    ASSERT_TRUE(v.arranca());
+    EXPECT_TRUE(v.visor.HayCarpetaResultados());
+    ASSERT_TRUE(QDir(s.ruta("Resultados/Dispar")).removeRecursively());
+    EXPECT_FALSE(v.visor.HayCarpetaResultados());
+    EXPECT_TRUE(v.lista("").size() == 2 && v.avisos.isEmpty());
+    const QString carpeta = QDir::toNativeSeparators(s.ruta("Resultados/Dispar"));
+    EXPECT_EQ(v.visor.MensajeSinCarpeta(),
+              (idioma == 1 ? QStringLiteral("The results folder cannot be found:\r")
+                           : QStringLiteral("No se encuentra la carpeta de resultados:\r")) +
+                  carpeta);
+  }
 }

@@ -265,6 +265,7 @@ void FormVisor::LlenaListado() {
   textos.reserve(lineas_.size());
   for (const QByteArray& l : lineas_) textos.append(aTexto(l));
   Listado->addItems(textos);
+  if (!visor_.HayCarpetaResultados()) Avisa(visor_.MensajeSinCarpeta());
 }
 
 void FormVisor::ChkSigno_Click() {
@@ -290,6 +291,8 @@ void FormVisor::CmdCopia_Click() {
   Mensaje->MuestraMensaje(visor_.Mensajes[2], visor_.Mensajes[3], PanelMensaje::Cierre::Llamador);
   repaint();
   const QByteArray nombre = TextoDe(Nombre);
+  // The workbook still gets its headers; the message says why it holds no row.
+  if (libro_->filasListado() < 0 && !visor_.HayCarpetaResultados()) Avisa(visor_.MensajeSinCarpeta());
   ExportacionLibro exportacion(visor_, *libro_);
   const Resultado r = exportacion.CmdCopia(
       nombre, TextoDe(ID0), Signo(),

@@ -1,5 +1,7 @@
 #include "viewers/common/Visor.h"
 
+#include <QDir>
+
 #include "platform/Ficheros.h"
 #include "platform/Reloj.h"
 #include "platform/Texto1252.h"
@@ -78,6 +80,14 @@ QByteArray Visor::TextoFalloIdioma() const {
 
 bool Visor::PasaFiltro(const QByteArray& nombre, const QByteArray& ID0) {
   return ID0.isEmpty() || nombre.startsWith(ID0);
+}
+
+bool Visor::HayCarpetaResultados() const { return Ficheros::existeCarpeta(DirResultados); }
+
+QString Visor::MensajeSinCarpeta() const {
+  const QString texto = NIdioma == 1 ? QStringLiteral("The results folder cannot be found:")
+                                     : QStringLiteral("No se encuentra la carpeta de resultados:");
+  return texto + '\r' + QDir::toNativeSeparators(DirResultados);
 }
 
 QByteArray Visor::CambiaGuiones(QByteArray fecha) { return fecha.replace('-', '/'); }

@@ -52,6 +52,11 @@ class Visor {
   // "\r" separates the lines of a message box's text, as the viewers build it.
   QByteArray MensajeFichero(const QByteArray& nombre) const { return Mensajes[10] + '\r' + nombre; }
   QByteArray MensajeLibro(const QByteArray& nombre) const { return Mensajes[0] + '\r' + nombre; }
+  // Whether the test's results folder is there; without it the list holds no file, and
+  // the message names the folder (in the viewer's language: the language files have no
+  // text for it).
+  bool HayCarpetaResultados() const;
+  QString MensajeSinCarpeta() const;
 
   // Folders (CarpetasVisor) and state, named as the window's members.
   QString Raiz, DirResultados, DirProgramas, DirPref, DirExcel;
