@@ -30,7 +30,6 @@ void LibroMardel::preparaHoja(HojaCalculo& hoja, bool, int numFicheros) const {
   // With no file listed the range still starts at row 3: it is then rows 2 to 3.
   const int hasta = std::clamp(numFicheros + 2, 2, PreparaHoja::kUltimaFilaHoja);
   hoja.Range((hasta < 3 ? "C2:O3" : "C3:O" + QByteArray::number(hasta))).setNumberFormat("###0");
-  hoja.Range("D2").setNumberFormat("0.0");
 
   hoja.setCells(1, A, QByteArray("CSF"));
   hoja.setCells(1, D, m.Cabecera[3]);
@@ -46,6 +45,8 @@ void LibroMardel::preparaHoja(HojaCalculo& hoja, bool, int numFicheros) const {
   hoja.Range("E1:I1").Merge();
   hoja.Range("D1:D2").setWrapText(true);
   hoja.Range("D1:D2").Merge();
+  // A merged area takes its first cell's format: D2's own "0.0" is set once the area exists.
+  hoja.Range("D2").setNumberFormat("0.0");
 }
 
 int LibroMardel::filasListado() const { return modelo_.Tablas.Leidos(); }

@@ -88,8 +88,10 @@ TEST_F(LibroMardelTest, CabecerasFormatosYAnchos) {
   EXPECT_EQ(celda(l, "I2")["vertical"].toInt(), 1);
   EXPECT_FALSE(celda(l, "A3")["negrita"].toBool());
   EXPECT_TRUE(celda(l, "D1")["ajuste"].toBool());
-  // D2's own format goes with the merge: a merged area takes its first cell's.
+  // A merged area takes its first cell's format; D2 keeps the wrapping and gets its own
+  // number format after the merge.
   EXPECT_TRUE(celda(l, "D2")["ajuste"].toBool());
+  EXPECT_EQ(celda(l, "D2")["formato"].toString(), "0.0");
   EXPECT_EQ(celda(l, "E3")["formato"].toString(), "###0");
   EXPECT_EQ(celda(l, "D3")["formato"].toString(), "###0");
   const QJsonObject anchos = l["anchos"].toObject();
