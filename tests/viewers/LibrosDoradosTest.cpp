@@ -74,6 +74,8 @@ QByteArray mardel() {
   return exporta<ModeloMardel, LibroMardel>(s, false);
 }
 
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.dorado; }
+
 class LibrosDorados : public PruebaFechaFija, public ::testing::WithParamInterface<Caso> {};
 
 TEST_P(LibrosDorados, LibroIgualAlDorado) {
