@@ -34,8 +34,8 @@ Rect NombreSyntonic(int j) {
   return {m.Left, m.Top + m.Height, m.Width, 300};
 }
 
-Rect OpcionColor(int i) { return {180, 300 + i * 330.0, 1680, 315}; }
+Rect OpcionColor(int i) { return {180, 300 + i * 330.0, 2160, 315}; }
 
-Rect OpcionAnaglifo(int i) { return {120, 300 + i * 360.0, 3135, 315}; }
+Rect OpcionAnaglifo(int i) { return {120, 300 + i * 360.0, 2655, 315}; }
 
 }  // namespace DisenoColores

@@ -33,7 +33,7 @@ inline constexpr Rect kVer{9840, 300, 975, 420};     // CmdVerNor, CmdVerSyn
 
 // The mode frame Frame4: OptColor(i) and the frame Frame1 with OptAna(i).
 Rect OpcionColor(int i);
-inline constexpr Rect kFrame1{1920, 180, 3375, 1035};
+inline constexpr Rect kFrame1{2400, 180, 2895, 1035};
 Rect OpcionAnaglifo(int i);
 
 }  // namespace DisenoColores

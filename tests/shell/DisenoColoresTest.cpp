@@ -90,3 +90,15 @@ TEST(DisenoDeslizadorTest, LugarDelDeslizador) {
   EXPECT_TRUE(dentro(izquierda, marco));
   EXPECT_TRUE(dentro(derecha, marco));
 }
+
+// The three mode options and the frame of the anaglyph kinds fit the mode frame apart.
+TEST(DisenoColoresTest, OpcionesDeModoCabenEnFrame4) {
+  const Rect frame4 = DisenoPreferencias::kFrame4;
+  const Rect frame1 = DisenoColores::kFrame1;
+  EXPECT_TRUE(dentro(frame1, frame4));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(dentro(DisenoColores::OpcionColor(i), frame4)) << i;
+    EXPECT_FALSE(solapan(DisenoColores::OpcionColor(i), frame1)) << i;
+  }
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(dentro(DisenoColores::OpcionAnaglifo(i), frame1)) << i;
+}

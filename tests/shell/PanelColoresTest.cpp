@@ -26,6 +26,12 @@ class PanelColoresTest : public ::testing::Test {
   QString caja(int i) { return v.hijo<QLineEdit>(QStringLiteral("Prefe(%1)").arg(i))->text(); }
   QColor fondo(const QString& nombre) { return v.hijo(nombre)->palette().color(QPalette::Window); }
   bool visible(const QString& nombre) { return v.hijo(nombre)->isVisible(); }
+  // An option takes a click on its circle or caption, not beyond.
+  void elige(const QString& opcion) {
+    QWidget* o = v.hijo(opcion);
+    QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
+    ASSERT_TRUE(v.hijo<QRadioButton>(opcion)->isChecked()) << opcion.toStdString();
+  }
   // The knob dragged by dx pixels with real mouse events, grabbed at its middle.
   void arrastra(int dx, int pasos = 4) {
     QWidget* k = v.hijo("Deslizador");
@@ -47,15 +53,15 @@ TEST_F(PanelColoresTest, CadaModoMuestraSusMarcos) {
   EXPECT_TRUE(visible("FrmNormal"));
   EXPECT_TRUE(visible("FrmColorNormal"));
   EXPECT_FALSE(v.hijo("OptAna(0)")->isEnabled());
-  v.clic("OptColor(1)");
+  elige("OptColor(1)");
   EXPECT_TRUE(p().ModoAnaglifo);
   EXPECT_TRUE(visible("FrmAnaglifo"));
   EXPECT_FALSE(visible("FrmColorNormal"));
   EXPECT_TRUE(v.hijo("OptAna(0)")->isEnabled());
-  v.clic("OptAna(0)");
+  elige("OptAna(0)");
   EXPECT_TRUE(visible("FrmAnaSuma"));
   EXPECT_FALSE(visible("FrmAnaglifo"));
-  v.clic("OptColor(2)");
+  elige("OptColor(2)");
   EXPECT_TRUE(visible("FrmSyntonic"));
   EXPECT_TRUE(visible("ColorSyntonic"));
   EXPECT_FALSE(visible("FrmAnaSuma"));
@@ -92,7 +98,7 @@ TEST_F(PanelColoresTest, ColorDeLaPaletaPasaAlTextoYSeVe) {
 }
 
 TEST_F(PanelColoresTest, ColorDeSyntonicPasaASusCajas) {
-  v.clic("OptColor(2)");
+  elige("OptColor(2)");
   v.clic("ColSyn(8)");
   EXPECT_TRUE(visible("ShS"));
   v.clic("FrmSyn(3)");
@@ -144,8 +150,8 @@ TEST_F(PanelColoresTest, DeslizadorSeArrastraYSeAcotaEnLosExtremos) {
 }
 
 TEST_F(PanelColoresTest, GrupoDelAnaglifoSeMueveJunto) {
-  v.clic("OptColor(1)");
-  v.clic("OptAna(0)");
+  elige("OptColor(1)");
+  elige("OptAna(0)");
   v.clic("LblJuntos(4)");  // additive red filter: 140, 26, 26
   EXPECT_EQ(v.hijo<QLabel>("Label14")->text().endsWith(" - G+B"), true);
   v.clic("DatMas");
@@ -159,10 +165,10 @@ TEST_F(PanelColoresTest, GrupoDelAnaglifoSeMueveJunto) {
 }
 
 TEST_F(PanelColoresTest, ElegirModoCierraElDeslizador) {
-  v.clic("OptColor(1)");
+  elige("OptColor(1)");
   v.clic("LblP(8)");
   ASSERT_TRUE(visible("FrmDesliza"));
   EXPECT_EQ(v.hijo<QLabel>("Label14")->text(), "Anaglifo sustractivo - Rojo - G");
-  v.clic("OptColor(0)");
+  elige("OptColor(0)");
   EXPECT_FALSE(visible("FrmDesliza"));
 }

@@ -260,6 +260,10 @@ double PanelColores::Abre(const DisenoPreferencias::Disposicion& d) {
       LbSyn[j]->setText(Texto1252::aUnicode(p.NombresSyn[j]));
     }
   }
+  // The Syntonic frames, which the window's theme does not name, look like the normal ones.
+  FrmSyntonic->setPalette(FrmNormal->palette());
+  for (int t = 0; t < 3; ++t) FrmSyn[t]->setPalette(FrmColNor[t]->palette());
+  ColorSyntonic->setPalette(FrmColorNormal->palette());
   AplicaVista(modos_.vista());
   // Reopened, the panel has the height of its mode without the slider below it.
   return modos_.AltoFrmPrefe(medidas(0));
@@ -290,6 +294,7 @@ void PanelColores::NombraComponentes() {
   // The Syntonic frames carry the captions of the normal ones and the mode's name.
   for (int t = 0; t < 3; ++t) FrmSyn[t]->setTitle(FrmColNor[t]->title());
   FrmSyntonic->setTitle(OptColor[ModosColor::kSyntonic]->text());
+  CmdVerSyn->setText(CmdVerNor->text());
 }
 
 void PanelColores::MuestraCajas(const QList<int>& cajas) {
