@@ -172,3 +172,21 @@ TEST_F(PanelColoresTest, ElegirModoCierraElDeslizador) {
   elige("OptColor(0)");
   EXPECT_FALSE(visible("FrmDesliza"));
 }
+
+// With the English texts the slider's titles take the English captions of the frames.
+TEST(PanelColoresIngles, TitulosDelDeslizadorEnIngles) {
+  VentanaPrueba v;
+  v.escribePreferencias();
+  QByteArray prefe = v.lee("Pref/PrefeZELV");
+  prefe.replace(",#FALSE#,0,", ",#FALSE#,1,");
+  v.s.escribe("Pref/PrefeZELV", prefe);
+  v.arranca();
+  v.clic("CmdMenu(1)");
+  v.teclea("Clave(0)", "1234");
+  QWidget* o = v.hijo("OptColor(1)");
+  QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
+  v.clic("LblJuntos(0)");
+  EXPECT_EQ(v.hijo<QLabel>("Label14")->text(), "Subtractive Anaglyph - Background - R+G+B");
+  v.clic("Prefe(9)");
+  EXPECT_EQ(v.hijo<QLabel>("Label14")->text(), "Subtractive Anaglyph - Red - B");
+}
