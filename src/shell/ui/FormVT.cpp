@@ -23,6 +23,7 @@
 #include "shell/ui/CajaNuevoPaciente.h"
 #include "shell/ui/Colocacion.h"
 #include "shell/ui/Diapositiva.h"
+#include "shell/ui/PanelAgenda.h"
 #include "shell/ui/PanelClave.h"
 #include "shell/ui/PantallaGestion.h"
 #include "shell/ui/PantallaMenu.h"
@@ -40,12 +41,13 @@ FormVT::FormVT(const QString& raiz, QWidget* padre) : QWidget(padre) {
   setObjectName("FormVT");
   setWindowTitle(QStringLiteral("ZEL Test"));
 
-  // From the bottom of the window up: the screens, the new-patient box, the PIN pad, the
+  // From the bottom of the window up: the screens, the calendar, the new-patient box, the PIN pad, the
   // message panel, the help slides, the cover.
   menu_ = new PantallaMenu(s_.Suite, s_.Actual, this);
   menu_->hide();
   gestion_ = new PantallaGestion(s_.Suite, s_.Registro, s_.Actual, s_.Textos, this);
   preferencias_ = new PantallaPreferencias(s_.Suite, s_.Preferencias, s_.Textos, this);
+  agenda_ = new PanelAgenda(s_.Suite, s_.Textos, s_.Preferencias, this);
   nuevo_ = new CajaNuevoPaciente(s_.Suite, s_.Registro, s_.Actual, s_.Textos, this);
   mensaje_ = new PanelMensaje(this);
   clave_ = new PanelClave(s_.Suite, s_.Actual, s_.Preferencias, s_.Textos, mensaje_, this);
@@ -81,7 +83,9 @@ void FormVT::Conecta() {
     const int i = s_.Diapositivas.DiapositivaActual;
     if (i >= 0 && i < ayuda_->cuenta()) ayuda_->Ayuda[i]->hide();
     s_.Diapositivas.OcultaAyuda();
+    agenda_->hide();
   });
+  connect(menu_, &PantallaMenu::fechaPulsada, this, [this] { agenda_->MuestraAgenda(CFecha_); });
   connect(menu_, &PantallaMenu::logoPulsado, this, &FormVT::ArrancaModulo);
   connect(menu_, &PantallaMenu::tdni2Intro, this, &FormVT::TDNI2_Intro);
   connect(menu_, &PantallaMenu::tdni2PierdeFoco, this, &FormVT::TDNI2_PierdeFoco);
@@ -163,6 +167,8 @@ void FormVT::MuestraPantalla(Pantalla p) {
   menu_->setVisible(p == Pantalla::Menu);
   if (p != Pantalla::Gestion) gestion_->hide();
   if (p != Pantalla::Preferencias) preferencias_->hide();
+  // The calendar belongs to the menu: it does not stay open over another screen.
+  if (p != Pantalla::Menu) agenda_->hide();
 }
 
 QList<QWidget*> FormVT::Controles(const QByteArray& nombre) {
@@ -224,6 +230,7 @@ void FormVT::MuestraMenu() {
     en.AltoAyuda = alto(modelo);
   }
   const DisenoMenu::Disposicion d = DisenoMenu::MuestraMenu(en);
+  CFecha_ = d.CFecha;
 
   gestion_->Coloca(d);
   preferencias_->Coloca(d);
@@ -255,6 +262,7 @@ void FormVT::AplicaIdioma() {
                         s_.Preferencias.Compartidos.NIdioma, s_.Preferencias.Compartidos.Pulgadas);
   AplicaRotulos();
   preferencias_->NombraComponentes();
+  agenda_->DibujaMes();
   s_.Diapositivas.DiapositivasCargadas = true;
   ayuda_->CargaDiapositivas(s_.Diapositivas.CargaDiapositivas(s_.Textos.RutaAyuda));
   QApplication::restoreOverrideCursor();

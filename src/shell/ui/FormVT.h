@@ -5,10 +5,12 @@
 
 #include "platform/Resultado.h"
 #include "platform/interfaz/PanelMensaje.h"
+#include "shell/DisenoMenu.h"
 #include "shell/ServiciosZEL.h"
 
 class AyudaDiapositivas;
 class CajaNuevoPaciente;
+class PanelAgenda;
 class PanelClave;
 class PantallaGestion;
 class PantallaMenu;
@@ -92,9 +94,12 @@ class FormVT : public QWidget {
   PantallaMenu* menu_ = nullptr;
   PantallaGestion* gestion_ = nullptr;
   PantallaPreferencias* preferencias_ = nullptr;
+  PanelAgenda* agenda_ = nullptr;
   CajaNuevoPaciente* nuevo_ = nullptr;
   PanelClave* clave_ = nullptr;
   PanelMensaje* mensaje_ = nullptr;
   AyudaDiapositivas* ayuda_ = nullptr;
   QTimer* RelojInicio = nullptr;
+  // The date box as the last layout placed it, for the calendar below it.
+  DisenoMenu::Rect CFecha_;
 };

@@ -105,6 +105,7 @@ void PantallaMenu::CreaCabecera() {
   ponRect(CFecha, DisenoMenu::kCFecha);
   TFecha = rotulo(CFecha, "TFecha", "", letra("Arial", 15.75), QColor(255, 255, 192));
   ponLugar(TFecha, 90, 120);
+  TFecha->installEventFilter(this);
 
   PTexto = new QWidget(this);
   PTexto->setObjectName("PTexto");
@@ -304,9 +305,11 @@ bool PantallaMenu::eventFilter(QObject* objeto, QEvent* ev) {
     }
     return false;
   }
-  if ((objeto == Titulo || objeto == Label10) && ev->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(ev)->button() == Qt::LeftButton) {
-    if (objeto == Titulo) {
+  if ((objeto == Titulo || objeto == Label10 || objeto == TFecha) &&
+      ev->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(ev)->button() == Qt::LeftButton) {
+    if (objeto == TFecha) {
+      emit fechaPulsada();
+    } else if (objeto == Titulo) {
       PTexto->setVisible(!PTexto->isVisible());
     } else {
       TDNI2->clear();
@@ -314,6 +317,7 @@ bool PantallaMenu::eventFilter(QObject* objeto, QEvent* ev) {
     }
     return true;
   }
-  if ((objeto == Titulo || objeto == Label10) && ev->type() == QEvent::MouseButtonPress) return true;
+  if ((objeto == Titulo || objeto == Label10 || objeto == TFecha) && ev->type() == QEvent::MouseButtonPress)
+    return true;
   return QWidget::eventFilter(objeto, ev);
 }

@@ -49,6 +49,8 @@ class PantallaMenu : public QWidget {
   void tdni2Intro(const QByteArray& texto);
   void tdni2PierdeFoco(const QByteArray& texto);
   void tamanoTextoCambiado();
+  // A click on today's date, which opens or closes the calendar.
+  void fechaPulsada();
 
  protected:
   void paintEvent(QPaintEvent* ev) override;
