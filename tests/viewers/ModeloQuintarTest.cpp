@@ -61,5 +61,6 @@ TEST_F(ModeloQuintarTest, CamposDemasiadoLargosSeEscribenEnteros) {
   FicheroDispar f;
   f.disparH = "1e11";  // 99999997952 in single precision: 14 characters for a field of 13
   const QByteArray l = linea(f, true);
-  EXPECT_TRUE(l.contains("        399999997952.00   ")) << l.constData();
+  // Written whole and one blank apart; the next field is back in its column.
+  EXPECT_TRUE(l.contains("        3 99999997952.00        -2")) << l.constData();
 }

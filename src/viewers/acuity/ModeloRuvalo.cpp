@@ -2,9 +2,9 @@
 
 #include "suite/RegistroTexto.h"
 #include "viewers/common/CamposFijos.h"
+#include "viewers/common/LineaCampos.h"
 #include "viewers/common/TextosIdioma.h"
 
-using CamposFijos::Derecha;
 using CamposFijos::Izquierda;
 
 namespace {
@@ -58,16 +58,16 @@ void ModeloRuvalo::leeRegistro(LectorRegistro& r) { Dato = ResultadoAV::Lee(r, S
 QList<QByteArray> ModeloRuvalo::lineasCabecera(bool) const { return {Cabecera[7], Cabecera[8]}; }
 
 QByteArray ModeloRuvalo::lineaFichero(const NombreFichero& n, bool) const {
-  const auto agudeza = [](float v) { return Derecha(Numeros::formatea(v, "##0.00"), 9); };
-  // No logMAR value without an acuity.
-  const auto logmar = [](float av, float v) {
-    return av > 0 ? Derecha(Numeros::formatea(v, "##0.000"), 9) : QByteArray(9, ' ');
-  };
   const ResultadoAV& d = Dato;
-  return ' ' + Izquierda(n.IdFichero, 12) + Izquierda(n.FechaFichero, 12) + Izquierda(n.HoraFichero, 6) +
-         Derecha(Numeros::formatea(d.Distancia, "###0"), 8) + agudeza(d.AvDec1) + agudeza(d.AvDec2) +
-         agudeza(d.AvDec3) + logmar(d.AvDec1, d.LogMar1) + logmar(d.AvDec2, d.LogMar2) +
-         logmar(d.AvDec3, d.LogMar3);
+  LineaCampos l(" ");
+  l.izquierda(n.IdFichero, 12).izquierda(n.FechaFichero, 12).izquierda(n.HoraFichero, 6);
+  l.derecha(Numeros::formatea(d.Distancia, "###0"), 8);
+  for (float av : {d.AvDec1, d.AvDec2, d.AvDec3}) l.derecha(Numeros::formatea(av, "##0.00"), 9);
+  // No logMAR value without an acuity.
+  const std::pair<float, float> logmar[3] = {
+      {d.AvDec1, d.LogMar1}, {d.AvDec2, d.LogMar2}, {d.AvDec3, d.LogMar3}};
+  for (const auto& [av, v] : logmar) l.derecha(av > 0 ? Numeros::formatea(v, "##0.000") : QByteArray(), 9);
+  return l.texto();
 }
 
 QByteArray ModeloRuvalo::cabeceraImpresion(const QByteArray& titulo, const QByteArray& nombre) const {

@@ -3,21 +3,10 @@
 #include "platform/Numeros.h"
 #include "suite/RegistroTexto.h"
 #include "viewers/common/CamposFijos.h"
+#include "viewers/common/LineaCampos.h"
 #include "viewers/common/TextosIdioma.h"
 
 namespace {
-
-// A field that fills its width; a value longer than the width is written whole and kept
-// one blank apart from its neighbour, so the line grows instead of running values together.
-QByteArray Izquierda(const QByteArray& valor, int ancho) {
-  if (valor.size() >= ancho) return valor + ' ';
-  return CamposFijos::Izquierda(valor, ancho);
-}
-
-QByteArray Derecha(const QByteArray& valor, int ancho) {
-  if (valor.size() >= ancho) return ' ' + valor;
-  return CamposFijos::Derecha(valor, ancho);
-}
 
 // A header text that must fit its column.
 const QByteArray& Cabe(const QByteArray& texto, int ancho, const char* que) {
@@ -80,9 +69,9 @@ QList<QByteArray> ModeloMardel::lineasCabecera(bool) const { return {Cabecera[10
 
 QByteArray ModeloMardel::lineaFichero(const NombreFichero& n, bool) const {
   const auto sensibilidad = [](float v) { return Numeros::formatea(v, "##0"); };
-  QByteArray l = "  " + Izquierda(n.IdFichero, 8) + Izquierda(n.FechaFichero, 13) +
-                 Izquierda(n.HoraFichero, 9) + Derecha(Numeros::formatea(Dato.ValorEntero(), "###0"), 9) +
-                 Derecha(sensibilidad(Dato.Sensib[1]), 12);
-  for (int j = 2; j <= ResultadoCSF::kFrecuencias; ++j) l += Derecha(sensibilidad(Dato.Sensib[j]), 7);
-  return l;
+  LineaCampos l("  ");
+  l.izquierda(n.IdFichero, 8).izquierda(n.FechaFichero, 13).izquierda(n.HoraFichero, 9);
+  l.derecha(Numeros::formatea(Dato.ValorEntero(), "###0"), 9).derecha(sensibilidad(Dato.Sensib[1]), 12);
+  for (int j = 2; j <= ResultadoCSF::kFrecuencias; ++j) l.derecha(sensibilidad(Dato.Sensib[j]), 7);
+  return l.texto();
 }

@@ -4,9 +4,9 @@
 
 #include "platform/Numeros.h"
 #include "viewers/common/CamposFijos.h"
+#include "viewers/common/LineaCampos.h"
 #include "viewers/common/TextosIdioma.h"
 
-using CamposFijos::Derecha;
 using CamposFijos::Izquierda;
 
 namespace {
@@ -65,15 +65,16 @@ QList<QByteArray> ModeloQuintar::lineasCabecera(bool signo) const {
 QByteArray ModeloQuintar::lineaFichero(const NombreFichero& n, bool signo) const {
   const auto entero = [](qint16 v) { return Numeros::formatea(v, "####0"); };
   const auto disparidad = [](float v) { return Numeros::formatea(v, "####0.00"); };
-  QByteArray l = ' ' + Izquierda(n.IdFichero, 12) + Izquierda(n.FechaFichero, 12) +
-                 Izquierda(n.HoraFichero, 8) + Derecha(Dato.Distancia, 6) + Derecha(entero(Dato.ValorH), 9);
+  LineaCampos l(" ");
+  l.izquierda(n.IdFichero, 12).izquierda(n.FechaFichero, 12).izquierda(n.HoraFichero, 8);
+  l.derecha(Dato.Distancia, 6).derecha(entero(Dato.ValorH), 9);
   if (signo) {
-    l += Derecha(disparidad(Dato.DisparH), 13) + "   " + Derecha(entero(Dato.ValorV), 9) +
-         Derecha(disparidad(Dato.DisparV), 13);
+    l.derecha(disparidad(Dato.DisparH), 13).izquierda({}, 3).derecha(entero(Dato.ValorV), 9);
+    l.derecha(disparidad(Dato.DisparV), 13);
   } else {
-    l += Derecha(disparidad(std::abs(Dato.DisparH)), 11) + Derecha(TextoBaseH(Dato.BaseH), 9) +
-         Derecha(entero(Dato.ValorV), 9) + Derecha(disparidad(std::abs(Dato.DisparV)), 11) +
-         Derecha(TextoBaseV(Dato.BaseV), 9);
+    l.derecha(disparidad(std::abs(Dato.DisparH)), 11).derecha(TextoBaseH(Dato.BaseH), 9);
+    l.derecha(entero(Dato.ValorV), 9).derecha(disparidad(std::abs(Dato.DisparV)), 11);
+    l.derecha(TextoBaseV(Dato.BaseV), 9);
   }
-  return l;
+  return l.texto();
 }

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "viewers/common/CamposFijos.h"
+#include "viewers/common/LineaCampos.h"
 #include "viewers/common/TextosIdioma.h"
 
-using CamposFijos::Derecha;
 using CamposFijos::Izquierda;
 
 namespace {
@@ -122,9 +122,10 @@ QList<QByteArray> ModeloSolvane::lineasCabecera(bool signo) const {
 }
 
 QByteArray ModeloSolvane::lineaFichero(const NombreFichero& n, bool signo) const {
-  QByteArray l = ' ' + Izquierda(n.IdFichero, 12) + Izquierda(n.FechaFichero, 12) +
-                 Izquierda(n.HoraFichero, 8) + Derecha(Dato.Distancia, 6);
+  LineaCampos l(" ");
+  l.izquierda(n.IdFichero, 12).izquierda(n.FechaFichero, 12).izquierda(n.HoraFichero, 8);
+  l.derecha(Dato.Distancia, 6);
   const int primera = signo ? 6 : 0;
-  for (int i = primera; i < primera + 6; ++i) l += Derecha(Celdas[i], 14);
-  return l;
+  for (int i = primera; i < primera + 6; ++i) l.derecha(Celdas[i], 14);
+  return l.texto();
 }

@@ -157,7 +157,8 @@ TEST_F(ModeloRuvaloTest, CampoMasAnchoQueSuColumnaNoSeCorta) {
   ASSERT_TRUE(v.CargaIdioma());
   const QList<QByteArray> l = v.LlenaListado("", false, {});
   ASSERT_EQ(l.size(), 3);
-  EXPECT_TRUE(l[2].startsWith(" ABCDEFGHIJKLMNO2021/07/22  10h15m")) << l[2].toStdString();
+  // Whole, one blank apart from the date; the time is back in its column.
+  EXPECT_TRUE(l[2].startsWith(" ABCDEFGHIJKLMNO 2021/07/22 10h15m")) << l[2].toStdString();
   EXPECT_TRUE(l[2].contains("   100.00     0.50")) << l[2].toStdString();
 }
 

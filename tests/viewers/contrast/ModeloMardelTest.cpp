@@ -149,9 +149,17 @@ TEST_F(ModeloMardelTest, CamposMasAnchosQueSuColumna) {
   suite.escribeCSF("123456789(2021-07-22)10h15m", f.datos());
   const QList<QByteArray> l = lista();
   ASSERT_EQ(l.size(), 3);
-  // Whole values, kept apart from their neighbours.
-  EXPECT_TRUE(l[2].startsWith("  123456789 2021/07/22   10h15m      -32768          20 12345678     60"))
+  // Whole values, kept apart from their neighbours; a 9-character ID (the longest the ID
+  // rule allows) moves only the date, and the columns after it stay where they are.
+  EXPECT_TRUE(l[2].startsWith("  123456789 2021/07/22 10h15m      -32768          20 12345678   60"))
       << l[2].constData();
+  suite.escribeCSF("1(2021-07-22)10h15m", f.datos());
+  const QList<QByteArray> m = lista();
+  ASSERT_EQ(m.size(), 4);
+  const QByteArray& corto = m[2].startsWith("  1 ") ? m[2] : m[3];
+  const QByteArray& largo = m[2].startsWith("  1 ") ? m[3] : m[2];
+  EXPECT_EQ(corto.indexOf("10h15m"), largo.indexOf("10h15m"));
+  EXPECT_EQ(corto.size(), largo.size());
 }
 
 TEST_F(ModeloMardelTest, TextosQueNoCabenEnLaCabecera) {

@@ -139,7 +139,8 @@ TEST_F(ModeloSolvaneTest, CamposDemasiadoLargos) {
   suite.escribeVergencias("ABCDEFGHIJKLMN(2021-07-22)10h15m", f.datos());
   ASSERT_TRUE(visor.LeeFichero("ABCDEFGHIJKLMN(2021-07-22)10h15m"));
   const QByteArray l = modelo.lineaFichero(visor.Fichero, false);
-  EXPECT_TRUE(l.startsWith(" ABCDEFGHIJKLMN2021/07/22  10h15m      4012345678.0 B Ext")) << l.constData();
+  // Whole values, one blank apart, the fields after them back in their columns.
+  EXPECT_TRUE(l.startsWith(" ABCDEFGHIJKLMN 2021/07/22 10h15m    40 12345678.0 B Ext")) << l.constData();
 }
 
 TEST_F(ModeloSolvaneTest, ListadoConFiltroYCuenta) {

@@ -1,0 +1,25 @@
+#include "viewers/common/LineaCampos.h"
+
+LineaCampos::LineaCampos(const QByteArray& comienzo) : linea_(comienzo), fin_(comienzo.size()) {}
+
+void LineaCampos::coloca(const QByteArray& valor, qsizetype columna) {
+  const qsizetype ocupado = linea_.size();
+  // A value never touches the one before it.
+  if (!valor.isEmpty() && ocupado > 0 && linea_.back() != ' ' && valor.front() != ' ')
+    columna = std::max(columna, ocupado + 1);
+  columna = std::max(columna, ocupado);
+  linea_.append(QByteArray(columna - ocupado, ' ')).append(valor);
+}
+
+LineaCampos& LineaCampos::izquierda(const QByteArray& valor, int ancho) {
+  coloca(valor, fin_);
+  fin_ += ancho;
+  if (linea_.size() < fin_) linea_.append(QByteArray(fin_ - linea_.size(), ' '));
+  return *this;
+}
+
+LineaCampos& LineaCampos::derecha(const QByteArray& valor, int ancho) {
+  coloca(valor, fin_ + ancho - valor.size());
+  fin_ += ancho;
+  return *this;
+}
