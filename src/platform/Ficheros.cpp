@@ -61,7 +61,10 @@ Resultado lee(const QString& r, QByteArray& datos) {
 
 Resultado graba(const QString& r, const QByteArray& datos) {
   QSaveFile f(r);
-  if (!f.open(QIODevice::WriteOnly))
+  // Unbuffered, so that a write the system cuts short (no space, a size limit) is seen
+  // here: through the buffer a short final write went unnoticed and a cut file replaced
+  // the old one.
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     return errorDe(CodigoError::EscrituraFallida, QStringLiteral("No se puede escribir el fichero"), r,
                    f.errorString());
   if (f.write(datos) != datos.size()) {

@@ -48,6 +48,27 @@ TEST(Ficheros, EscrituraFallidaDejaElFicheroAnterior) {
   EXPECT_EQ(QDir(s.raiz()).entryList(QDir::Files), QStringList{"Pacientes"});
 }
 
+// A write the system cuts short is a failure whatever the size: a small file (below the
+// write buffer) cut at the limit must not replace the old one either.
+TEST(Ficheros, GrabaCortadaPorElSistemaNoSustituyeAlAnterior) {
+  for (const int tamano : {10752, 100000}) {
+    SuiteTemporal s;
+    s.escribe("Pacientes", "el registro de antes");
+    struct rlimit antes;
+    getrlimit(RLIMIT_FSIZE, &antes);
+    auto senal = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite = antes;
+    limite.rlim_cur = static_cast<rlim_t>(tamano / 2);
+    setrlimit(RLIMIT_FSIZE, &limite);
+    const Resultado r = Ficheros::graba(s.ruta("Pacientes"), QByteArray(tamano, 'n'));
+    setrlimit(RLIMIT_FSIZE, &antes);
+    signal(SIGXFSZ, senal);
+    EXPECT_FALSE(r.ok()) << tamano;
+    EXPECT_EQ(s.lee("Pacientes"), "el registro de antes") << tamano;
+    EXPECT_EQ(QDir(s.raiz()).entryList(QDir::Files), QStringList{"Pacientes"}) << tamano;
+  }
+}
+
 TEST(Ficheros, AnadeCreaYAlarga) {
   SuiteTemporal s;
   ASSERT_TRUE(Ficheros::anade(s.ruta("Cam-2024-03"), "a\r\n"));
