@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
+#include <QThread>
+#include <csignal>
+#include <random>
 
 #include "SuiteVisor.h"
 #include "VisorCargadoPrueba.h"
@@ -209,17 +215,17 @@ TEST_F(ExportacionLibroTest, DoscientasCincuentaYTresFilas) {
   EXPECT_EQ(ultimaFila(l), 255);
 }
 
-TEST_F(ExportacionLibroTest, LaFila254EsUnFalloYElLibroQuedaVacio) {
+TEST_F(ExportacionLibroTest, LaFila254EsUnFalloYLosFicherosAnterioresQuedan) {
   escribeResultados(254);
   suite.escribe("ExcelFiles/Demasiado.xls", "el libro de antes");
+  suite.escribe("ExcelFiles/Demasiado.bak", "la copia de antes");
   const Resultado r = exporta("Demasiado");
   EXPECT_FALSE(r);
   EXPECT_EQ(guardados, 0);
-  // The workbook is the empty one saved before the rows: the old one is gone.
-  const QJsonObject l = lee("Demasiado.xls");
-  ASSERT_FALSE(l.isEmpty());
-  EXPECT_EQ(ultimaFila(l), 0);
-  EXPECT_EQ(texto(l, "A1"), "");
+  // Nothing is stored until the new workbook is complete: the old files are untouched.
+  EXPECT_EQ(suite.lee("ExcelFiles/Demasiado.xls"), "el libro de antes");
+  EXPECT_EQ(suite.lee("ExcelFiles/Demasiado.bak"), "la copia de antes");
+  EXPECT_EQ(ficherosExcel(), (QStringList{"Demasiado.bak", "Demasiado.xls"}));
 }
 
 TEST_F(ExportacionLibroTest, UnIlegibleNoCuentaComoFila) {
@@ -234,4 +240,69 @@ TEST_F(ExportacionLibroTest, ExcelFilesQueNoSePuedeCrear) {
   suite.escribe("ExcelFiles", "un fichero donde debía estar la carpeta");
   suite.escribeResultado("1234(2021-07-22)10h15m", FicheroDispar{}.datos());
   EXPECT_FALSE(exporta("Dispar"));
+}
+
+// Killed at any moment, the export leaves either every old file as it was, or the new
+// workbook complete: never a missing, empty or half-written one.
+TEST_F(ExportacionLibroTest, ExportacionMatadaDejaElLibroAnteriorOElNuevoEntero) {
+  escribeResultados(120);
+  ASSERT_TRUE(exporta("Dispar"));
+  const QByteArray nuevo = suite.lee("ExcelFiles/Dispar.xls");
+  const QByteArray viejo = "el libro de antes";
+  const auto exportaEnHijo = [this](QProcess& p) {
+    p.start(QStringLiteral(ZEL_EXPORTA_HIJO), {suite.carpetaPrograma()});
+    return p.waitForStarted();
+  };
+  QElapsedTimer reloj;
+  reloj.start();
+  {
+    QProcess p;
+    ASSERT_TRUE(exportaEnHijo(p));
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0);
+    ASSERT_EQ(suite.lee("ExcelFiles/Dispar.xls"), nuevo) << "the export gives the same bytes every time";
+  }
+  const qint64 duracion = std::max<qint64>(reloj.elapsed(), 1);
+  std::mt19937 azar(20240305);
+  std::uniform_int_distribution<qint64> momento(0, duracion * 1000);
+  int viejos = 0, nuevos = 0;
+  for (int i = 0; i < 40; ++i) {
+    suite.escribe("ExcelFiles/Dispar.xls", viejo);
+    suite.escribe("ExcelFiles/Dispar.bak", "la copia de antes");
+    QProcess p;
+    ASSERT_TRUE(exportaEnHijo(p));
+    QThread::usleep(static_cast<unsigned long>(momento(azar)));
+    p.kill();
+    p.waitForFinished(60000);
+    const QByteArray libro = suite.lee("ExcelFiles/Dispar.xls");
+    if (libro == viejo) {
+      ++viejos;
+      EXPECT_EQ(suite.lee("ExcelFiles/Dispar.bak"), "la copia de antes") << i;
+    } else {
+      ++nuevos;
+      EXPECT_EQ(libro, nuevo) << i << ": the workbook on disk is neither the old one nor the new one whole";
+    }
+  }
+  EXPECT_GT(viejos + nuevos, 0);
+}
+
+// A write that fails half-way (the file-size limit) leaves the old files as they were.
+TEST_F(ExportacionLibroTest, EscrituraQueFallaDejaLosFicherosAnteriores) {
+  escribeResultados(40);
+  ASSERT_TRUE(exporta("Lleno"));
+  const qsizetype tamano = suite.lee("ExcelFiles/Lleno.xls").size();
+  suite.escribe("ExcelFiles/Lleno.xls", "el libro de antes");
+  suite.escribe("ExcelFiles/Lleno.bak", "la copia de antes");
+  struct rlimit antes;
+  getrlimit(RLIMIT_FSIZE, &antes);
+  auto senal = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limite = antes;
+  limite.rlim_cur = static_cast<rlim_t>(tamano / 2);
+  setrlimit(RLIMIT_FSIZE, &limite);
+  const Resultado r = exporta("Lleno");
+  setrlimit(RLIMIT_FSIZE, &antes);
+  signal(SIGXFSZ, senal);
+  EXPECT_FALSE(r);
+  EXPECT_EQ(suite.lee("ExcelFiles/Lleno.xls"), "el libro de antes");
+  EXPECT_EQ(suite.lee("ExcelFiles/Lleno.bak"), "la copia de antes");
 }

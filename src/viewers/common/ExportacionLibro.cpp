@@ -1,5 +1,6 @@
 #include "viewers/common/ExportacionLibro.h"
 
+#include <new>
 #include <optional>
 
 #include "platform/Ficheros.h"
@@ -41,11 +42,12 @@ bool ExportacionLibro::NombreValido(const QByteArray& nombre) {
   return true;
 }
 
-Resultado ExportacionLibro::BorraLibroAnterior(const QByteArray& nombre) const {
+Resultado ExportacionLibro::BorraOtrosFicheros(const QByteArray& nombre) const {
   // Names are compared as texts: the workbook name is never used as a pattern.
   const QByteArray comienzo = nombre + '.';
+  const QByteArray libro = nombre + ".xls";
   for (const QByteArray& n : Ficheros::listaNombres(visor_.DirExcel)) {
-    if (!n.startsWith(comienzo)) continue;
+    if (!n.startsWith(comienzo) || n == libro) continue;
     if (Resultado r = Ficheros::borra(Ficheros::ruta(visor_.DirExcel, n)); !r) return r;
   }
   return Resultado::Bien();
@@ -63,20 +65,22 @@ Resultado ExportacionLibro::CmdCopia(const QByteArray& nombre, const QByteArray&
     if (Resultado r = Ficheros::creaCarpeta(visor_.DirExcel); !r) return r;
   const bool existe = Ficheros::listaNombres(visor_.DirExcel).contains(nombre + ".xls");
   const bool reutiliza = existe && diseno_.reutilizaLibro();
-  if (existe && !reutiliza)
-    if (Resultado r = BorraLibroAnterior(nombre); !r) return r;
 
+  // A new workbook is filled in memory and stored whole under its name in one step (written
+  // to a temporary file and renamed): until it is complete on disk the old workbook and the
+  // other files of its name are all still there, and only then do those files go.
   std::optional<AplicacionHoja> aplicacion;
   try {
     aplicacion.emplace();
-    if (!reutiliza) {
+    LibroHoja* libro = nullptr;
+    if (reutiliza) {
+      libro = &aplicacion->WorkbooksOpen(ruta);
+    } else {
       aplicacion->WorkbooksAdd();
-      LibroHoja* nuevo = aplicacion->ActiveWorkbook();
-      if (!nuevo) throw ErrorHoja(QStringLiteral("no hay libro activo"));
-      nuevo->SaveAs(ruta, kFormatoNormal);
+      libro = aplicacion->ActiveWorkbook();
+      if (!libro) throw ErrorHoja(QStringLiteral("no hay libro activo"));
     }
-    LibroHoja& libro = aplicacion->WorkbooksOpen(ruta);
-    diseno_.preparaHoja(libro.Worksheets(1), signo, visor_.NumFicheros);
+    diseno_.preparaHoja(libro->Worksheets(1), signo, visor_.NumFicheros);
 
     int fila = kPrimeraFila;
     const auto compruebaFila = [&fila] {
@@ -86,7 +90,7 @@ Resultado ExportacionLibro::CmdCopia(const QByteArray& nombre, const QByteArray&
     if (const int guardadas = diseno_.filasListado(); guardadas >= 0) {
       for (int i = 1; i <= guardadas; ++i, ++fila) {
         compruebaFila();
-        diseno_.escribeFilaListado(libro.Worksheets(1), fila, i);
+        diseno_.escribeFilaListado(libro->Worksheets(1), fila, i);
       }
     } else {
       for (const QByteArray& n : Ficheros::listaNombres(visor_.DirResultados)) {
@@ -96,16 +100,24 @@ Resultado ExportacionLibro::CmdCopia(const QByteArray& nombre, const QByteArray&
           continue;
         }
         compruebaFila();
-        diseno_.escribeFila(libro.Worksheets(1), fila, visor_.Fichero, signo);
+        diseno_.escribeFila(libro->Worksheets(1), fila, visor_.Fichero, signo);
         ++fila;
       }
     }
     if (antesDeGuardar) antesDeGuardar();
-    libro.Save();
+    if (reutiliza)
+      libro->Save();
+    else
+      libro->SaveAs(ruta, kFormatoNormal);
   } catch (const ErrorHoja& e) {
     cierra(aplicacion);
     return error(e.mensaje());
+  } catch (const std::bad_alloc&) {
+    // A workbook too big to hold: nothing on disk has changed.
+    cierra(aplicacion);
+    return error(QStringLiteral("no hay memoria para el libro"));
   }
   cierra(aplicacion);
+  if (existe && !reutiliza) return BorraOtrosFicheros(nombre);
   return Resultado::Bien();
 }

@@ -20,8 +20,9 @@ class ExportacionLibro {
   // colon, no "..".
   static bool NombreValido(const QByteArray& nombre);
 
-  // On failure the workbook holds what was last saved, the spreadsheet application has
-  // quit, and the error says why; the form then shows the workbook message.
+  // On failure every file of ExcelFiles is as it was (the new workbook is stored whole or
+  // not at all), the spreadsheet application has quit, and the error says why; the form
+  // then shows the workbook message.
   // `antesDeGuardar` runs right before the filled workbook is saved.
   Resultado CmdCopia(const QByteArray& nombre, const QByteArray& ID0, bool signo,
                      const Visor::AvisoFichero& aviso, const std::function<void()>& antesDeGuardar);
@@ -30,7 +31,8 @@ class ExportacionLibro {
   static constexpr int kUltimaFila = 255;  // rows go to the sheet as one byte
 
  private:
-  Resultado BorraLibroAnterior(const QByteArray& nombre) const;
+  // Every file of ExcelFiles named like the workbook, with any extension but ".xls".
+  Resultado BorraOtrosFicheros(const QByteArray& nombre) const;
 
   Visor& visor_;
   const DisenoLibro& diseno_;
