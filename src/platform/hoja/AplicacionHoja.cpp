@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <new>
 
 #include "platform/Ficheros.h"
 #include "platform/hoja/ErrorHoja.h"
@@ -52,6 +53,10 @@ LibroHoja& AplicacionHoja::WorkbooksOpen(const QString& rutaSinExtension) {
   } catch (const ErrorHoja& e) {
     throw ErrorHoja(QStringLiteral("Libro existente ilegible %1: %2")
                         .arg(QDir::toNativeSeparators(fichero), e.mensaje()));
+  } catch (const std::bad_alloc&) {
+    // Whatever the file asks for, a failure ends in the unreadable path: nothing is changed.
+    throw ErrorHoja(QStringLiteral("Libro existente ilegible %1: no cabe en la memoria")
+                        .arg(QDir::toNativeSeparators(fichero)));
   }
   return anade(std::make_unique<LibroHoja>(*this, std::move(contenido), rutaSinExtension));
 }

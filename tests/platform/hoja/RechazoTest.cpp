@@ -158,6 +158,21 @@ INSTANTIATE_TEST_SUITE_P(
                    return conFlujo(
                        [](QByteArray& f) { BytesLE::pon16(f, datosDe(f, kMergedCells) + 2, 500); });
                  }},
+        // A second sheet entry aimed at the first sheet's records: each sheet is read once.
+        Ilegible{"HojasQueCompartenSusDatos",
+                 [] {
+                   return conFlujo([](QByteArray& f) {
+                     const qsizetype p = datosDe(f, kBoundSheet) - 4;
+                     QByteArray copia = f.mid(p, 4 + BytesLE::u16(f, p + 2));
+                     copia[copia.size() - 1] =
+                         static_cast<char>(copia[copia.size() - 1] ^ 1);  // its own name
+                     f.insert(p + copia.size(), copia);
+                     for (int n = 0; datosDe(f, kBoundSheet, n) >= 0; ++n) {
+                       const qsizetype d = datosDe(f, kBoundSheet, n);
+                       BytesLE::pon32(f, d, BytesLE::u32(f, d) + static_cast<quint32>(copia.size()));
+                     }
+                   });
+                 }},
         Ilegible{"HojaDeOtraVersion",
                  [] {
                    return conFlujo([](QByteArray& f) {
