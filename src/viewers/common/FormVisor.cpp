@@ -249,6 +249,8 @@ void FormVisor::LeeDatos() {
     Mensaje->MuestraMensaje(visor_.Mensajes[1], PanelMensaje::Cierre::Llamador);
   LlenaListado();
   Mensaje->oculta();
+  // Said once the reading message is gone.
+  if (!visor_.HayCarpetaResultados()) Avisa(visor_.MensajeSinCarpeta());
 }
 
 void FormVisor::LlenaListado() {
@@ -265,7 +267,6 @@ void FormVisor::LlenaListado() {
   textos.reserve(lineas_.size());
   for (const QByteArray& l : lineas_) textos.append(aTexto(l));
   Listado->addItems(textos);
-  if (!visor_.HayCarpetaResultados()) Avisa(visor_.MensajeSinCarpeta());
 }
 
 void FormVisor::ChkSigno_Click() {
@@ -273,6 +274,8 @@ void FormVisor::ChkSigno_Click() {
   Mensaje->MuestraMensaje(visor_.Mensajes[1], visor_.Mensajes[3], PanelMensaje::Cierre::Llamador);
   LlenaListado();
   Mensaje->oculta();
+  // Said once the reading message is gone.
+  if (!visor_.HayCarpetaResultados()) Avisa(visor_.MensajeSinCarpeta());
 }
 
 void FormVisor::CmdImprime_Click() {
