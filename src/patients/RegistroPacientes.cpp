@@ -74,6 +74,9 @@ Resultado RegistroPacientes::CargaPacientes(const QString& fichero) {
 
 QByteArray RegistroPacientes::datosFichero() const {
   EscritorRegistro e;
+  qsizetype bytes = 16;
+  for (int i = 1; i <= NumPacientes; ++i) bytes += IDs[i].size() + Nombres[i].size() + 7;
+  e.reserva(bytes);
   e.entero(-std::abs(NumPacientes)).finRegistro();
   for (int i = 1; i <= NumPacientes; ++i)
     e.texto(IDs[i]).texto(Cifrado::CifraTexto(Nombres[i])).finRegistro();
@@ -91,13 +94,16 @@ void RegistroPacientes::ordena(bool porNombre) {
   std::iota(orden.begin(), orden.end(), 1);
   // Stable, binary (unsigned byte) order: the same order as an exchange sort of neighbours.
   std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) { return clave[a] < clave[b]; });
-  QList<QByteArray> ids(IDs), nombres(Nombres);
+  // The entries are moved, not copied, into their new places.
+  std::vector<QByteArray> ids(NumPacientes), nombres(NumPacientes);
   for (int i = 0; i < NumPacientes; ++i) {
-    ids[i + 1] = IDs[orden[i]];
-    nombres[i + 1] = Nombres[orden[i]];
+    ids[i] = std::move(IDs[orden[i]]);
+    nombres[i] = std::move(Nombres[orden[i]]);
   }
-  IDs = std::move(ids);
-  Nombres = std::move(nombres);
+  for (int i = 0; i < NumPacientes; ++i) {
+    IDs[i + 1] = std::move(ids[i]);
+    Nombres[i + 1] = std::move(nombres[i]);
+  }
 }
 
 void RegistroPacientes::OrdenaPorID() { ordena(false); }

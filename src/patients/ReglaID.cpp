@@ -1,5 +1,7 @@
 #include "patients/ReglaID.h"
 
+#include <algorithm>
+
 void ReglaID::CargaCaracteresID() {
   CaracterValido.fill(false);
   CaracterValido['-'] = true;
@@ -12,6 +14,13 @@ void ReglaID::CargaCaracteresID() {
 }
 
 QByteArray ReglaID::limpia(const QByteArray& id, bool* cambiado) const {
+  // Most stored IDs are clean already: they are handed back shared, without a copy.
+  const bool limpio = std::all_of(id.cbegin(), id.cend(),
+                                  [this](char c) { return CaracterValido[static_cast<unsigned char>(c)]; });
+  if (limpio) {
+    if (cambiado) *cambiado = false;
+    return id;
+  }
   QByteArray r;
   r.reserve(id.size());
   for (char c : id)

@@ -102,7 +102,12 @@ void EscritorRegistro::separa() {
 
 EscritorRegistro& EscritorRegistro::texto(const QByteArray& t) {
   separa();
-  datos_.append('"').append(QuitaComillas(t)).append('"');
+  datos_.append('"');
+  if (t.contains('"'))
+    datos_.append(QuitaComillas(t));
+  else
+    datos_.append(t);
+  datos_.append('"');
   return *this;
 }
 

@@ -58,6 +58,8 @@ class EscritorRegistro {
   EscritorRegistro& numero(int n) { return entero(n); }
   EscritorRegistro& logico(bool b);
   EscritorRegistro& finRegistro();
+  // Room for about this many bytes, so a large file is not built by repeated growth.
+  void reserva(qsizetype bytes) { datos_.reserve(bytes); }
 
   const QByteArray& datos() const { return datos_; }
 
