@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QStringList>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 #include "PruebaFechaFija.h"
@@ -40,7 +41,9 @@ class VentanaVisorPrueba : public PruebaFechaFija {
     const QLabel* etiqueta = f->template findChild<QLabel*>(QStringLiteral("Etiqueta"));
     const QString diseno = etiqueta->text();
     f->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    // A viewer that ends at once may close before it was ever exposed.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !f->isVisible() || (f->windowHandle() && f->windowHandle()->isExposed()); }, 10000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return etiqueta->text() != diseno || !f->isVisible(); }, 10000));
     return f;
   }
