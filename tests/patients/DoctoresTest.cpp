@@ -26,7 +26,9 @@ TEST(RegistroDoctores, IdaYVueltaSinNadaEnClaro) {
   const RegistroDoctores d = doctores();
   ASSERT_TRUE(d.GrabaDoctores(s.ruta("Doctores")));
   const QByteArray datos = s.lee("Doctores");
-  for (const char* claro : {"9a9A", "1111", "Ruiz", "Vidal", "D2"})
+  // A two-character code could turn up by chance in a PIN block's random filler: it is
+  // looked for as a whole item.
+  for (const char* claro : {"9a9A", "1111", "Ruiz", "Vidal", "\"D2\""})
     EXPECT_FALSE(datos.contains(claro)) << claro;
   EXPECT_TRUE(datos.startsWith("3,\""));
 
