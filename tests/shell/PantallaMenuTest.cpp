@@ -50,6 +50,12 @@ TEST(PantallaMenu, PanelDeTamanoDelTexto) {
   v.clic("Titulo");
   ASSERT_TRUE(visible(v, "PTexto"));
   EXPECT_EQ(v.hijo("PTexto")->geometry(), Twips::rectangulo(12300, 108, 2295, 735));
+  // The value reads on its panel, not black on the dark menu.
+  const QImage panel = v.hijo("PTexto")->grab().toImage();
+  const QColor fondoPanel = panel.pixelColor(2, 2);
+  const QColor valor = v.hijo<QLabel>("TTexto")->palette().color(QPalette::WindowText);
+  EXPECT_GT(qAbs(fondoPanel.lightness() - valor.lightness()), 120)
+      << fondoPanel.name().toStdString() << " behind " << valor.name().toStdString();
   v.hijo<QScrollBar>("HSTexto")->setValue(30);
   EXPECT_EQ(v.hijo<QLabel>("TTexto")->text(), "30");
   EXPECT_DOUBLE_EQ(v.hijo<QLabel>("LbCmdA(5)")->font().pointSizeF(), 16)

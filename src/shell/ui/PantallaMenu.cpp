@@ -1,5 +1,6 @@
 #include "shell/ui/PantallaMenu.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -109,7 +110,9 @@ void PantallaMenu::CreaCabecera() {
 
   PTexto = new QWidget(this);
   PTexto->setObjectName("PTexto");
-  PTexto->setAutoFillBackground(true);
+  // The panel keeps the system's face colour and its value black text: the dark menu
+  // colours it would otherwise take leave the value unreadable.
+  ponFondo(PTexto, QApplication::palette().color(QPalette::Button));
   ponRect(PTexto, DisenoMenu::kPTexto);
   HSTexto = new QScrollBar(Qt::Horizontal, PTexto);
   HSTexto->setObjectName("HSTexto");
@@ -120,6 +123,7 @@ void PantallaMenu::CreaCabecera() {
   TTexto->setObjectName("TTexto");
   TTexto->setFont(letra("Arial", 18));
   TTexto->setAlignment(Qt::AlignCenter);
+  ponTexto(TTexto, Qt::black);
   ponLugar(TTexto, 1680, 120);
   TTexto->adjustSize();
   connect(HSTexto, &QScrollBar::valueChanged, this, [this](int v) {
