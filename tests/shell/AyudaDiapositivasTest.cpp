@@ -111,3 +111,24 @@ TEST(AyudaDiapositivas, DiapositivasQueFaltan) {
     EXPECT_TRUE(diapositiva(v, 0)->isVisible());
   }
 }
+
+// The slides are decoded when first shown, the one ahead just after; the others stay as
+// their sizes only, so that the start does not pay for them.
+TEST(AyudaDiapositivas, SeDecodificanAlMostrarse) {
+  VentanaPrueba v(VentanaPrueba::Opciones{.diapositivas = 18});
+  v.arranca();
+  auto decodificadas = [&] {
+    QList<int> r;
+    for (int j = 0; j <= 17; ++j)
+      if (!diapositiva(v, j)->imagen().isNull()) r.append(j);
+    return r;
+  };
+  EXPECT_EQ(decodificadas(), QList<int>{});
+  EXPECT_EQ(diapositiva(v, 5)->size(), QSize(480, 360)) << "sized from the file alone";
+  v.clic("CmdAyuda3");
+  EXPECT_TRUE(espera([&] { return decodificadas() == QList<int>({0, 1}); })) << decodificadas().size();
+  for (int j = 1; j <= 5; ++j) v.clic(QStringLiteral("Ayuda(%1)").arg(j - 1));
+  EXPECT_TRUE(diapositiva(v, 5)->isVisible());
+  EXPECT_TRUE(tieneRotulo(diapositiva(v, 5)->imagen()));
+  EXPECT_TRUE(espera([&] { return decodificadas() == QList<int>({4, 5, 6}); })) << decodificadas().size();
+}

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/Texto1252.h"
@@ -38,15 +39,21 @@ QImage AyudaDiapositivas::Prepara(const QString& fichero, int j, const QSize& ta
 }
 
 void AyudaDiapositivas::CargaDiapositivas(const QList<QString>& ficheros) {
-  // A blank page takes the size of the first slide that reads, else a page of 640 x 480.
-  QSize vacia(640, 480);
+  // Only the sizes are read here; a slide is decoded when it is first shown. A blank page
+  // takes the size of the first slide that reads, else a page of 640 x 480.
+  QList<QSize> tamanos;
+  vacia_ = QSize(640, 480);
+  bool hallada = false;
   for (const QString& f : ficheros) {
     QImageReader r(f);
-    if (r.canRead() && r.size().isValid()) {
-      vacia = r.size();
-      break;
+    const QSize t = r.canRead() ? r.size() : QSize();
+    tamanos.append(t);
+    if (!hallada && t.isValid()) {
+      vacia_ = t;
+      hallada = true;
     }
   }
+  ficheros_ = ficheros;
   for (int j = 0; j < ficheros.size(); ++j) {
     // A language with more slides than the boxes made so far gets the missing ones.
     if (j >= Ayuda.size()) {
@@ -55,11 +62,32 @@ void AyudaDiapositivas::CargaDiapositivas(const QList<QString>& ficheros) {
       Ayuda.append(d);
     }
     Diapositiva* d = Ayuda[j];
-    d->ponImagen(Prepara(ficheros[j], j, vacia));
+    d->ponImagen(QImage());
+    d->resize(tamanos[j].isValid() ? tamanos[j] : vacia_);
     d->move((ventana_->width() - d->width()) / 2, (ventana_->height() - d->height()) / 2);
     d->raise();
   }
   for (int j = static_cast<int>(ficheros.size()); j < Ayuda.size(); ++j) Ayuda[j]->hide();
+}
+
+void AyudaDiapositivas::Decodifica(int j) {
+  if (j < 0 || j >= ficheros_.size() || j >= Ayuda.size() || !Ayuda[j]->imagen().isNull()) return;
+  const QPoint lugar = Ayuda[j]->pos();
+  Ayuda[j]->ponImagen(Prepara(ficheros_[j], j, vacia_));
+  Ayuda[j]->move(lugar);
+}
+
+void AyudaDiapositivas::GuardaVecinas(int indice) {
+  // Only the shown slide and its two neighbours stay decoded; the one ahead is decoded
+  // after the shown one is on the screen, so that the next click shows it at once.
+  const int n = static_cast<int>(ficheros_.size());
+  if (n == 0) return;
+  auto vecina = [&](int j) { return j == indice || j == (indice + 1) % n || j == (indice + n - 1) % n; };
+  for (int j = 0; j < n && j < Ayuda.size(); ++j)
+    if (!vecina(j) && !Ayuda[j]->imagen().isNull()) Ayuda[j]->ponImagen(QImage(), false);
+  QTimer::singleShot(0, this, [this, indice, n] {
+    if (pase_.AyudaVisible && pase_.DiapositivaActual == indice) Decodifica((indice + 1) % n);
+  });
 }
 
 void AyudaDiapositivas::Coloca(double anchoForm, double altoForm) {
@@ -78,8 +106,10 @@ void AyudaDiapositivas::OcultaTodas() {
 
 void AyudaDiapositivas::Muestra(int indice) {
   if (indice < 0 || indice >= Ayuda.size() || indice > pase_.UltDiapositiva) return;
+  Decodifica(indice);
   Ayuda[indice]->show();
   Ayuda[indice]->raise();
+  GuardaVecinas(indice);
 }
 
 void AyudaDiapositivas::PulsaAyuda(int inicio) {

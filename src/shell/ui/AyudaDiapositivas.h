@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 #include "shell/PaseDiapositivas.h"
@@ -17,7 +18,8 @@ class AyudaDiapositivas : public QObject {
  public:
   AyudaDiapositivas(PaseDiapositivas& pase, QWidget* ventana);
 
-  // The pictures of the counted slides; a slide that cannot be read shows a blank page.
+  // The counted slides, sized from their files; each picture is decoded when its slide is
+  // first shown. A slide that cannot be read shows a blank page.
   void CargaDiapositivas(const QList<QString>& ficheros);
   // Centred on the window by the size of slide 2 (of slide 1 when it is the only one).
   void Coloca(double anchoForm, double altoForm);
@@ -32,7 +34,11 @@ class AyudaDiapositivas : public QObject {
  private:
   void Pulsada(int indice, Qt::MouseButton boton, Qt::KeyboardModifiers teclas);
   QImage Prepara(const QString& fichero, int j, const QSize& tamanoVacia) const;
+  void Decodifica(int j);
+  void GuardaVecinas(int indice);
 
   PaseDiapositivas& pase_;
   QWidget* ventana_;
+  QList<QString> ficheros_;
+  QSize vacia_{640, 480};
 };

@@ -12,9 +12,9 @@ Diapositiva::Diapositiva(int indice, QWidget* padre) : QWidget(padre), indice_(i
   hide();
 }
 
-void Diapositiva::ponImagen(const QImage& imagen) {
+void Diapositiva::ponImagen(const QImage& imagen, bool tomaTamano) {
   imagen_ = imagen;
-  resize(imagen_.size());
+  if (tomaTamano && !imagen_.isNull()) resize(imagen_.size());
   update();
 }
 

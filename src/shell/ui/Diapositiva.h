@@ -11,7 +11,8 @@ class Diapositiva : public QWidget {
   explicit Diapositiva(int indice, QWidget* padre);
 
   int indice() const { return indice_; }
-  void ponImagen(const QImage& imagen);
+  // The box takes the picture's size unless told to keep its own (a picture let go).
+  void ponImagen(const QImage& imagen, bool tomaTamano = true);
   const QImage& imagen() const { return imagen_; }
 
  signals:
