@@ -9,6 +9,7 @@ paquetes=(
   xvfb xauth x11-utils imagemagick xdotool
   cups cups-client printer-driver-cups-pdf poppler-utils
   python3-xlrd fonts-dejavu-core fonts-liberation
+  pulseaudio pulseaudio-utils sox
 )
 
 faltan=()

@@ -67,7 +67,9 @@ Resultado graba(const QString& r, const QByteArray& datos) {
   if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     return errorDe(CodigoError::EscrituraFallida, QStringLiteral("No se puede escribir el fichero"), r,
                    f.errorString());
-  if (f.write(datos) != datos.size()) {
+  // The write is buffered: a short write at the flush must be caught here, because the commit
+  // does not report it and would put a cut file in place of the old one.
+  if (f.write(datos) != datos.size() || !f.flush() || f.size() != datos.size()) {
     const QString causa = f.errorString();
     f.cancelWriting();
     return errorDe(CodigoError::EscrituraFallida, QStringLiteral("No se puede escribir el fichero"), r,
@@ -92,5 +94,7 @@ Resultado borra(const QString& r) {
   return errorDe(CodigoError::EscrituraFallida, QStringLiteral("No se pudo borrar"), r,
                  QStringLiteral("el fichero está en uso o protegido"));
 }
+
+QString rutaCorta(const QString& ruta) { return QFileInfo(ruta).isFile() ? ruta : QString(); }
 
 }  // namespace Ficheros

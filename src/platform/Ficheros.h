@@ -33,4 +33,8 @@ Resultado anade(const QString& ruta, const QByteArray& datos);
 
 Resultado borra(const QString& ruta);
 
+// The short form of a path: the path itself when the file exists (this system has no
+// other), "" when it does not.
+QString rutaCorta(const QString& ruta);
+
 }  // namespace Ficheros

@@ -38,12 +38,15 @@ TEST(Ficheros, EscrituraFallidaDejaElFicheroAnterior) {
   struct rlimit limite = antes;
   limite.rlim_cur = 4096;
   setrlimit(RLIMIT_FSIZE, &limite);
+  // A large write fails at once; a small one only when the buffer is flushed.
   const Resultado r = Ficheros::graba(s.ruta("Pacientes"), QByteArray(100000, 'n'));
+  const Resultado corto = Ficheros::graba(s.ruta("Pacientes"), QByteArray(5000, 'c'));
   setrlimit(RLIMIT_FSIZE, &antes);
   signal(SIGXFSZ, senal);
 
   EXPECT_FALSE(r.ok());
   EXPECT_TRUE(r.mensaje.contains("Pacientes"));
+  EXPECT_FALSE(corto.ok());
   EXPECT_EQ(s.lee("Pacientes"), viejo);
   EXPECT_EQ(QDir(s.raiz()).entryList(QDir::Files), QStringList{"Pacientes"});
 }

@@ -3,15 +3,36 @@
 #include <QString>
 #include <functional>
 
-// Asynchronous playing of a WAV file. A file that cannot be played, or a machine without a
-// sound device, plays nothing and reports nothing.
+// The sounds of the programs: asynchronous WAV playing (once or in a loop), the blocking
+// beep, and the multimedia command strings. A file that cannot be played, or a machine
+// without a sound device, plays nothing and reports nothing. The device side is set up at
+// the first sound, not before.
 namespace Sonido {
 
+// Returns at once; the sound goes on by itself. A second play of the same file restarts it.
 void reproduce(const QString& rutaWav);
+// The same, again and again until paraBucle; one loop at a time.
+void reproduceEnBucle(const QString& rutaWav);
+void paraBucle();
 
-// While set, nothing is played: the function receives the path instead (tests).
+// A tone of the given pitch and length; returns when it has sounded. The window keeps
+// painting meanwhile but takes no input.
+void pita(int hercios, int ms);
+
+// A multimedia command string (open, play, set ... volume, close); 0 when it was carried out.
+int enviaComando(const QString& comando);
+
+// While set, nothing reaches the device: reproduce hands its path to the listener instead
+// (tests).
 using Oyente = std::function<void(const QString& rutaWav)>;
 void fijaOyente(Oyente o);
 void quitaOyente();
+
+// While set, every other call is described to it instead of sounding: "bucle <path>", "para",
+// "pita <Hz> <ms>", "comando <text>". Commands are still checked and answered (an open of a
+// missing file fails), but nothing plays.
+using Registro = std::function<void(const QString& evento)>;
+void fijaRegistro(Registro r);
+void quitaRegistro();
 
 }  // namespace Sonido
