@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/CitaTexto.h"
 #include "platform/Ficheros.h"
 #include "suite/RegistroTexto.h"
 
@@ -81,8 +82,8 @@ Resultado coloresDeCajas(const Preferencias& p, const int* primeras, int n, cons
               .arg(QLatin1String(fichero))
               .arg(primeras[i])
               .arg(primeras[i] + 2)
-              .arg(QString::fromLatin1(p.Prefe[primeras[i]]), QString::fromLatin1(p.Prefe[primeras[i] + 1]),
-                   QString::fromLatin1(p.Prefe[primeras[i] + 2])));
+              .arg(CitaTexto(p.Prefe[primeras[i]]), CitaTexto(p.Prefe[primeras[i] + 1]),
+                   CitaTexto(p.Prefe[primeras[i] + 2])));
     escribeColor(e, c);
   }
   datos = e.datos();
@@ -200,7 +201,7 @@ Resultado AplicaValores(const ValoresPrefeZELV& v, Preferencias& p) {
     return errorFormato(ruta, QStringLiteral("línea %1, elemento %2: valor no válido \"%3\"")
                                   .arg(linea)
                                   .arg(item)
-                                  .arg(QString::fromLatin1(t)));
+                                  .arg(CitaTexto(t)));
   };
   Preferencias n = p;
   qint16* enteros2[] = {nullptr, &n.PulsosMetro, &n.VariacionPulsos, nullptr, &n.SonidoAlto, &n.SonidoBajo};

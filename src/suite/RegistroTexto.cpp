@@ -3,35 +3,65 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/CitaTexto.h"
 #include "platform/Numeros.h"
 
 namespace {
 
 bool esBlanco(char c) { return c == ' ' || c == '\t'; }
 bool esFinLinea(char c) { return c == '\r' || c == '\n'; }
+constexpr char kFinFichero = '\x1a';  // Ctrl-Z
 
 }  // namespace
 
 LectorRegistro::LectorRegistro(QByteArray datos) : datos_(std::move(datos)) {}
 
 bool LectorRegistro::fin() const {
+  if (vacioPendiente_) return false;
   qsizetype p = pos_;
-  while (p < datos_.size() && (esBlanco(datos_[p]) || esFinLinea(datos_[p]) || datos_[p] == '\x1a')) ++p;
-  return p >= datos_.size();
+  while (p < datos_.size() && (esBlanco(datos_[p]) || esFinLinea(datos_[p]))) ++p;
+  return p >= datos_.size() || datos_[p] == kFinFichero;
 }
 
 void LectorRegistro::falla(const QString& motivo) const {
   throw ErrorRegistro(QStringLiteral("elemento %1: %2").arg(elemento_).arg(motivo));
 }
 
+void LectorRegistro::terminaElemento() {
+  vacioPendiente_ = false;
+  if (pos_ >= datos_.size()) return;
+  if (datos_[pos_] == kFinFichero) {
+    pos_ = datos_.size();
+  } else if (datos_[pos_] == ',') {
+    ++pos_;
+    // A comma followed by a line end or the end of the file leaves an empty item there.
+    qsizetype p = pos_;
+    while (p < datos_.size() && esBlanco(datos_[p])) ++p;
+    vacioPendiente_ = p >= datos_.size() || esFinLinea(datos_[p]) || datos_[p] == kFinFichero;
+    if (vacioPendiente_) pos_ = p;
+  } else {
+    if (datos_[pos_] == '\r') ++pos_;
+    if (pos_ < datos_.size() && datos_[pos_] == '\n') ++pos_;
+  }
+}
+
 LectorRegistro::Elemento LectorRegistro::siguiente(const char* esperado) {
   ++elemento_;
+  Elemento e;
+  if (vacioPendiente_) {
+    terminaElemento();
+    return e;
+  }
   // Blank lines between records carry no item.
   while (pos_ < datos_.size() && (esBlanco(datos_[pos_]) || esFinLinea(datos_[pos_]))) ++pos_;
-  if (pos_ >= datos_.size() || datos_[pos_] == '\x1a')
+  if (pos_ >= datos_.size() || datos_[pos_] == kFinFichero)
     falla(QStringLiteral("el fichero termina antes de %1").arg(QLatin1String(esperado)));
 
-  Elemento e;
+  // An item ends at a comma or a line end; a Ctrl-Z after it, as old writers leave, ends the file.
+  auto acaba = [this](qsizetype p) {
+    const char c = datos_[p];
+    return c == ',' || esFinLinea(c) || c == kFinFichero;
+  };
   if (datos_[pos_] == '"') {
     e.entrecomillado = true;
     const qsizetype cierre = datos_.indexOf('"', pos_ + 1);
@@ -39,20 +69,13 @@ LectorRegistro::Elemento LectorRegistro::siguiente(const char* esperado) {
     e.texto = datos_.mid(pos_ + 1, cierre - pos_ - 1);
     pos_ = cierre + 1;
     // Whatever stands between the closing quote and the separator is ignored.
-    while (pos_ < datos_.size() && datos_[pos_] != ',' && !esFinLinea(datos_[pos_])) ++pos_;
+    while (pos_ < datos_.size() && !acaba(pos_)) ++pos_;
   } else {
     const qsizetype inicio = pos_;
-    while (pos_ < datos_.size() && datos_[pos_] != ',' && !esFinLinea(datos_[pos_])) ++pos_;
+    while (pos_ < datos_.size() && !acaba(pos_)) ++pos_;
     e.texto = datos_.mid(inicio, pos_ - inicio).trimmed();
   }
-  if (pos_ < datos_.size()) {
-    if (datos_[pos_] == ',') {
-      ++pos_;
-    } else {
-      if (datos_[pos_] == '\r') ++pos_;
-      if (pos_ < datos_.size() && datos_[pos_] == '\n') ++pos_;
-    }
-  }
+  terminaElemento();
   return e;
 }
 
@@ -64,7 +87,7 @@ double LectorRegistro::leeNumero() {
   bool ok = false;
   const double v = e.texto.toDouble(&ok);
   if (!ok || !std::isfinite(v))
-    falla(QStringLiteral("se esperaba un número y hay \"%1\"").arg(QString::fromLatin1(e.texto)));
+    falla(QStringLiteral("se esperaba un número y hay \"%1\"").arg(CitaTexto(e.texto)));
   return v;
 }
 
@@ -88,8 +111,7 @@ bool LectorRegistro::leeLogico() {
   if (t == "#FALSE#" || t == "FALSE") return false;
   bool ok = false;
   const double v = t.toDouble(&ok);
-  if (!ok)
-    falla(QStringLiteral("se esperaba un valor lógico y hay \"%1\"").arg(QString::fromLatin1(e.texto)));
+  if (!ok) falla(QStringLiteral("se esperaba un valor lógico y hay \"%1\"").arg(CitaTexto(e.texto)));
   return v != 0;
 }
 

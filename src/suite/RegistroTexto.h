@@ -39,11 +39,13 @@ class LectorRegistro {
     bool entrecomillado = false;
   };
   Elemento siguiente(const char* esperado);
+  void terminaElemento();
   [[noreturn]] void falla(const QString& motivo) const;
 
   QByteArray datos_;
   qsizetype pos_ = 0;
   int elemento_ = 0;
+  bool vacioPendiente_ = false;  // the last item ended at a comma right before a line end
 };
 
 // Builds records exactly as the suite's files hold them.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QList>
+
 #include "suite/RegistroTexto.h"
 
 TEST(LectorRegistro, ElementosPorOrdenAtraviesanLineas) {
@@ -29,6 +31,58 @@ TEST(LectorRegistro, ComasDentroDeComillasYLineasLibres) {
   EXPECT_TRUE(r.fin());
 }
 
+namespace {
+
+// Every item of the data read as a text, until the reader says the data are over.
+QList<QByteArray> todosLosTextos(const QByteArray& datos) {
+  QList<QByteArray> r;
+  LectorRegistro l(datos);
+  while (!l.fin()) r.append(l.leeTexto());
+  return r;
+}
+
+}  // namespace
+
+TEST(LectorRegistro, ElementoVacioAlFinDeLinea) {
+  struct Caso {
+    QByteArray datos;
+    QList<QByteArray> textos;
+  };
+  const Caso casos[] = {
+      {"\"x\",\r\ny", {"x", "", "y"}},
+      {"\"x\",  \r\n\"y\"\r\n", {"x", "", "y"}},
+      {"1,\n2", {"1", "", "2"}},
+      {"\"x\",", {"x", ""}},
+      {"\"x\",\"\"\r\n\"y\"\r\n", {"x", "", "y"}},
+      {"\"a\",,\"b\"\r\n", {"a", "", "b"}},
+      // Blank lines between records still carry no item.
+      {"\"a\"\r\n\r\n\"b\"\r\n", {"a", "b"}},
+      // A Ctrl-Z right after the last item ends the file, whatever follows it.
+      {"\"a\",5\x1a", {"a", "5"}},
+      {"\"a\"\x1a", {"a"}},
+      {"\"a\"\r\n\x1a", {"a"}},
+      {"\"a\",\x1a", {"a", ""}},
+      {"7\x1a,\"oculto\"\r\n", {"7"}},
+      // Inside quotes it is a character of the text.
+      {"\"a\x1a\"", {"a\x1a"}},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(todosLosTextos(c.datos), c.textos) << c.datos.toHex(' ').constData();
+}
+
+TEST(LectorRegistro, VacioAlFinDeLineaNoDesplazaLosSiguientes) {
+  // A record whose last value an outside program left empty: the next record reads whole.
+  LectorRegistro r("\"102\",\"57\",#FALSE#,0,\r\n\"1\",60\r\n");
+  EXPECT_EQ(r.leeTexto(), "102");
+  EXPECT_EQ(r.leeTexto(), "57");
+  EXPECT_FALSE(r.leeLogico());
+  EXPECT_EQ(r.leeEntero16(), 0);
+  EXPECT_EQ(r.leeTexto(), "");
+  EXPECT_EQ(r.leeTexto(), "1");
+  EXPECT_EQ(r.leeEntero(), 60);
+  EXPECT_TRUE(r.fin());
+  EXPECT_THROW(r.leeTexto(), ErrorRegistro);
+}
+
 TEST(LectorRegistro, ErroresDeFormato) {
   struct Caso {
     QByteArray datos;
@@ -45,6 +99,24 @@ TEST(LectorRegistro, ErroresDeFormato) {
   LectorRegistro r("\"sin cierre");
   EXPECT_THROW(r.leeTexto(), ErrorRegistro);
   LectorRegistro l("quizas");
+  EXPECT_THROW(l.leeLogico(), ErrorRegistro);
+}
+
+// A damaged first item of 50 MB: the error comes at once and quotes a short part of it.
+TEST(LectorRegistro, ElementoEnormeDaUnMensajeBreve) {
+  const QByteArray basura(50'000'000, '\x07');
+  for (const QByteArray& datos : {basura, QByteArray("\"x\",") + basura + ",1\r\n"}) {
+    LectorRegistro r(datos);
+    if (datos.startsWith('"')) r.leeTexto();
+    try {
+      r.leeEntero16();
+      FAIL() << "no error";
+    } catch (const ErrorRegistro& e) {
+      EXPECT_LT(e.mensaje().size(), 120) << e.mensaje().left(200).toStdString();
+      EXPECT_TRUE(e.mensaje().endsWith(QStringLiteral("...\""))) << e.mensaje().toStdString();
+    }
+  }
+  LectorRegistro l(basura);
   EXPECT_THROW(l.leeLogico(), ErrorRegistro);
 }
 

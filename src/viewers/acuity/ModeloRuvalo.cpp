@@ -1,5 +1,6 @@
 #include "viewers/acuity/ModeloRuvalo.h"
 
+#include "platform/CitaTexto.h"
 #include "suite/RegistroTexto.h"
 #include "viewers/common/CamposFijos.h"
 #include "viewers/common/LineaCampos.h"
@@ -12,7 +13,7 @@ namespace {
 void compruebaLargo(const QByteArray& texto, int maximo, const char* que) {
   if (texto.size() > maximo)
     throw ErrorRegistro(QStringLiteral("el %1 \"%2\" tiene más de %3 caracteres")
-                            .arg(QLatin1String(que), QString::fromLatin1(texto))
+                            .arg(QLatin1String(que), CitaTexto(texto))
                             .arg(maximo));
 }
 

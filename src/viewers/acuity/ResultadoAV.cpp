@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/CitaTexto.h"
 #include "suite/RegistroTexto.h"
 #include "viewers/common/LecturaResultado.h"
 
@@ -44,11 +45,11 @@ float ResultadoAV::ValorFila(const QByteArray& item, const Numeros::Separadores&
   const Numeros::ValorRdecimal v = Numeros::Rdecimal(item, s);
   if (const float* f = std::get_if<float>(&v)) {
     if (!std::isfinite(*f))
-      throw ErrorRegistro(QStringLiteral("%1 no cabe en precisión simple").arg(QString::fromLatin1(item)));
+      throw ErrorRegistro(QStringLiteral("%1 no cabe en precisión simple").arg(CitaTexto(item)));
     return *f;
   }
-  throw ErrorRegistro(QStringLiteral("\"%1\" no es un número con el separador decimal de la máquina")
-                          .arg(QString::fromLatin1(item)));
+  throw ErrorRegistro(
+      QStringLiteral("\"%1\" no es un número con el separador decimal de la máquina").arg(CitaTexto(item)));
 }
 
 int ResultadoAV::Selector(const QByteArray& segundaLinea) {

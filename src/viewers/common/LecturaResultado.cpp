@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/CitaTexto.h"
 #include "platform/Numeros.h"
 #include "suite/RegistroTexto.h"
 
@@ -13,12 +14,12 @@ qint16 Entero16(const QByteArray& valor) {
   double v = valor.trimmed().toDouble(&ok);
   if (!ok) {
     const auto m = Numeros::convierte(valor);
-    if (!m) throw ErrorRegistro(QStringLiteral("\"%1\" no es un número").arg(QString::fromLatin1(valor)));
+    if (!m) throw ErrorRegistro(QStringLiteral("\"%1\" no es un número").arg(CitaTexto(valor)));
     v = *m;
   }
   v = std::nearbyint(v);
   if (!std::isfinite(v) || v < -32768 || v > 32767)
-    throw ErrorRegistro(QStringLiteral("%1 no cabe en un entero de 16 bits").arg(QString::fromLatin1(valor)));
+    throw ErrorRegistro(QStringLiteral("%1 no cabe en un entero de 16 bits").arg(CitaTexto(valor)));
   return static_cast<qint16>(v);
 }
 

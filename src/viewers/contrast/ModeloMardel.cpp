@@ -1,5 +1,6 @@
 #include "viewers/contrast/ModeloMardel.h"
 
+#include "platform/CitaTexto.h"
 #include "platform/Numeros.h"
 #include "suite/RegistroTexto.h"
 #include "viewers/common/CamposFijos.h"
@@ -12,7 +13,7 @@ namespace {
 const QByteArray& Cabe(const QByteArray& texto, int ancho, const char* que) {
   if (texto.size() > ancho)
     throw ErrorRegistro(QStringLiteral("%1 \"%2\" tiene más de %3 caracteres")
-                            .arg(QLatin1String(que), QString::fromLatin1(texto))
+                            .arg(QLatin1String(que), CitaTexto(texto))
                             .arg(ancho));
   return texto;
 }
@@ -40,13 +41,13 @@ void ModeloMardel::cargaTextos(const TextosIdioma& t, const QByteArray& titulo) 
   c[2] = t.General(288);
   const QByteArray valorFinal = t.Idioma(64);
   if (valorFinal.size() < 6)
-    throw ErrorRegistro(QStringLiteral("el texto 64 de Idioma \"%1\" es demasiado corto")
-                            .arg(QString::fromLatin1(valorFinal)));
+    throw ErrorRegistro(
+        QStringLiteral("el texto 64 de Idioma \"%1\" es demasiado corto").arg(CitaTexto(valorFinal)));
   c[3] = valorFinal.left(valorFinal.size() - 5);
   const qsizetype blanco = c[3].indexOf(' ');
   if (blanco < 0)
-    throw ErrorRegistro(QStringLiteral("el texto 64 de Idioma \"%1\" no tiene dos palabras")
-                            .arg(QString::fromLatin1(valorFinal)));
+    throw ErrorRegistro(
+        QStringLiteral("el texto 64 de Idioma \"%1\" no tiene dos palabras").arg(CitaTexto(valorFinal)));
   c[4] = c[3].left(blanco);
   c[5] = c[3].mid(blanco + 1);
   c[6] = t.nIdioma() == 1 ? "1.5" : "1,5";

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/CitaTexto.h"
 #include "platform/Numeros.h"
 #include "suite/RegistroTexto.h"
 #include "viewers/common/LecturaResultado.h"
@@ -13,12 +14,10 @@ namespace {
 // A sensitivity is a text read by the machine's number rules, kept in single precision.
 float SensibilidadDe(const QByteArray& texto) {
   const auto v = Numeros::convierte(texto);
-  if (!v)
-    throw ErrorRegistro(
-        QStringLiteral("la sensibilidad \"%1\" no es un número").arg(QString::fromLatin1(texto)));
+  if (!v) throw ErrorRegistro(QStringLiteral("la sensibilidad \"%1\" no es un número").arg(CitaTexto(texto)));
   if (!std::isfinite(*v) || std::abs(*v) > std::numeric_limits<float>::max())
     throw ErrorRegistro(
-        QStringLiteral("la sensibilidad %1 no cabe en precisión simple").arg(QString::fromLatin1(texto)));
+        QStringLiteral("la sensibilidad %1 no cabe en precisión simple").arg(CitaTexto(texto)));
   return static_cast<float>(*v);
 }
 
