@@ -46,13 +46,19 @@ const Alfabeto& alfabeto() {
 
 bool EsCifrable(unsigned char codigo) { return alfabeto().posicion[codigo] >= 0; }
 
+char SustitutoDe(unsigned char codigo) {
+  if (EsCifrable(codigo)) return static_cast<char>(codigo);
+  if (codigo == '"') return '\'';
+  return codigo < 32 ? ' ' : '?';
+}
+
 QByteArray CifraTexto(const QByteArray& texto) {
   const Alfabeto& a = alfabeto();
   const int umbral = a.largo - 1, pliegue = a.largo;
   QByteArray r = QuitaComillas(texto);
   for (qsizetype i = 0; i < r.size(); ++i) {
-    const int p = a.posicion[static_cast<unsigned char>(r[i])];
-    if (p < 0) continue;
+    int p = a.posicion[static_cast<unsigned char>(r[i])];
+    if (p < 0) p = a.posicion[static_cast<unsigned char>(SustitutoDe(static_cast<unsigned char>(r[i])))];
     int q = p + kClave[i % 4];
     if (q > umbral) q -= pliegue;
     r[i] = static_cast<char>(a.caracter[q]);

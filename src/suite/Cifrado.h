@@ -17,7 +17,13 @@ QByteArray EscondeClave(const QByteArray& clave);
 QByteArray ExtraeClave(const QByteArray& bloque);
 
 // True for the characters the scrambler works on (every printable Windows-1252 character
-// but the double quote); others are stored unchanged.
+// but the double quote).
 bool EsCifrable(unsigned char codigo);
+
+// What the scrambler stores for a character it cannot carry: a double quote becomes an
+// apostrophe, a control character a blank, DEL and the five codes that Windows-1252 leaves
+// undefined "?". A scrambled text so never holds one of them. Older files may: descrambling
+// leaves such a byte as it is, since no scrambled character is one of them.
+char SustitutoDe(unsigned char codigo);
 
 }  // namespace Cifrado

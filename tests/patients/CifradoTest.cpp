@@ -46,6 +46,35 @@ TEST(Cifrado, CifraDeVerdadYVacio) {
   EXPECT_EQ(DescifraTexto(CifraTexto("O\"Brien")), "O'Brien");
 }
 
+// Characters a name may bring from an older register or a paste but the scrambler cannot
+// carry: never stored as they are; an older file holding one still reads back.
+TEST(Cifrado, CaracteresNoCifrablesSeSustituyen) {
+  struct Caso {
+    QByteArray nombre;
+    QByteArray guardado;  // what descrambling the stored text gives
+  };
+  const Caso casos[] = {
+      {"Ana\tP\xE9rez", "Ana P\xE9rez"},
+      {"a\r\nb", "a  b"},
+      {QByteArray("x\0y", 3), "x y"},
+      {"\x1a\x1f", "  "},
+      {"del\x7f", "del?"},
+      {"\x81\x8d\x8f\x90\x9d", "?????"},
+      {"O\"B", "O'B"},
+  };
+  for (const Caso& c : casos) {
+    const QByteArray cifrado = CifraTexto(c.nombre);
+    ASSERT_EQ(cifrado.size(), c.nombre.size());
+    for (char b : cifrado)
+      EXPECT_TRUE(esSeguro(static_cast<unsigned char>(b))) << c.nombre.toHex().constData();
+    EXPECT_EQ(DescifraTexto(cifrado), c.guardado) << c.nombre.toHex().constData();
+  }
+  // An older writer left the byte in the scrambled text; the rest of the name still reads.
+  QByteArray antiguo = CifraTexto("Ana Luz");
+  antiguo[3] = '\t';
+  EXPECT_EQ(DescifraTexto(antiguo), "Ana\tLuz");
+}
+
 TEST(Cifrado, BloqueDeClave) {
   const QByteArray caracteresClave = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz\xD1\xF1";
   std::set<int> inicios;
