@@ -1,18 +1,92 @@
 #include "platform/Ficheros.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include "platform/Texto1252.h"
+#include "platform/TextosFallo.h"
 
 namespace Ficheros {
 
 namespace {
 
-Resultado errorDe(CodigoError c, const QString& accion, const QString& ruta, const QString& causa) {
-  return Resultado::Error(c, QStringLiteral("%1 %2: %3").arg(accion, QDir::toNativeSeparators(ruta), causa));
+// Temporary files of our whole-file writes: "." and the target's name, the mark and six
+// random letters or digits. No ID or name of the suite begins with a dot.
+const QString kMarcaTemporal = QStringLiteral(".zeltmp-");
+constexpr int kLargoAzar = 6;
+// A save takes far less; a temporary file older than this was left by a save that died.
+constexpr qint64 kSegundosTemporalViejo = 30 * 60;
+
+Resultado fallo(CodigoError c, AccionFichero a, const QString& ruta, CausaFallo causa) {
+  return Resultado::Error(c, TextosFallo::Mensaje(a, ruta, causa), causa);
+}
+
+// The cause of the system error just reported, from the error number taken right after the
+// failed call; a missing file whose folder is missing too is told as the folder.
+CausaFallo causaDe(int numeroError, const QString& ruta) {
+  const CausaFallo c = TextosFallo::CausaDe(numeroError);
+  if (c == CausaFallo::FaltaFichero && !QFileInfo(QFileInfo(ruta).absolutePath()).isDir())
+    return CausaFallo::FaltaCarpeta;
+  return c;
+}
+
+QString nombreTemporal(const QString& carpeta, const QString& nombre) {
+  QString azar;
+  static const char kLetras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  for (int i = 0; i < kLargoAzar; ++i)
+    azar += QChar(kLetras[QRandomGenerator::global()->bounded(int(sizeof kLetras) - 1)]);
+  // Kept short of the system's limit on the length of a name.
+  return carpeta + '.' + nombre.left(100) + kMarcaTemporal + azar;
+}
+
+bool sincroniza(QFile& f) {
+  if (!f.flush()) return false;
+#ifdef Q_OS_UNIX
+  return ::fsync(f.handle()) == 0;
+#else
+  return true;
+#endif
+}
+
+// Replaces the target at once: readers see the old file or the new one, never a mix.
+bool reemplaza(const QString& desde, const QString& hasta) {
+#ifdef Q_OS_WIN
+  return MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(desde).utf16()),
+                     reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(hasta).utf16()),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+#else
+  return std::rename(QFile::encodeName(desde).constData(), QFile::encodeName(hasta).constData()) == 0;
+#endif
+}
+
+bool esTemporal(const QString& nombre) {
+  const qsizetype marca = nombre.lastIndexOf(kMarcaTemporal);
+  return nombre.startsWith('.') && marca > 0 && nombre.size() == marca + kMarcaTemporal.size() + kLargoAzar;
+}
+
+// Our own temporary files that a save left when it died; those of a save still running are young.
+void borraTemporalesViejos(const QString& carpeta) {
+  const QDir d(carpeta);
+  const QDateTime limite = QDateTime::currentDateTimeUtc().addSecs(-kSegundosTemporalViejo);
+  const QStringList nombres =
+      d.entryList({'*' + kMarcaTemporal + '*'}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+  for (const QString& n : nombres) {
+    if (!esTemporal(n)) continue;
+    const QFileInfo i(d.filePath(n));
+    if (i.lastModified().toUTC() < limite) QFile::remove(i.filePath());
+  }
 }
 
 }  // namespace
@@ -27,9 +101,12 @@ bool existeCarpeta(const QString& r) { return QFileInfo(r).isDir(); }
 bool existeFichero(const QString& r) { return QFileInfo(r).isFile(); }
 
 Resultado creaCarpeta(const QString& r) {
+  errno = 0;
   if (QDir().mkpath(r)) return Resultado::Bien();
-  return errorDe(CodigoError::CarpetaNoCreada, QStringLiteral("No se pudo crear la carpeta"), r,
-                 QStringLiteral("permiso denegado o ruta no válida"));
+  const int e = errno;
+  if (QFileInfo(r).exists())
+    return fallo(CodigoError::CarpetaNoCreada, AccionFichero::CrearCarpeta, r, CausaFallo::DestinoExiste);
+  return fallo(CodigoError::CarpetaNoCreada, AccionFichero::CrearCarpeta, r, causaDe(e, r));
 }
 
 QList<QByteArray> listaNombres(const QString& carpeta) {
@@ -42,57 +119,80 @@ QList<QByteArray> listaNombres(const QString& carpeta) {
 }
 
 Resultado renombra(const QString& desde, const QString& hasta) {
+  if (QFileInfo::exists(hasta))
+    return fallo(CodigoError::EscrituraFallida, AccionFichero::Renombrar, desde, CausaFallo::DestinoExiste);
+  errno = 0;
   if (QFile::rename(desde, hasta)) return Resultado::Bien();
-  return errorDe(CodigoError::EscrituraFallida, QStringLiteral("No se pudo renombrar"), desde,
-                 QStringLiteral("el destino existe o no se puede escribir"));
+  return fallo(CodigoError::EscrituraFallida, AccionFichero::Renombrar, desde, causaDe(errno, desde));
 }
 
 Resultado lee(const QString& r, QByteArray& datos) {
   QFile f(r);
-  if (!f.exists())
-    return errorDe(CodigoError::FicheroNoExiste, QStringLiteral("No se encuentra el fichero"), r,
-                   QStringLiteral("no existe"));
+  if (!f.exists()) {
+    const bool carpeta = QFileInfo(QFileInfo(r).absolutePath()).isDir();
+    return fallo(CodigoError::FicheroNoExiste, AccionFichero::Leer, r,
+                 carpeta ? CausaFallo::FaltaFichero : CausaFallo::FaltaCarpeta);
+  }
+  errno = 0;
   if (!f.open(QIODevice::ReadOnly))
-    return errorDe(CodigoError::FicheroIlegible, QStringLiteral("No se puede leer el fichero"), r,
-                   f.errorString());
+    return fallo(CodigoError::FicheroIlegible, AccionFichero::Leer, r, causaDe(errno, r));
   datos = f.readAll();
+  if (f.error() != QFileDevice::NoError)
+    return fallo(CodigoError::FicheroIlegible, AccionFichero::Leer, r, causaDe(errno, r));
   return Resultado::Bien();
 }
 
 Resultado graba(const QString& r, const QByteArray& datos) {
-  QSaveFile f(r);
-  // Unbuffered, so that a write the system cuts short (no space, a size limit) is seen
-  // here: through the buffer a short final write went unnoticed and a cut file replaced
-  // the old one.
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    return errorDe(CodigoError::EscrituraFallida, QStringLiteral("No se puede escribir el fichero"), r,
-                   f.errorString());
-  // The write is buffered: a short write at the flush must be caught here, because the commit
-  // does not report it and would put a cut file in place of the old one.
-  if (f.write(datos) != datos.size() || !f.flush() || f.size() != datos.size()) {
-    const QString causa = f.errorString();
-    f.cancelWriting();
-    return errorDe(CodigoError::EscrituraFallida, QStringLiteral("No se puede escribir el fichero"), r,
-                   causa);
+  auto falla = [&r](CausaFallo c) {
+    return fallo(CodigoError::EscrituraFallida, AccionFichero::Escribir, r, c);
+  };
+  const QFileInfo destino(r);
+  const QString carpeta = destino.absolutePath() + '/';
+  if (!QFileInfo(carpeta).isDir()) return falla(CausaFallo::FaltaCarpeta);
+  if (destino.exists() && !destino.isFile()) return falla(CausaFallo::DestinoExiste);
+  if (destino.exists() && !destino.isWritable()) return falla(CausaFallo::SoloLectura);
+  borraTemporalesViejos(carpeta);
+
+  // Written beside the target and renamed over it; never written in place, so that a save
+  // that dies part-way leaves the old file whole.
+  QFile t;
+  int intentos = 0;
+  for (;;) {
+    t.setFileName(nombreTemporal(carpeta, destino.fileName()));
+    errno = 0;
+    // Unbuffered, so that a write the system cuts short (no space, a size limit) is seen
+    // here and not lost in a buffer.
+    if (t.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) break;
+    const int e = errno;
+    if (e != EEXIST || ++intentos == 10) return falla(causaDe(e, r));
   }
-  if (!f.commit())
-    return errorDe(CodigoError::EscrituraFallida, QStringLiteral("No se puede escribir el fichero"), r,
-                   f.errorString());
+  auto abandona = [&t, &falla](int e) {
+    t.close();
+    t.remove();
+    return falla(TextosFallo::CausaDe(e));
+  };
+  if (destino.exists()) t.setPermissions(destino.permissions());
+  errno = 0;
+  if (t.write(datos) != datos.size() || !sincroniza(t)) return abandona(errno);
+  t.close();
+  if (t.error() != QFileDevice::NoError) return abandona(errno);
+  errno = 0;
+  if (!reemplaza(t.fileName(), r)) return abandona(errno);
   return Resultado::Bien();
 }
 
 Resultado anade(const QString& r, const QByteArray& datos) {
   QFile f(r);
+  errno = 0;
   if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(datos) != datos.size() || !f.flush())
-    return errorDe(CodigoError::EscrituraFallida, QStringLiteral("No se puede añadir al fichero"), r,
-                   f.errorString());
+    return fallo(CodigoError::EscrituraFallida, AccionFichero::Escribir, r, causaDe(errno, r));
   return Resultado::Bien();
 }
 
 Resultado borra(const QString& r) {
+  errno = 0;
   if (!QFile::exists(r) || QFile::remove(r)) return Resultado::Bien();
-  return errorDe(CodigoError::EscrituraFallida, QStringLiteral("No se pudo borrar"), r,
-                 QStringLiteral("el fichero está en uso o protegido"));
+  return fallo(CodigoError::EscrituraFallida, AccionFichero::Borrar, r, causaDe(errno, r));
 }
 
 QString rutaCorta(const QString& ruta) { return QFileInfo(ruta).isFile() ? ruta : QString(); }

@@ -8,6 +8,8 @@
 
 // File system as the logic sees it. Folder paths are the system's own (QString); names of
 // files made by the logic are Windows-1252 texts, turned into the system's encoding here.
+// A failure's message names the action, the path and the cause in the program's language
+// (TextosFallo).
 namespace Ficheros {
 
 QString ruta(const QString& carpeta, const QByteArray& nombre);
@@ -24,8 +26,11 @@ Resultado renombra(const QString& desde, const QString& hasta);
 // Whole file as bytes.
 Resultado lee(const QString& ruta, QByteArray& datos);
 
-// Rewrites a file whole: written to a temporary file in the same folder, then renamed
-// over the old one, so a failure part-way leaves the old file as it was.
+// Rewrites a file whole: written to a temporary file in the same folder (".", the name,
+// ".zeltmp-" and six random letters or digits), flushed to disk, then renamed over the old
+// one, so a failure or a kill part-way leaves the old file as it was. The target is never
+// written in place. Temporary files of that pattern older than any save can take, left by
+// a save that died, are removed from the folder first.
 Resultado graba(const QString& ruta, const QByteArray& datos);
 
 // Appends to a file, creating it when missing.

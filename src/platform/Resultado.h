@@ -15,12 +15,27 @@ enum class CodigoError {
   ImpresionFallida,
 };
 
+// Why a file operation failed, as the system told it.
+enum class CausaFallo {
+  Ninguna,
+  SinEspacio,
+  SinPermiso,
+  SoloLectura,
+  FaltaCarpeta,
+  FaltaFichero,
+  DestinoExiste,
+  Otra,
+};
+
 struct Resultado {
   CodigoError codigo = CodigoError::Ninguno;
   QString mensaje;
+  CausaFallo causa = CausaFallo::Ninguna;
 
   static Resultado Bien() { return {}; }
-  static Resultado Error(CodigoError c, QString m) { return {c, std::move(m)}; }
+  static Resultado Error(CodigoError c, QString m, CausaFallo causa = CausaFallo::Ninguna) {
+    return {c, std::move(m), causa};
+  }
   bool ok() const { return codigo == CodigoError::Ninguno; }
   explicit operator bool() const { return ok(); }
 };

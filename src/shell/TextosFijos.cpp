@@ -1,7 +1,9 @@
 // The built-in texts that take the place of unreadable language files: Spanish for
 // language 0, English for every other language number.
 #include "platform/Texto1252.h"
+#include "platform/TextosFallo.h"
 #include "shell/TextosZEL.h"
+#include "suite/CarpetasSuite.h"
 
 namespace {
 
@@ -21,7 +23,8 @@ void TextosZEL::PonTextosFijos(const QString& rutaProgramas, int NIdioma, bool P
     if (es ? p.es : p.en) Rotulos[control] = x(p);
   };
 
-  RutaAyuda = rutaProgramas + (es ? QStringLiteral("Ayuda") : QStringLiteral("Help"));
+  RutaAyuda = rutaProgramas + Texto1252::aUnicode(CarpetasSuite::CarpetaAyuda({}, NIdioma));
+  TextosFallo::PonFijos(NIdioma);
   Men[1] = x({"Debe entrar un I.D.", "An I.D. is required"});
   Men[2] = x({"para acceder a otros programas", "to access a program"});
   Men[3] = x({"Se han grabado las preferencias", "Preferences file saved"});

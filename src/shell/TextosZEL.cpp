@@ -2,6 +2,8 @@
 
 #include "platform/Ficheros.h"
 #include "platform/Texto1252.h"
+#include "platform/TextosFallo.h"
+#include "suite/CarpetasSuite.h"
 #include "suite/TablaTextos.h"
 
 namespace {
@@ -31,13 +33,16 @@ void TextosZEL::CargaTextos(const QString& dirPref, const QString& rutaProgramas
     return;
   }
   try {
-    AplicaMapa(general.textos(), rutaProgramas, Pulgadas);
+    AplicaMapa(general.textos(), rutaProgramas, NIdioma, Pulgadas);
   } catch (const FaltaTexto&) {
     PonTextosFijos(rutaProgramas, NIdioma, Pulgadas);
+    return;
   }
+  TextosFallo::Pon(general.textos().mid(kPrimerTextoFallo, TextosFallo::kNumTextos), NIdioma);
 }
 
-void TextosZEL::AplicaMapa(const QList<QByteArray>& tabla, const QString& rutaProgramas, bool Pulgadas) {
+void TextosZEL::AplicaMapa(const QList<QByteArray>& tabla, const QString& rutaProgramas, int NIdioma,
+                           bool Pulgadas) {
   // The table holds entries 0 to N, the last one empty: an index equal to N reads "", one
   // above it stops the map here.
   const qsizetype N = tabla.size();
@@ -47,7 +52,7 @@ void TextosZEL::AplicaMapa(const QList<QByteArray>& tabla, const QString& rutaPr
   };
   auto pon = [&](const char* control, int k) { Rotulos[control] = t(k); };
 
-  RutaAyuda = rutaProgramas + Texto1252::aUnicode(t(1));
+  RutaAyuda = rutaProgramas + Texto1252::aUnicode(CarpetasSuite::CarpetaAyuda(t(1), NIdioma));
   pon("LblIdioma", 0);
 
   const int men[][2] = {{0, 0},    {1, 162},  {2, 163},  {3, 164},  {4, 165},  {5, 166},

@@ -22,7 +22,10 @@ class TextosZEL {
 
   QByteArray rotulo(const QByteArray& control) const { return Rotulos.value(control); }
 
-  static constexpr int kUltimoTexto = 309;  // ZEL_Test reads texts 0 to 309
+  static constexpr int kUltimoTexto = 309;  // the index map reads texts 0 to 309
+  // The texts of failed file operations (TextosFallo) follow from here; an older file
+  // without them leaves the built-in ones of the language.
+  static constexpr int kPrimerTextoFallo = 330;
 
   QList<QByteArray> Men;            // 0 to 30
   QList<QByteArray> Etiqueta;       // 0 to 40
@@ -36,5 +39,5 @@ class TextosZEL {
   bool Respaldo = false;  // the last load fell back on the built-in texts
 
  private:
-  void AplicaMapa(const QList<QByteArray>& tabla, const QString& rutaProgramas, bool Pulgadas);
+  void AplicaMapa(const QList<QByteArray>& tabla, const QString& rutaProgramas, int NIdioma, bool Pulgadas);
 };

@@ -17,3 +17,12 @@ CarpetasSuite CarpetasSuite::desdeRaiz(const QString& raiz) {
 }
 
 bool CarpetasSuite::faltaResultados() const { return !Ficheros::existeCarpeta(RutaResultados); }
+
+QByteArray CarpetasSuite::CarpetaAyuda(const QByteArray& texto, int nIdioma) {
+  bool simple =
+      !texto.isEmpty() && texto != "." && texto != ".." && !texto.endsWith('.') && !texto.endsWith(' ');
+  for (char c : texto)
+    if (static_cast<unsigned char>(c) < 32 || c == '/' || c == '\\' || c == ':') simple = false;
+  if (simple) return texto;
+  return nIdioma == 0 ? QByteArray("Ayuda") : QByteArray("Help");
+}

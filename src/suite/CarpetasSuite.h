@@ -15,4 +15,10 @@ struct CarpetasSuite {
   static CarpetasSuite desdeRaiz(const QString& raiz);
   // True when neither results folder exists (first run creates Resul/).
   bool faltaResultados() const;
+
+  // The name of the help folder inside the programs folder, given by a language text. Only a
+  // plain folder name is taken, so that what is read and written there stays inside the
+  // suite; any other text (empty, ".", "..", a path, a drive, a control character, a name
+  // that Windows would shorten) gives the built-in name: "Ayuda" for language 0, else "Help".
+  static QByteArray CarpetaAyuda(const QByteArray& texto, int nIdioma);
 };

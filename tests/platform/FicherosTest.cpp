@@ -1,11 +1,54 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+#include <functional>
 
 #include "SuiteTemporal.h"
 #include "platform/Ficheros.h"
+#include "platform/TextosFallo.h"
+
+namespace {
+
+// Every file of a folder, hidden ones (our temporary files) included.
+QStringList todos(const QString& carpeta) {
+  QStringList l = QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  l.sort();
+  return l;
+}
+
+QStringList temporales(const QString& carpeta) { return todos(carpeta).filter(QStringLiteral(".zeltmp-")); }
+
+// Runs f with the file-size limit set, so that writes past it fail half-way.
+template <typename F>
+Resultado conLimiteDeTamano(rlim_t bytes, F f) {
+  struct rlimit antes;
+  getrlimit(RLIMIT_FSIZE, &antes);
+  auto senal = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limite = antes;
+  limite.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limite);
+  const Resultado r = f();
+  setrlimit(RLIMIT_FSIZE, &antes);
+  signal(SIGXFSZ, senal);
+  return r;
+}
+
+void envejece(const QString& ruta, int segundos) {
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(
+      f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-segundos), QFileDevice::FileModificationTime));
+}
+
+}  // namespace
 
 TEST(Ficheros, NombresEnWindows1252SonNombresDelSistema) {
   SuiteTemporal s;
@@ -22,7 +65,7 @@ TEST(Ficheros, GrabaReemplazaEntero) {
   s.escribe("f", "viejo contenido largo");
   ASSERT_TRUE(Ficheros::graba(s.ruta("f"), "nuevo"));
   EXPECT_EQ(s.lee("f"), "nuevo");
-  EXPECT_EQ(QDir(s.raiz()).entryList(QDir::Files).size(), 1);
+  EXPECT_EQ(todos(s.raiz()), QStringList{"f"});
 }
 
 // A write that fails part-way (the file-size limit makes the system refuse the rest)
@@ -32,23 +75,152 @@ TEST(Ficheros, EscrituraFallidaDejaElFicheroAnterior) {
   const QByteArray viejo(300, 'v');
   s.escribe("Pacientes", viejo);
 
-  struct rlimit antes;
-  getrlimit(RLIMIT_FSIZE, &antes);
-  auto senal = signal(SIGXFSZ, SIG_IGN);
-  struct rlimit limite = antes;
-  limite.rlim_cur = 4096;
-  setrlimit(RLIMIT_FSIZE, &limite);
-  // A large write fails at once; a small one only when the buffer is flushed.
-  const Resultado r = Ficheros::graba(s.ruta("Pacientes"), QByteArray(100000, 'n'));
-  const Resultado corto = Ficheros::graba(s.ruta("Pacientes"), QByteArray(5000, 'c'));
-  setrlimit(RLIMIT_FSIZE, &antes);
-  signal(SIGXFSZ, senal);
+  const Resultado r =
+      conLimiteDeTamano(4096, [&] { return Ficheros::graba(s.ruta("Pacientes"), QByteArray(100000, 'n')); });
+  // A small write is cut short only when it reaches the disk.
+  const Resultado corto =
+      conLimiteDeTamano(4096, [&] { return Ficheros::graba(s.ruta("Pacientes"), QByteArray(5000, 'c')); });
 
   EXPECT_FALSE(r.ok());
   EXPECT_TRUE(r.mensaje.contains("Pacientes"));
   EXPECT_FALSE(corto.ok());
   EXPECT_EQ(s.lee("Pacientes"), viejo);
-  EXPECT_EQ(QDir(s.raiz()).entryList(QDir::Files), QStringList{"Pacientes"});
+  EXPECT_EQ(todos(s.raiz()), QStringList{"Pacientes"});
+}
+
+// A failed operation says what it could not do and why in the program's language, never
+// with the system's English text.
+TEST(Ficheros, FalloConSuCausaEnElIdiomaDelPrograma) {
+  SuiteTemporal s;
+  s.escribe("Pref/Comunes", "x");
+  s.creaCarpeta("Resul/AV");
+  struct Caso {
+    const char* que;
+    std::function<Resultado()> hace;
+    CausaFallo causa;
+    QString mensaje;  // the Spanish message, the path left out
+  };
+  QByteArray d;
+  const Caso casos[] = {
+      {"grabar en una carpeta que falta", [&] { return Ficheros::graba(s.ruta("NoHay/Comunes"), "x"); },
+       CausaFallo::FaltaCarpeta, "No se puede escribir el fichero %1: la carpeta no existe"},
+      {"leer lo que falta", [&] { return Ficheros::lee(s.ruta("Pref/Clave"), d); }, CausaFallo::FaltaFichero,
+       "No se puede leer el fichero %1: el fichero no existe"},
+      {"leer en una carpeta que falta", [&] { return Ficheros::lee(s.ruta("NoHay/Clave"), d); },
+       CausaFallo::FaltaCarpeta, "No se puede leer el fichero %1: la carpeta no existe"},
+      {"añadir a un disco lleno", [&] { return Ficheros::anade(QStringLiteral("/dev/full"), "x\r\n"); },
+       CausaFallo::SinEspacio, "No se puede escribir el fichero %1: no queda espacio en el disco"},
+      {"grabar sobre una carpeta", [&] { return Ficheros::graba(s.ruta("Resul/AV"), "x"); },
+       CausaFallo::DestinoExiste, "No se puede escribir el fichero %1: ya existe un fichero con ese nombre"},
+      {"renombrar sobre otro", [&] { return Ficheros::renombra(s.ruta("Pref/Comunes"), s.ruta("Resul/AV")); },
+       CausaFallo::DestinoExiste, "No se puede renombrar el fichero %1: ya existe un fichero con ese nombre"},
+      {"crear una carpeta donde hay un fichero",
+       [&] { return Ficheros::creaCarpeta(s.ruta("Pref/Comunes")); }, CausaFallo::DestinoExiste,
+       "No se puede crear la carpeta %1: ya existe un fichero con ese nombre"},
+      {"grabar más de lo que cabe",
+       [&] {
+         return conLimiteDeTamano(
+             4096, [&] { return Ficheros::graba(s.ruta("Pref/Comunes"), QByteArray(100000, 'n')); });
+       },
+       CausaFallo::Otra, "No se puede escribir el fichero %1: error del sistema"},
+  };
+  const QString rutas[] = {
+      s.ruta("NoHay/Comunes"), s.ruta("Pref/Clave"),   s.ruta("NoHay/Clave"),  "/dev/full",
+      s.ruta("Resul/AV"),      s.ruta("Pref/Comunes"), s.ruta("Pref/Comunes"), s.ruta("Pref/Comunes")};
+  int i = 0;
+  for (const Caso& c : casos) {
+    const Resultado r = c.hace();
+    EXPECT_FALSE(r.ok()) << c.que;
+    EXPECT_EQ(r.causa, c.causa) << c.que;
+    EXPECT_EQ(r.mensaje, c.mensaje.arg(QDir::toNativeSeparators(rutas[i++]))) << c.que;
+  }
+  EXPECT_EQ(s.lee("Pref/Comunes"), "x");
+  EXPECT_TRUE(temporales(s.ruta("Pref")).isEmpty());
+
+  TextosFallo::PonFijos(1);
+  const Resultado r = Ficheros::graba(s.ruta("NoHay/Comunes"), "x");
+  TextosFallo::PonFijos(0);
+  EXPECT_EQ(r.mensaje, "Cannot write the file " + QDir::toNativeSeparators(s.ruta("NoHay/Comunes")) +
+                           ": the folder does not exist");
+}
+
+TEST(Ficheros, SinPermisoEnLaCarpeta) {
+  if (geteuid() == 0) GTEST_SKIP() << "the administrator may write anywhere";
+  SuiteTemporal s;
+  s.escribe("Pref/Comunes", "x");
+  QFile::setPermissions(s.ruta("Pref"), QFile::ReadOwner | QFile::ExeOwner);
+  const Resultado r = Ficheros::graba(s.ruta("Pref/Comunes"), "y");
+  QFile::setPermissions(s.ruta("Pref"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(r.causa, CausaFallo::SinPermiso);
+  EXPECT_TRUE(r.mensaje.endsWith(QStringLiteral(": no tiene permiso para hacerlo")))
+      << r.mensaje.toStdString();
+  EXPECT_EQ(s.lee("Pref/Comunes"), "x");
+}
+
+// A save writes a new file and renames it over the old one, keeping the old one's rights;
+// it never writes into the old file.
+TEST(Ficheros, GrabaNuncaEscribeEnElSitio) {
+  SuiteTemporal s;
+  s.escribe("Pacientes", "viejo");
+  QFile::setPermissions(s.ruta("Pacientes"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+  struct stat antes {
+  }, despues{};
+  ASSERT_EQ(stat(QFile::encodeName(s.ruta("Pacientes")).constData(), &antes), 0);
+  ASSERT_TRUE(Ficheros::graba(s.ruta("Pacientes"), "nuevo"));
+  ASSERT_EQ(stat(QFile::encodeName(s.ruta("Pacientes")).constData(), &despues), 0);
+  EXPECT_NE(antes.st_ino, despues.st_ino);
+  EXPECT_EQ(despues.st_mode & 0777, 0640u);
+  EXPECT_EQ(s.lee("Pacientes"), "nuevo");
+  EXPECT_EQ(todos(s.raiz()), QStringList{"Pacientes"});
+}
+
+// Temporary files that a dead save left are removed at the next save into their folder;
+// those of a save that may still be running, and files that only look alike, stay.
+TEST(Ficheros, TemporalesViejosSeBorranAlGrabar) {
+  SuiteTemporal s;
+  const QStringList viejos = {".Pacientes.zeltmp-aB3xY9", ".Comunes.zeltmp-000000"};
+  const QStringList quedan = {".Pacientes.zeltmp-Zz9Zz9", ".Pacientes.zeltmp-abc", "Pacientes.zeltmp-abcdef",
+                              ".Pacientes.zeltmp-abcdef.xls", "Doctores"};
+  for (const QString& n : viejos + quedan) s.escribe(n, "copia");
+  for (const QString& n : viejos) envejece(s.ruta(n), 3600);
+  for (const QString& n : quedan.mid(1)) envejece(s.ruta(n), 3600);
+  envejece(s.ruta(quedan[0]), 60);  // a save of another program, a minute ago
+  s.creaCarpeta("Resul");
+  s.escribe("Resul/.Pacientes.zeltmp-aB3xY9", "otra carpeta");
+  envejece(s.ruta("Resul/.Pacientes.zeltmp-aB3xY9"), 3600);
+
+  ASSERT_TRUE(Ficheros::graba(s.ruta("Pacientes"), "nuevo"));
+  QStringList esperado = quedan + QStringList{"Pacientes"};
+  esperado.sort();
+  EXPECT_EQ(todos(s.raiz()), esperado);
+  EXPECT_TRUE(s.existe("Resul/.Pacientes.zeltmp-aB3xY9")) << "only the folder written is cleaned";
+}
+
+// A child that saves in a loop is killed at random moments: the file is always one whole
+// content or the other, and what the killed saves left is removed once it is old.
+TEST(Ficheros, GrabaMatadaDejaElFicheroEnteroYSusTemporalesSeBorran) {
+  SuiteTemporal s;
+  const qsizetype largo = 1 << 20;
+  const QString ruta = s.ruta("Pacientes");
+  ASSERT_TRUE(Ficheros::graba(ruta, QByteArray(largo, 'a')));
+  int muertes = 0;
+  for (int i = 0; i < 40; ++i) {
+    QProcess hijo;
+    hijo.start(QStringLiteral(ZEL_GRABA_SIN_FIN), {ruta, QString::number(largo)});
+    ASSERT_TRUE(hijo.waitForStarted());
+    ASSERT_TRUE(hijo.waitForReadyRead(10000));
+    QThread::usleep(QRandomGenerator::global()->bounded(1000, 60000));
+    muertes += hijo.state() == QProcess::Running;
+    hijo.kill();
+    hijo.waitForFinished();
+    const QByteArray d = s.lee("Pacientes");
+    ASSERT_EQ(d.size(), largo) << "kill " << i;
+    ASSERT_TRUE(d == QByteArray(largo, 'a') || d == QByteArray(largo, 'b')) << "kill " << i;
+  }
+  EXPECT_EQ(muertes, 40) << "every child was killed while saving";
+  for (const QString& t : temporales(s.raiz())) envejece(s.ruta(t), 3600);
+  ASSERT_TRUE(Ficheros::graba(ruta, "fin"));
+  EXPECT_EQ(todos(s.raiz()), QStringList{"Pacientes"});
 }
 
 // A write the system cuts short is a failure whatever the size: a small file (below the

@@ -3,16 +3,21 @@
 #include <QFile>
 
 #include "SuiteTemporal.h"
+#include "platform/Ficheros.h"
+#include "platform/TextosFallo.h"
+#include "shell/ExportaComandos.h"
+#include "shell/PaseDiapositivas.h"
 #include "shell/TextosZEL.h"
 #include "suite/RegistroTexto.h"
 
 namespace {
 
-// A table of n texts "T0", "T1" ... as the installed files hold them.
-QByteArray tabla(int n, int cuenta = -1) {
+// A table of n texts "T0", "T1" ... as the installed files hold them; the help folder's
+// name, text 1, may be given.
+QByteArray tabla(int n, int cuenta = -1, const QByteArray& ayuda = "T1") {
   EscritorRegistro e;
   e.entero(cuenta < 0 ? n : cuenta).finRegistro();
-  for (int k = 0; k < n; ++k) e.texto("T" + QByteArray::number(k)).finRegistro();
+  for (int k = 0; k < n; ++k) e.texto(k == 1 ? ayuda : "T" + QByteArray::number(k)).finRegistro();
   return e.datos();
 }
 
@@ -177,4 +182,44 @@ TEST(TextosZEL, CambioDeIdiomaConservaLoQueElRespaldoNoToca) {
   EXPECT_EQ(t.rotulo("LbM(13)"), " T293 ");
   EXPECT_EQ(t.Men[1], "Debe entrar un I.D.");
   EXPECT_EQ(t.rotulo("Label10"), "Nuevo paciente");
+}
+
+// A help folder's name that would lead out of the programs folder is not taken: the slides
+// are looked for, and the text export is written, in the built-in help folder.
+TEST(TextosZEL, CarpetaDeAyudaFueraDeLaSuiteNoSeToma) {
+  for (const QByteArray& ayuda :
+       {QByteArray("../../x"), QByteArray("..\\x"), QByteArray(".."), QByteArray("/tmp")}) {
+    for (int n : {0, 1}) {
+      Idiomas i;
+      i.s.escribe("Pref/General" + QString::number(n), tabla(310, -1, ayuda));
+      const QString fija = n == 0 ? "Ayuda" : "Help";
+      i.s.creaCarpeta("Programas/" + fija + "/ZelVTest4");
+      TextosZEL t;
+      t.CargaTextos(i.pref(), i.programas(), n, false);
+      EXPECT_FALSE(t.Respaldo);
+      EXPECT_EQ(t.RutaAyuda, i.programas() + fija) << ayuda.constData();
+      PaseDiapositivas p;
+      p.CargaDiapositivas(t.RutaAyuda);
+      ASSERT_TRUE(ExportaComandos::GrabaComandos(t.RutaAyuda, {{"Label10", "x"}}, t));
+      EXPECT_TRUE(i.s.existe("Programas/" + fija + "/ZelVTest4Comandos")) << ayuda.constData();
+    }
+  }
+}
+
+// The texts of failed file operations come from General after the index map; an older
+// file without them leaves the built-in texts of its language.
+TEST(TextosZEL, TextosDeFallosDeFicheros) {
+  Idiomas i;
+  const QString falta = i.s.ruta("NoHay/x");
+  auto mensaje = [&] { return Ficheros::graba(falta, "x").mensaje; };
+  i.s.escribe("Pref/General1", tabla(342));
+  TextosZEL t;
+  t.CargaTextos(i.pref(), i.programas(), 1, false);
+  EXPECT_EQ(mensaje(), "T331 " + falta + ": T338");
+  i.s.escribe("Pref/General1", tabla(310));
+  t.CargaTextos(i.pref(), i.programas(), 1, false);
+  EXPECT_EQ(mensaje(), "Cannot write the file " + falta + ": the folder does not exist");
+  t.CargaTextos(i.pref(), i.programas(), 0, false);  // no General0: the built-in Spanish texts
+  EXPECT_TRUE(t.Respaldo);
+  EXPECT_EQ(mensaje(), "No se puede escribir el fichero " + falta + ": la carpeta no existe");
 }

@@ -67,9 +67,9 @@ TEST(TextosInstalados, LasCuentasCompletanElMapaDeZelTestYLasDeLosVisores) {
   EXPECT_EQ(cargaTabla("Idiomas").cuenta(), 2);
   for (const char* n : kLenguas) {
     SCOPED_TRACE(n);
-    // ZEL_Test's map runs to text 309; with exactly 310 texts it completes with every text
-    // of the file.
-    EXPECT_EQ(cargaTabla(conLengua("General", n)).cuenta(), 310);
+    // ZEL_Test's map runs to text 309, and the texts of failed file operations to 341;
+    // with exactly 342 texts every text of the file is used.
+    EXPECT_EQ(cargaTabla(conLengua("General", n)).cuenta(), 342);
     // Solvane takes Idioma texts up to 508, counted from 1.
     EXPECT_GE(cargaTabla(conLengua("Idioma", n)).cuenta(), 508);
     EXPECT_GE(cargaTabla(conLengua("Grupos", n)).cuenta(), 1);
@@ -224,6 +224,18 @@ const Papel kPapelesGeneral[] = {
     {298, "Quintar: ChkSigno"},
     {308, "TextosImprime(0)"},
     {309, "TextosImprime(1)"},
+    {330, "fallo: leer"},
+    {331, "fallo: escribir"},
+    {332, "fallo: crear carpeta"},
+    {333, "fallo: renombrar"},
+    {334, "fallo: borrar"},
+    {335, "causa: sin espacio"},
+    {336, "causa: sin permiso"},
+    {337, "causa: solo lectura"},
+    {338, "causa: falta la carpeta"},
+    {339, "causa: falta el fichero"},
+    {340, "causa: el destino existe"},
+    {341, "causa: otra"},
 };
 
 // The viewers' numbering, from 1.

@@ -6,6 +6,8 @@
 #include "SuiteVisor.h"
 #include "platform/Ficheros.h"
 #include "platform/Reloj.h"
+#include "platform/TextosFallo.h"
+#include "suite/RegistroTexto.h"
 #include "viewers/common/Visor.h"
 #include "viewers/disparity/ModeloQuintar.h"
 
@@ -196,6 +198,27 @@ TEST(Visor, FicherosIlegiblesSeAvisanYSeSaltan) {
   EXPECT_EQ(v.visor.NumFicheros, 5);  // files only: the sub-folder is no file
 }
 
+// A damaged item is quoted only in part: the message of a 20 KB item stays a line long.
+TEST(Visor, ElementoDanadoSeCitaSoloEnParte) {
+  SuiteVisor s;
+  FicheroDispar f;
+  f.C = "\x01" + QByteArray(20000, 'Z');
+  s.escribeResultado("12(2024-03-05)10h00m", f.datos());
+  f.C = "2";
+  f.disparH = QByteArray(20000, '9') + "x";
+  s.escribeResultado("13(2024-03-05)10h00m", f.datos());
+  VisorPrueba v(s);
+  ASSERT_TRUE(v.arranca());
+  for (const QByteArray& n : {QByteArray("12(2024-03-05)10h00m"), QByteArray("13(2024-03-05)10h00m")}) {
+    const Resultado r = v.visor.LeeFichero(n);
+    ASSERT_FALSE(r) << n.constData();
+    EXPECT_LT(r.mensaje.size(), 200) << r.mensaje.left(300).toStdString();
+    EXPECT_TRUE(r.mensaje.contains(QString::fromLatin1(n))) << r.mensaje.toStdString();
+    EXPECT_TRUE(r.mensaje.contains(QStringLiteral("..."))) << r.mensaje.toStdString();
+    EXPECT_FALSE(r.mensaje.contains(QChar(1)));
+  }
+}
+
 TEST(Visor, CarpetaConMilesDeFicheros) {
   SuiteVisor s;
   const QByteArray bueno = FicheroDispar{}.datos();
@@ -239,4 +262,46 @@ TEST(Visor, CarpetaDeResultadosQueFaltaEnSuIdioma) {
                            : QStringLiteral("No se encuentra la carpeta de resultados:\r")) +
                   carpeta);
   }
+}
+
+// General with the viewers' numbering, text 2 (the help folder) given.
+QByteArray generalConAyuda(int cuenta, const QByteArray& ayuda) {
+  EscritorRegistro e;
+  e.entero(cuenta).finRegistro();
+  for (int k = 1; k <= cuenta; ++k) e.texto(k == 2 ? ayuda : "G" + QByteArray::number(k)).finRegistro();
+  return e.datos();
+}
+
+// The help folder (where the help picture is read) stays inside the programs folder.
+TEST(Visor, CarpetaDeAyudaFueraDeLaSuiteNoSeToma) {
+  for (int n : {0, 1}) {
+    SuiteVisor s(310, 508, n);
+    s.escribe("Pref/General" + QString::number(n), generalConAyuda(310, "../../x"));
+    VisorPrueba v(s);
+    ASSERT_TRUE(v.arranca());
+    EXPECT_EQ(v.visor.DirProgramas, s.ruta(n == 0 ? "Programas/Ayuda" : "Programas/Help"));
+  }
+}
+
+// A viewer's messages of failed file operations follow its language: from General when it
+// has them, else built in.
+TEST(Visor, TextosDeFallosDeFicheros) {
+  const QString falta = QStringLiteral("/no/hay/x");
+  auto mensaje = [&] {
+    QByteArray d;
+    return Ficheros::lee(falta, d).mensaje;
+  };
+  {
+    SuiteVisor s(342, 508, 1);
+    VisorPrueba v(s);
+    ASSERT_TRUE(v.arranca());
+    EXPECT_EQ(mensaje(), "G331 " + falta + ": G339");
+  }
+  {
+    SuiteVisor s(310, 508, 1);
+    VisorPrueba v(s);
+    ASSERT_TRUE(v.arranca());
+    EXPECT_EQ(mensaje(), "Cannot read the file " + falta + ": the folder does not exist");
+  }
+  TextosFallo::PonFijos(0);
 }

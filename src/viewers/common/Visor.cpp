@@ -5,6 +5,8 @@
 #include "platform/Ficheros.h"
 #include "platform/Reloj.h"
 #include "platform/Texto1252.h"
+#include "platform/TextosFallo.h"
+#include "suite/CarpetasSuite.h"
 #include "suite/Comunes.h"
 #include "suite/PatronResultado.h"
 #include "suite/RegistroTexto.h"
@@ -13,6 +15,9 @@
 namespace {
 
 QByteArray conBlancos(const QByteArray& t) { return ' ' + t + ' '; }
+
+// ZEL_Test's text k is a viewer's text k + 1.
+constexpr int kPrimerTextoFallo = 331;
 
 }  // namespace
 
@@ -39,6 +44,7 @@ Resultado Visor::LeeNIdioma() {
   Comunes c;
   if (Resultado r = c.LeePrimerRegistro(DirPref); !r) return r;
   NIdioma = static_cast<qint16>(c.NIdioma);
+  TextosFallo::PonFijos(NIdioma);
   return Resultado::Bien();
 }
 
@@ -47,7 +53,7 @@ Resultado Visor::CargaIdioma() {
   if (Resultado r = t.carga(DirPref, NIdioma, modelo_.descripcion().ficherosIdioma); !r) return r;
   try {
     Etiqueta = t.General(modelo_.descripcion().textoTitulo);
-    DirProgramas = Ficheros::ruta(DirProgramas, t.General(2));
+    DirProgramas = Ficheros::ruta(DirProgramas, CarpetasSuite::CarpetaAyuda(t.General(2), NIdioma));
     constexpr int kHover[5] = {68, 150, 73, 74, 130};
     for (int i = 0; i < 5; ++i) TexCmd[i] = conBlancos(t.Idioma(kHover[i]));
     Mensajes = {};
@@ -65,6 +71,11 @@ Resultado Visor::CargaIdioma() {
   } catch (const ErrorRegistro& e) {
     return Resultado::Error(CodigoError::FormatoIncorrecto, e.mensaje());
   }
+  // The texts of failed file operations, numbered from 1 here; an older file may lack them.
+  QList<QByteArray> fallos;
+  for (int k = kPrimerTextoFallo; k < kPrimerTextoFallo + TextosFallo::kNumTextos; ++k)
+    fallos.append(k <= t.cuenta("General") ? t.General(k) : QByteArray());
+  TextosFallo::Pon(fallos, NIdioma);
   return Resultado::Bien();
 }
 
