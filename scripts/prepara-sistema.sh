@@ -8,7 +8,7 @@ paquetes=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick xdotool
   cups cups-client printer-driver-cups-pdf poppler-utils
-  python3-xlrd fonts-dejavu-core fonts-liberation
+  python3-xlrd fonts-dejavu-core fonts-liberation fonts-wine
   pulseaudio pulseaudio-utils sox
 )
 

@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "platform/fuentes/FuentesSuite.h"
 #include "shell/ui/FormVT.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  FuentesSuite::CargaFuentes();
   FormVT formulario(QCoreApplication::applicationDirPath());
   if (!formulario.errorFatal().ok()) return 1;
   QObject::connect(
