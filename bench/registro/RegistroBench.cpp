@@ -1,7 +1,9 @@
 // Loading, cleaning, sorting and saving a register of 32,000 patients.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "patients/RegistroPacientes.h"
@@ -77,7 +79,30 @@ void BM_GrabaPacientes(benchmark::State& estado) {
 
 }  // namespace
 
+// A damaged register whose first item is 50 MB of garbage: the load fails at once, and its
+// message quotes only a short part of the item. The peak memory is reported as a counter.
+void BM_CargaPacientesConBasura(benchmark::State& estado) {
+  Carpeta c;
+  {
+    QFile f(c.fichero());
+    f.open(QIODevice::WriteOnly);
+    f.write(QByteArray(50'000'000, '\x07'));
+  }
+  qsizetype largoMensaje = 0;
+  for (auto _ : estado) {
+    RegistroPacientes r;
+    const Resultado x = r.CargaPacientes(c.fichero());
+    if (x) estado.SkipWithError("a damaged register loaded");
+    largoMensaje = x.mensaje.size();
+  }
+  struct rusage uso {};
+  getrusage(RUSAGE_SELF, &uso);
+  estado.counters["caracteres_del_mensaje"] = static_cast<double>(largoMensaje);
+  estado.counters["memoria_maxima_MB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
+}
+
 BENCHMARK(BM_CargaPacientes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CargaPacientesConBasura)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LimpiaIDs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrdenaPorID)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrdenaPorNombre)->Unit(benchmark::kMillisecond);
