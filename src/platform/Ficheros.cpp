@@ -76,17 +76,28 @@ bool esTemporal(const QString& nombre) {
   return nombre.startsWith('.') && marca > 0 && nombre.size() == marca + kMarcaTemporal.size() + kLargoAzar;
 }
 
-// Our own temporary files that a save left when it died; those of a save still running are young.
-void borraTemporalesViejos(const QString& carpeta) {
+// Our own temporary files (or folders) that a save left when it died; those of a save still
+// running are young.
+void borraTemporalesViejos(const QString& carpeta, QDir::Filter clase) {
   const QDir d(carpeta);
   const QDateTime limite = QDateTime::currentDateTimeUtc().addSecs(-kSegundosTemporalViejo);
   const QStringList nombres =
-      d.entryList({'*' + kMarcaTemporal + '*'}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+      d.entryList({'*' + kMarcaTemporal + '*'}, clase | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDir::Unsorted);
   for (const QString& n : nombres) {
     if (!esTemporal(n)) continue;
     const QFileInfo i(d.filePath(n));
-    if (i.lastModified().toUTC() < limite) QFile::remove(i.filePath());
+    if (i.lastModified().toUTC() >= limite) continue;
+    if (clase == QDir::Dirs)
+      QDir(i.filePath()).removeRecursively();
+    else
+      QFile::remove(i.filePath());
   }
+}
+
+// Renames a folder into place; a folder already there with anything in it is kept.
+bool renombraCarpeta(const QString& desde, const QString& hasta) {
+  return std::rename(QFile::encodeName(desde).constData(), QFile::encodeName(hasta).constData()) == 0;
 }
 
 }  // namespace
@@ -151,7 +162,7 @@ Resultado graba(const QString& r, const QByteArray& datos) {
   if (!QFileInfo(carpeta).isDir()) return falla(CausaFallo::FaltaCarpeta);
   if (destino.exists() && !destino.isFile()) return falla(CausaFallo::DestinoExiste);
   if (destino.exists() && !destino.isWritable()) return falla(CausaFallo::SoloLectura);
-  borraTemporalesViejos(carpeta);
+  borraTemporalesViejos(carpeta, QDir::Files);
 
   // Written beside the target and renamed over it; never written in place, so that a save
   // that dies part-way leaves the old file whole.
@@ -179,6 +190,26 @@ Resultado graba(const QString& r, const QByteArray& datos) {
   errno = 0;
   if (!reemplaza(t.fileName(), r)) return abandona(errno);
   return Resultado::Bien();
+}
+
+Resultado creaCarpetaEntera(const QString& r, const std::function<Resultado(const QString&)>& llena) {
+  const QFileInfo destino(QDir::cleanPath(r));
+  const QString padre = destino.absolutePath() + '/';
+  borraTemporalesViejos(padre, QDir::Dirs);
+  const QString temporal = nombreTemporal(padre, destino.fileName());
+  if (Resultado x = creaCarpeta(temporal); !x) return x;
+  auto quita = [&temporal] { QDir(temporal).removeRecursively(); };
+  if (Resultado x = llena(temporal + '/'); !x) {
+    quita();
+    return x;
+  }
+  errno = 0;
+  if (renombraCarpeta(temporal, destino.filePath())) return Resultado::Bien();
+  const int e = errno;
+  quita();
+  // Made meanwhile by another program: that one stands.
+  if (QFileInfo(destino.filePath()).isDir()) return Resultado::Bien();
+  return fallo(CodigoError::CarpetaNoCreada, AccionFichero::CrearCarpeta, r, causaDe(e, r));
 }
 
 Resultado anade(const QString& r, const QByteArray& datos) {

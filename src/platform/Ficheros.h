@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "platform/Resultado.h"
 
@@ -32,6 +33,13 @@ Resultado lee(const QString& ruta, QByteArray& datos);
 // written in place. Temporary files of that pattern older than any save can take, left by
 // a save that died, are removed from the folder first.
 Resultado graba(const QString& ruta, const QByteArray& datos);
+
+// Creates a folder whole: made under a temporary name beside it (the pattern of graba),
+// filled by `llena` (given the temporary folder's path, ending in "/"), then renamed into
+// place, so that the folder never stands half-filled. A folder of that name made meanwhile
+// is kept as it is. Temporary folders of the pattern older than any creation can take are
+// removed first.
+Resultado creaCarpetaEntera(const QString& ruta, const std::function<Resultado(const QString&)>& llena);
 
 // Appends to a file, creating it when missing.
 Resultado anade(const QString& ruta, const QByteArray& datos);

@@ -134,6 +134,10 @@ QByteArray DatosColorSyntonic(const Preferencias& p, const QByteArray& Hoy) {
 
 Resultado GrabaPreferencias(const QString& dirPref, const Preferencias& p, const QByteArray& Hoy) {
   if (Resultado r = Ficheros::graba(rutaDe(dirPref, "PrefeZELV"), DatosPrefeZELV(p, Hoy)); !r) return r;
+  return GrabaColorZV(dirPref, p);
+}
+
+Resultado GrabaColorZV(const QString& dirPref, const Preferencias& p) {
   QByteArray colores;
   if (Resultado r = DatosColorZV(p, colores); !r) return r;
   return Ficheros::graba(rutaDe(dirPref, "ColorZV"), colores);

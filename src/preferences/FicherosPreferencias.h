@@ -23,6 +23,8 @@ Resultado DatosColor0(const Preferencias& p, QByteArray& datos);
 
 // PrefeZELV, then ColorZV. PrefeZELV may already be rewritten when ColorZV fails.
 Resultado GrabaPreferencias(const QString& dirPref, const Preferencias& p, const QByteArray& Hoy);
+// ColorZV alone, as GrabaPreferencias writes it after PrefeZELV.
+Resultado GrabaColorZV(const QString& dirPref, const Preferencias& p);
 Resultado GrabaColorNormal(const QString& dirPref, const Preferencias& p, const QByteArray& Hoy);
 Resultado GrabaColorSyntonic(const QString& dirPref, const Preferencias& p, const QByteArray& Hoy);
 Resultado GrabaColor0(const QString& dirPref, const Preferencias& p);

@@ -14,23 +14,26 @@ namespace Arranque {
 namespace {
 
 // The registers of a new results folder: the administrator and one doctor, one patient "0".
+// The folder appears with both or not at all, so that a first start stopped part-way leaves
+// no results folder and the next start makes it again.
 Resultado CreaRegistrosIniciales(ServiciosZEL& e) {
+  const AjustesInstalacion& a = e.Suite.Instalacion;
   if (Resultado r = e.Suite.Instalacion.lee(e.Suite.Carpetas.Raiz); !r)
     return Resultado::Error(
         r.codigo, QStringLiteral("No se pueden leer los ajustes de la instalación.\n%1").arg(r.mensaje));
-  if (Resultado r = Ficheros::creaCarpeta(e.Suite.Carpetas.RutaResultados); !r) return r;
+  return Ficheros::creaCarpetaEntera(e.Suite.Carpetas.RutaResultados, [&a](const QString& carpeta) {
+    RegistroDoctores d;
+    d.NumDoctores = 1;
+    d.ClaveAdmin = a.ClaveAdmin;
+    d.CodigosDoctor[1] = a.CodigoDoctor;
+    d.ClavesDoctor[1] = a.ClaveDoctor;
+    d.NombresDoctor[1] = a.NombreDoctor;
+    if (Resultado r = d.GrabaDoctores(carpeta + "Doctores"); !r) return r;
 
-  RegistroDoctores d;
-  d.NumDoctores = 1;
-  d.ClaveAdmin = e.Suite.Instalacion.ClaveAdmin;
-  d.CodigosDoctor[1] = e.Suite.Instalacion.CodigoDoctor;
-  d.ClavesDoctor[1] = e.Suite.Instalacion.ClaveDoctor;
-  d.NombresDoctor[1] = e.Suite.Instalacion.NombreDoctor;
-  if (Resultado r = d.GrabaDoctores(e.Suite.Carpetas.RutaResultados + "Doctores"); !r) return r;
-
-  RegistroPacientes p;
-  p.AnadePaciente("0", e.Suite.Instalacion.NombrePaciente);
-  return p.GrabaPacientes(e.Suite.Carpetas.RutaResultados + "Pacientes");
+    RegistroPacientes p;
+    p.AnadePaciente("0", a.NombrePaciente);
+    return p.GrabaPacientes(carpeta + "Pacientes");
+  });
 }
 
 // A single-precision value as the double that writes in the single's shortest form.
@@ -182,7 +185,11 @@ Resultado BloquePrimeraVez(ServiciosZEL& e) {
   if (Resultado r = FicherosClave::GrabaClave(pref, e.Preferencias.ClaveFichero); !r) return r;
   PonPreferenciasDefecto(e);
   p.PonRangosDefecto();
-  if (Resultado r = FicherosPreferencias::GrabaPreferencias(pref, p, e.Suite.Hoy); !r) return r;
+  // PrefeZELV is what tells a start that the first run is done, so it is written last: a
+  // first run stopped at any point before leaves it missing, and the next start runs the
+  // whole block again. ColorZV, which GrabaPreferencias writes after it, is written first
+  // too, so that a stop between the two leaves it there.
+  if (Resultado r = FicherosPreferencias::GrabaColorZV(pref, p); !r) return r;
   PasaAComunes(p, e.Preferencias.Compartidos);
   if (Resultado r = e.Preferencias.Compartidos.GrabaComunes(pref); !r) return r;
   p.PonSyntonicDefecto();
@@ -190,7 +197,8 @@ Resultado BloquePrimeraVez(ServiciosZEL& e) {
   p.PonPaletaDefecto();
   if (Resultado r = FicherosPreferencias::GrabaColorNormal(pref, p, e.Suite.Hoy); !r) return r;
   if (Resultado r = FicherosEnlace::GrabaPrograma(pref, "", false); !r) return r;
-  return FicherosClave::GrabaCUE(pref);
+  if (Resultado r = FicherosClave::GrabaCUE(pref); !r) return r;
+  return FicherosPreferencias::GrabaPreferencias(pref, p, e.Suite.Hoy);
 }
 
 Inicio IniciaPrograma(ServiciosZEL& e) {

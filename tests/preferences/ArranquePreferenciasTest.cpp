@@ -297,5 +297,9 @@ TEST_F(ArranquePreferenciasTest, PrimeraVezQueNoPuedeEscribirTermina) {
   const Arranque::Inicio i = Arranque::IniciaPrograma(e);
   EXPECT_FALSE(i.fatal);
   EXPECT_TRUE(i.fatal.mensaje.contains("PrefeZELV")) << i.fatal.mensaje.toStdString();
-  EXPECT_FALSE(s.existe("Pref/ColorZV"));
+  // PrefeZELV is written last, as the mark of a finished first run: the other files are
+  // there whole, and the next start runs the block again.
+  for (const char* f : {"Pref/Clave", "Pref/ColorZV", "Pref/Comunes", "Pref/ColorSyntonic",
+                        "Pref/ColorNormal", "Pref/Programa", "Pref/CUE"})
+    EXPECT_TRUE(s.existe(QString::fromLatin1(f))) << f;
 }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
 
 #include "PruebaFechaFija.h"
 #include "SuiteTemporal.h"
@@ -216,4 +221,91 @@ TEST_F(ArranqueTest, DiarioConElMesDelArranque) {
   ASSERT_TRUE(arranca(e, s).fatal);
   EXPECT_EQ(e.Registro.FicheroCambios, s.ruta("Resul/Cam-2024-01"));
   EXPECT_EQ(e.Suite.Hoy, "2024-01-31");
+}
+
+namespace {
+
+// The files a finished first run leaves (beside the installed ones).
+const char* const kPrimeraVez[] = {
+    "Pref/Clave", "Pref/PrefeZELV",     "Pref/ColorZV",     "Pref/Comunes",    "Pref/Programa",
+    "Pref/CUE",   "Pref/ColorSyntonic", "Pref/ColorNormal", "Resul/Pacientes", "Resul/Doctores"};
+
+struct Hijo {
+  int codigo = -1;  // the exit code, -1 when it was killed
+  QString error;
+};
+
+// The start-up in a child process, killed after `microsegundos` from its start, or left
+// to finish when that is negative.
+Hijo arrancaHijo(const SuiteTemporal& s, qint64 microsegundos, qint64* duracion = nullptr) {
+  QProcess p;
+  p.start(QStringLiteral(ZEL_PRIMER_ARRANQUE), {s.raiz()});
+  Hijo h;
+  if (!p.waitForStarted() || !p.waitForReadyRead(10000)) return h;
+  QElapsedTimer reloj;
+  reloj.start();
+  if (microsegundos >= 0) {
+    QThread::usleep(static_cast<unsigned long>(microsegundos));
+    p.kill();
+  }
+  p.waitForFinished(20000);
+  if (duracion) *duracion = reloj.nsecsElapsed() / 1000;
+  h.error = QString::fromLocal8Bit(p.readAllStandardError());
+  if (p.exitStatus() == QProcess::NormalExit) h.codigo = p.exitCode();
+  return h;
+}
+
+}  // namespace
+
+// A first start killed at any moment completes itself at the next start: the suite then
+// starts with every first-run file there and no message, and again at the start after.
+TEST_F(ArranqueTest, PrimerArranqueInterrumpidoSeCompletaAlSiguiente) {
+  qint64 duracion = 0;
+  {
+    SuiteTemporal s;
+    instala(s);
+    const Hijo h = arrancaHijo(s, -1, &duracion);
+    ASSERT_EQ(h.codigo, 0) << h.error.toStdString();
+  }
+  int aMedias = 0;
+  for (int i = 0; i < 60; ++i) {
+    SuiteTemporal s;
+    instala(s);
+    const Hijo muerto = arrancaHijo(s, QRandomGenerator::global()->bounded(duracion + duracion / 4 + 1));
+    int hechos = 0;
+    for (const char* f : kPrimeraVez) hechos += s.existe(QString::fromLatin1(f));
+    aMedias += muerto.codigo == -1 && hechos > 0 && hechos < int(std::size(kPrimeraVez));
+
+    for (int vez = 0; vez < 2; ++vez) {
+      const Hijo h = arrancaHijo(s, -1);
+      ASSERT_EQ(h.codigo, 0) << "run " << i << ", start " << vez << ": " << h.error.toStdString();
+    }
+    for (const char* f : kPrimeraVez)
+      EXPECT_TRUE(s.existe(QString::fromLatin1(f))) << "run " << i << ": " << f;
+    ServiciosZEL e;
+    const Arranque::Inicio inicio = arranca(e, s);
+    ASSERT_TRUE(inicio.fatal) << inicio.fatal.mensaje.toStdString();
+    EXPECT_TRUE(inicio.aviso.isEmpty()) << inicio.aviso.toStdString();
+    ASSERT_TRUE(Arranque::CargaFinal(e));
+    EXPECT_EQ(e.Registro.Pacientes.IDs[1], "0");
+    EXPECT_EQ(e.Suite.Doctores.ClaveAdmin, "1234");
+    EXPECT_EQ(s.lee("Pref/Clave"), "\"4821\"\r\n");
+  }
+  EXPECT_GT(aMedias, 0) << "some kills fell in the middle of the first run";
+}
+
+// The results folder of a first start appears with both registers or not at all.
+TEST_F(ArranqueTest, CarpetaDeResultadosNuevaConSusDosRegistros) {
+  SuiteTemporal s;
+  instala(s);
+  s.escribe("Resul", "");  // a file where the folder should be: the folder cannot be made
+  ServiciosZEL e;
+  EXPECT_FALSE(Arranque::CargaInicial(e, s.raiz()));
+  QFile::remove(s.ruta("Resul"));
+  ServiciosZEL e2;
+  ASSERT_TRUE(arranca(e2, s).fatal);
+  EXPECT_TRUE(s.existe("Resul/Pacientes"));
+  EXPECT_TRUE(s.existe("Resul/Doctores"));
+  EXPECT_EQ(QDir(s.raiz()).entryList({QStringLiteral(".*zeltmp*")}, QDir::AllEntries | QDir::Hidden),
+            QStringList{});
 }
