@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 
 #include "VentanaPrueba.h"
+#include "platform/fuentes/FuentesSuite.h"
 #include "platform/interfaz/PanelMensaje.h"
 #include "platform/interfaz/Twips.h"
 #include "shell/ui/CuadroImagen.h"
@@ -143,6 +146,22 @@ TEST(PantallaMenu, PacienteDevueltoPorProgramaQuedaElegido) {
   EXPECT_EQ(v.hijo<QLineEdit>("TDNI2")->text(), "A12");
   EXPECT_EQ(v.e().Actual.IDActual, "A12");
   EXPECT_TRUE(v.mensajes.isEmpty()) << v.mensajes.join('|').toStdString();
+}
+
+// With the suite's Tahoma-metric font the menu's ID box shows a whole 9-character ID, as
+// the identity numbers of patients are.
+TEST(PantallaMenu, IDDeNueveCaracteresCabeEnSuCaja) {
+  FuentesSuite::CargaFuentes();
+  VentanaPrueba v;
+  v.arranca();
+  QLineEdit* id = v.hijo<QLineEdit>("TDNI2");
+  ASSERT_EQ(QFontInfo(id->font()).family(), "Tahoma");
+  const int marco = id->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, id);
+  const int sitio = id->contentsRect().width() - 2 * marco - 4;
+  for (const char* texto : {"12345678Z", "X1234567L", "00000000T"}) {
+    id->setText(QString::fromLatin1(texto));
+    EXPECT_LE(id->fontMetrics().horizontalAdvance(id->text()), sitio) << texto;
+  }
 }
 
 TEST(PantallaMenu, TextosDelFicheroDeIdioma) {
