@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "patients/DiarioCambios.h"
+#include "patients/RegistroCompartido.h"
 #include "patients/RegistroPacientes.h"
 #include "patients/ReglaID.h"
 #include "platform/Resultado.h"
@@ -18,9 +19,13 @@ struct AltaPaciente {
 
   Estado estado = Estado::IDVacio;
   QByteArray ID;                // the cleaned ID ("" when nothing was left)
+  QByteArray Nombre;            // the name as stored
   QByteArray NombreRegistrado;  // the stored name of an ID already registered
   Resultado error;
 
+  // Under the register's lock, on what the file holds now.
+  static AltaPaciente IncluyePaciente(RegistroCompartido& registro, const ReglaID& regla,
+                                      const QByteArray& textoDNI2, const QByteArray& textoNombre2);
   static AltaPaciente IncluyePaciente(RegistroPacientes& registro, const ReglaID& regla,
                                       const QString& ficheroPacientes, DiarioCambios diario,
                                       const QByteArray& textoDNI2, const QByteArray& textoNombre2);

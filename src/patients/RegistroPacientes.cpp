@@ -31,7 +31,7 @@ void RegistroPacientes::RedimNombres() {
   PacientesLista.resize(MaxNombres + 1);
 }
 
-Resultado RegistroPacientes::leeDatos(const QByteArray& datos, bool& formatoAntiguo) {
+void RegistroPacientes::leeDatos(const QByteArray& datos, bool& formatoAntiguo) {
   LectorRegistro r(datos);
   const int cuenta = r.leeEntero16();
   formatoAntiguo = cuenta > 0;
@@ -44,7 +44,21 @@ Resultado RegistroPacientes::leeDatos(const QByteArray& datos, bool& formatoAnti
     const QByteArray nombre = r.leeTexto();
     Nombres[i] = formatoAntiguo ? nombre : Cifrado::DescifraTexto(nombre);
   }
+  // Entries past the count keep nothing of an earlier, longer reading.
+  for (int i = n + 1; i <= NumPacientes && i <= MaxNombres; ++i) {
+    IDs[i].clear();
+    Nombres[i].clear();
+  }
   NumPacientes = n;
+}
+
+Resultado RegistroPacientes::LeePacientes(const QByteArray& datos, const QString& fichero,
+                                          bool& formatoAntiguo) {
+  try {
+    leeDatos(datos, formatoAntiguo);
+  } catch (const ErrorRegistro& e) {
+    return errorDeFormato(fichero, e.mensaje());
+  }
   return Resultado::Bien();
 }
 
@@ -145,4 +159,19 @@ bool RegistroPacientes::AnadePaciente(const QByteArray& id, const QByteArray& no
   IDs[NumPacientes] = id;
   Nombres[NumPacientes] = nombre;
   return true;
+}
+
+void RegistroPacientes::QuitaEntrada(int i) {
+  for (int k = i; k < NumPacientes; ++k) {
+    IDs[k] = IDs[k + 1];
+    Nombres[k] = Nombres[k + 1];
+  }
+  IDs[NumPacientes].clear();
+  Nombres[NumPacientes].clear();
+  --NumPacientes;
+}
+
+void RegistroPacientes::CortaIDs() {
+  for (int i = 1; i <= NumPacientes; ++i)
+    if (IDs[i].size() > ReglaID::kLargoMaximo) IDs[i].truncate(ReglaID::kLargoMaximo);
 }

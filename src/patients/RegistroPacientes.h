@@ -16,6 +16,9 @@ class RegistroPacientes {
   // Loads the file, converting the older format (positive count, names in plain, entries
   // from 0) to the current one first. A missing or malformed file is an error naming it.
   Resultado CargaPacientes(const QString& fichero);
+  // The same from the bytes of the file `fichero` (named in the error); an older-format
+  // file is read but not converted (`formatoAntiguo` tells).
+  Resultado LeePacientes(const QByteArray& datos, const QString& fichero, bool& formatoAntiguo);
   Resultado GrabaPacientes(const QString& fichero) const;
   QByteArray datosFichero() const;
 
@@ -32,6 +35,10 @@ class RegistroPacientes {
 
   // Appends a patient, growing the tables; false when the register is full.
   bool AnadePaciente(const QByteArray& id, const QByteArray& nombre);
+  // Removes entry i, moving the later entries down by one place.
+  void QuitaEntrada(int i);
+  // IDs longer than 9 characters keep their first 9 (the listing of all patients).
+  void CortaIDs();
 
   static constexpr int kMaximoPacientes = 32767;
 
@@ -42,6 +49,6 @@ class RegistroPacientes {
   int MaxNombres = 100;
 
  private:
-  Resultado leeDatos(const QByteArray& datos, bool& formatoAntiguo);
+  void leeDatos(const QByteArray& datos, bool& formatoAntiguo);
   void ordena(bool porNombre);
 };

@@ -215,9 +215,15 @@ Resultado creaCarpetaEntera(const QString& r, const std::function<Resultado(cons
 Resultado anade(const QString& r, const QByteArray& datos) {
   QFile f(r);
   errno = 0;
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(datos) != datos.size() || !f.flush())
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
     return fallo(CodigoError::EscrituraFallida, AccionFichero::Escribir, r, causaDe(errno, r));
-  return Resultado::Bien();
+  const qint64 antes = f.size();
+  errno = 0;
+  if (f.write(datos) == datos.size()) return Resultado::Bien();
+  const CausaFallo causa = causaDe(errno, r);
+  // A record written in part would join the next one: the file goes back to its size.
+  f.resize(antes);
+  return fallo(CodigoError::EscrituraFallida, AccionFichero::Escribir, r, causa);
 }
 
 Resultado borra(const QString& r) {

@@ -41,7 +41,8 @@ Resultado graba(const QString& ruta, const QByteArray& datos);
 // removed first.
 Resultado creaCarpetaEntera(const QString& ruta, const std::function<Resultado(const QString&)>& llena);
 
-// Appends to a file, creating it when missing.
+// Appends to a file, creating it when missing; a write that fails part-way is taken back,
+// so the file holds all of the data or none of it.
 Resultado anade(const QString& ruta, const QByteArray& datos);
 
 Resultado borra(const QString& ruta);

@@ -13,6 +13,10 @@ enum class CodigoError {
   ProgramaNoArranca,
   SinImpresora,
   ImpresionFallida,
+  FicheroOcupado,        // another program holds the file's lock
+  NombreOcupado,         // a file of the name to give already exists
+  PacienteNoEncontrado,  // the entry is no longer in the register
+  RegistroLleno,
 };
 
 // Why a file operation failed, as the system told it.

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <functional>
 
+#include "LimiteFichero.h"
 #include "SuiteTemporal.h"
 #include "platform/Ficheros.h"
 #include "platform/TextosFallo.h"
@@ -257,4 +258,19 @@ TEST(Ficheros, LeerQueFaltaDaMensajeConLaRuta) {
   const Resultado r = Ficheros::lee(s.ruta("Doctores"), d);
   EXPECT_EQ(r.codigo, CodigoError::FicheroNoExiste);
   EXPECT_TRUE(r.mensaje.contains("Doctores"));
+}
+
+// An append that fails part-way leaves the file as it was: a torn record would join the
+// next one.
+TEST(Ficheros, AnadeQueFallaAMitadNoDejaNada) {
+  SuiteTemporal s;
+  const QByteArray antes(5000, 'a');
+  s.escribe("Cam-2024-03", antes);
+  Resultado r;
+  {
+    LimiteFichero limite(5050);
+    r = Ficheros::anade(s.ruta("Cam-2024-03"), QByteArray(200, 'b'));
+  }
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(s.lee("Cam-2024-03"), antes);
 }

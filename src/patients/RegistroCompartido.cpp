@@ -1,0 +1,107 @@
+#include "patients/RegistroCompartido.h"
+
+#include "platform/CerrojoFichero.h"
+#include "platform/Ficheros.h"
+
+namespace {
+
+// The failure of a write, after the operation's own work has been undone.
+Resultado conDeshecho(const Resultado& fallo, const RegistroCompartido::Cambio& c) {
+  if (!c.deshaz) return fallo;
+  if (Resultado d = c.deshaz(); !d)
+    return Resultado::Error(fallo.codigo, fallo.mensaje + QChar('\n') + d.mensaje);
+  return fallo;
+}
+
+}  // namespace
+
+RegistroCompartido::RegistroCompartido(QString ficheroPacientes, DiarioCambios diario)
+    : fichero_(std::move(ficheroPacientes)), diario_(std::move(diario)) {}
+
+Resultado RegistroCompartido::leeFichero(QByteArray& datos) const { return Ficheros::lee(fichero_, datos); }
+
+// The tables become what `datos` holds; an older-format file is converted first (the caller
+// holds the lock).
+Resultado RegistroCompartido::adopta(const QByteArray& datos) {
+  RegistroPacientes nuevo;
+  bool antiguo = false;
+  if (Resultado r = nuevo.LeePacientes(datos, fichero_, antiguo); !r) return r;
+  QByteArray escritos = datos;
+  if (antiguo) {
+    if (Resultado r = nuevo.GrabaPacientes(fichero_); !r) return r;
+    escritos = nuevo.datosFichero();
+  }
+  if (corteIDs_) nuevo.CortaIDs();
+  tablas_ = std::move(nuevo);
+  leidos_ = std::move(escritos);
+  return Resultado::Bien();
+}
+
+Resultado RegistroCompartido::CargaPacientes() {
+  CerrojoFichero cerrojo(FicheroCerrojo());
+  if (Resultado r = cerrojo.toma(EsperaCerrojo); !r) return r;
+  QByteArray datos;
+  if (Resultado r = leeFichero(datos); !r) return r;
+  return adopta(datos);
+}
+
+bool RegistroCompartido::Refresca(Resultado* error) {
+  // A whole-file write is a rename, so a reader without the lock sees the old file or the
+  // new one, never a mixture.
+  QByteArray datos;
+  Resultado r = leeFichero(datos);
+  if (r && datos == leidos_) return false;
+  if (r) {
+    // An older-format file is converted under the lock.
+    CerrojoFichero cerrojo(FicheroCerrojo());
+    r = cerrojo.toma(EsperaCerrojo);
+    if (r) r = leeFichero(datos);
+    if (r) r = adopta(datos);
+  }
+  if (error) *error = r;
+  return r.ok();
+}
+
+Resultado RegistroCompartido::Modifica(const Operacion& op) {
+  CerrojoFichero cerrojo(FicheroCerrojo());
+  if (Resultado r = cerrojo.toma(EsperaCerrojo); !r) return r;
+
+  QByteArray antes;
+  if (Resultado r = leeFichero(antes); !r) return r;
+  if (antes != leidos_)
+    if (Resultado r = adopta(antes); !r) return r;
+  antes = leidos_;
+
+  // The operation works on a copy: until both files are written the tables stay as the
+  // file is.
+  RegistroPacientes trabajo = tablas_;
+  Cambio c = op(trabajo);
+  if (!c.error.ok() || !c.graba) {
+    // Orders and cuts made by a refusing or read-only operation are kept, as a listing keeps them.
+    if (!c.graba) tablas_ = std::move(trabajo);
+    return c.error;
+  }
+
+  const QByteArray datos = trabajo.datosFichero();
+  if (Resultado r = Ficheros::graba(fichero_, datos); !r) return conDeshecho(r, c);
+  if (c.anota) {
+    diario_.CambioTipo = c.CambioTipo;
+    diario_.CambioIndice = c.CambioIndice;
+    diario_.CambioDato1 = c.CambioDato1;
+    diario_.CambioDato2 = c.CambioDato2;
+    diario_.CambioDato3 = c.CambioDato3;
+    if (Resultado r = diario_.GrabaCambio(); !r) {
+      // No record, no change: the register goes back to what it held.
+      if (Resultado v = Ficheros::graba(fichero_, antes); !v) {
+        // The change stands without its record; memory follows the file.
+        tablas_ = std::move(trabajo);
+        leidos_ = datos;
+        return Resultado::Error(r.codigo, r.mensaje + QChar('\n') + v.mensaje);
+      }
+      return conDeshecho(r, c);
+    }
+  }
+  tablas_ = std::move(trabajo);
+  leidos_ = datos;
+  return Resultado::Bien();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <chrono>
+#include <functional>
+
+#include "patients/DiarioCambios.h"
+#include "patients/RegistroPacientes.h"
+#include "platform/Resultado.h"
+
+// The patient register as the programs of one suite folder share it (two ZEL_Test on one
+// machine, or stations on a shared folder). Every change is a read-modify-write under the
+// lock file beside the register: the file is read again when another program changed it
+// since this one last read or wrote it, and the change is applied to what it holds now.
+// The register is written first and the journal record appended after it; when the record
+// cannot be appended the register is put back, so the journal never tells of a change that
+// did not happen. Memory always holds what the file holds.
+class RegistroCompartido {
+ public:
+  // What an operation decided about the tables it was given.
+  struct Cambio {
+    bool graba = false;  // the tables were changed: write them
+    bool anota = false;  // and append this journal record
+    int CambioTipo = 0;
+    int CambioIndice = 0;
+    QByteArray CambioDato1, CambioDato2, CambioDato3;
+    Resultado error;                    // the operation refused (nothing is written)
+    std::function<Resultado()> deshaz;  // undoes its work outside the register if the write fails
+  };
+  using Operacion = std::function<Cambio(RegistroPacientes&)>;
+
+  RegistroCompartido(QString ficheroPacientes, DiarioCambios diario);
+
+  // The start-up load (with the conversion of the older format), under the lock.
+  Resultado CargaPacientes();
+  // Reads the file again when another program changed it; true when the tables changed.
+  bool Refresca(Resultado* error = nullptr);
+  // Runs `op` on the current tables under the lock and writes what it changed.
+  Resultado Modifica(const Operacion& op);
+
+  RegistroPacientes& Tablas() { return tablas_; }
+  const RegistroPacientes& Tablas() const { return tablas_; }
+  const QString& FicheroPacientes() const { return fichero_; }
+  DiarioCambios& Diario() { return diario_; }
+  QString FicheroCerrojo() const { return fichero_ + QStringLiteral(".lock"); }
+
+  // Listing all patients cuts IDs longer than 9 characters in memory; the cut reaches the
+  // file at the next change, also when that change starts from a fresh reading.
+  void MarcaCorteIDs() { corteIDs_ = true; }
+
+  std::chrono::milliseconds EsperaCerrojo{5000};
+
+ private:
+  Resultado leeFichero(QByteArray& datos) const;
+  Resultado adopta(const QByteArray& datos);
+
+  QString fichero_;
+  DiarioCambios diario_;
+  RegistroPacientes tablas_;
+  QByteArray leidos_;  // the file's bytes as last read or written by this program
+  bool corteIDs_ = false;
+};

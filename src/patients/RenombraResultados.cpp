@@ -1,0 +1,56 @@
+#include "patients/RenombraResultados.h"
+
+#include <QDir>
+#include <QSet>
+
+#include "platform/Ficheros.h"
+
+RenombraResultados RenombraResultados::Prepara(const QList<QString>& carpetas, const QByteArray& viejo,
+                                               const QByteArray& nuevo) {
+  RenombraResultados r;
+  for (const QString& carpeta : carpetas) {
+    const QList<QByteArray> nombres = Ficheros::listaNombres(carpeta);
+    const QSet<QByteArray> hay(nombres.cbegin(), nombres.cend());
+    for (const QByteArray& n : nombres) {
+      const qsizetype p = n.indexOf('(');
+      if (p < 0 || n.first(p) != viejo) continue;
+      Paso paso{carpeta, n, nuevo + n.sliced(p)};
+      if (hay.contains(paso.hasta) || Ficheros::existeCarpeta(Ficheros::ruta(carpeta, paso.hasta)))
+        r.ocupados_.append(Ficheros::ruta(carpeta, paso.hasta));
+      r.pasos_.append(std::move(paso));
+    }
+  }
+  return r;
+}
+
+Resultado RenombraResultados::Comprueba() const {
+  if (ocupados_.isEmpty()) return Resultado::Bien();
+  return Resultado::Error(CodigoError::NombreOcupado, QDir::toNativeSeparators(ocupados_.first()));
+}
+
+Resultado RenombraResultados::Ejecuta() {
+  for (hechos_ = 0; hechos_ < pasos_.size(); ++hechos_) {
+    const Paso& p = pasos_[hechos_];
+    // The platform's rename never replaces an existing file.
+    if (Resultado r =
+            Ficheros::renombra(Ficheros::ruta(p.carpeta, p.desde), Ficheros::ruta(p.carpeta, p.hasta));
+        !r) {
+      if (Resultado v = Deshaz(); !v) return Resultado::Error(r.codigo, r.mensaje + QChar('\n') + v.mensaje);
+      return r;
+    }
+  }
+  return Resultado::Bien();
+}
+
+Resultado RenombraResultados::Deshaz() {
+  QStringList fallidos;
+  for (qsizetype i = hechos_ - 1; i >= 0; --i) {
+    const Paso& p = pasos_[i];
+    if (!Ficheros::renombra(Ficheros::ruta(p.carpeta, p.hasta), Ficheros::ruta(p.carpeta, p.desde)))
+      fallidos << QDir::toNativeSeparators(Ficheros::ruta(p.carpeta, p.hasta));
+  }
+  hechos_ = 0;
+  if (fallidos.isEmpty()) return Resultado::Bien();
+  return Resultado::Error(CodigoError::EscrituraFallida,
+                          QStringLiteral("No se pudo devolver su nombre a: %1").arg(fallidos.join(", ")));
+}

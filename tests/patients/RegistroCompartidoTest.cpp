@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QThread>
+
+#include "LimiteFichero.h"
+#include "SuitePacientes.h"
+#include "patients/AltaPaciente.h"
+#include "patients/BorraPaciente.h"
+#include "platform/CerrojoFichero.h"
+#include "suite/Cifrado.h"
+
+namespace {
+
+using Estado = AltaPaciente::Estado;
+
+AltaPaciente incluye(RegistroCompartido& r, const QByteArray& id, const QByteArray& nombre = "n") {
+  return AltaPaciente::IncluyePaciente(r, ReglaID(), id, nombre);
+}
+
+QList<QByteArray> ids(const RegistroPacientes& r) { return r.IDs.mid(1, r.NumPacientes); }
+
+QProcess* arranca(const QStringList& argumentos) {
+  auto* p = new QProcess;
+  p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  p->start(QStringLiteral(ZEL_MARTILLO), argumentos);
+  EXPECT_TRUE(p->waitForStarted());
+  return p;
+}
+
+}  // namespace
+
+// The program that loaded the register at start-up adds to what another program saved
+// since, and loses none of it.
+TEST(RegistroCompartido, UnCambioSeAplicaALoQueHayAhoraEnElFichero) {
+  SuitePacientes g;
+  RegistroCompartido otro = g.otro();
+  ASSERT_EQ(incluye(otro, "b1").estado, Estado::Incluido);
+  ASSERT_EQ(incluye(g.registro, "a1").estado, Estado::Incluido);
+  EXPECT_EQ(ids(g.enDisco()), (QList<QByteArray>{"0", "a1", "b1", "zz"}));
+  EXPECT_EQ(ids(g.registro.Tablas()), ids(g.enDisco())) << "memory is what the file holds";
+
+  // An ID the other program registered in between is registered for this one too.
+  ASSERT_EQ(incluye(otro, "c1").estado, Estado::Incluido);
+  EXPECT_EQ(incluye(g.registro, "c1").estado, Estado::YaRegistrado);
+  EXPECT_EQ(g.registrosDiario().size(), 3);
+}
+
+TEST(RegistroCompartido, RefrescaSoloCuandoOtroCambioElFichero) {
+  SuitePacientes g;
+  EXPECT_FALSE(g.registro.Refresca());
+  RegistroCompartido otro = g.otro();
+  incluye(otro, "b1");
+  Resultado e;
+  EXPECT_TRUE(g.registro.Refresca(&e)) << e.mensaje.toStdString();
+  EXPECT_NE(g.registro.Tablas().BuscaID("b1"), 0);
+  EXPECT_FALSE(g.registro.Refresca());
+
+  // A register damaged by someone else is reported and memory keeps what it had.
+  g.s.escribe("Resul/Pacientes", "-5\r\n\"x\",");
+  EXPECT_FALSE(g.registro.Refresca(&e));
+  EXPECT_EQ(e.codigo, CodigoError::FormatoIncorrecto);
+  EXPECT_EQ(g.registro.Tablas().NumPacientes, 3);
+  EXPECT_EQ(incluye(g.registro, "a1").estado, Estado::Fallo);
+}
+
+// A register write that fails part-way (a full disk) changes nothing and leaves no
+// journal record.
+TEST(RegistroCompartido, RegistroQueNoSeGrabaNoDejaAnotacion) {
+  SuitePacientes g;
+  g.s.escribe("Resul/Pacientes", [] {
+    RegistroPacientes r;
+    for (int i = 0; i < 400; ++i) r.AnadePaciente("P" + QByteArray::number(i), "Nombre largo de paciente");
+    return r.datosFichero();
+  }());
+  const QByteArray antes = g.s.lee("Resul/Pacientes");
+  AltaPaciente a;
+  {
+    LimiteFichero limite(static_cast<rlim_t>(antes.size()));
+    a = incluye(g.registro, "nuevo", "Nombre largo de paciente");
+  }
+  EXPECT_EQ(a.estado, Estado::Fallo);
+  EXPECT_FALSE(a.error.mensaje.isEmpty());
+  EXPECT_EQ(g.s.lee("Resul/Pacientes"), antes);
+  EXPECT_FALSE(g.s.existe("Resul/Cam-2024-03"));
+  EXPECT_EQ(g.registro.Tablas().NumPacientes, 400) << "memory is the file as read under the lock";
+  EXPECT_EQ(g.registro.Tablas().BuscaID("nuevo"), 0);
+  // Every attempt fails the same way, and still no record.
+  {
+    LimiteFichero limite(static_cast<rlim_t>(antes.size()));
+    incluye(g.registro, "nuevo", "Nombre largo de paciente");
+  }
+  EXPECT_FALSE(g.s.existe("Resul/Cam-2024-03"));
+  EXPECT_EQ(incluye(g.registro, "nuevo").estado, Estado::Incluido);
+}
+
+// A journal that cannot take the record (full, or read-only) puts the register back: no
+// change without its record, no record without its change.
+TEST(RegistroCompartido, AnotacionQueFallaDevuelveElRegistro) {
+  SuitePacientes g;
+  const QByteArray diario(5000, 'x');
+  g.s.escribe("Resul/Cam-2024-03", diario);
+  const QByteArray antes = g.s.lee("Resul/Pacientes");
+  AltaPaciente a;
+  {
+    LimiteFichero limite(5030);
+    a = incluye(g.registro, "nuevo", "Ana");
+  }
+  EXPECT_EQ(a.estado, Estado::Fallo);
+  EXPECT_TRUE(a.error.mensaje.contains("Cam-2024-03"));
+  EXPECT_EQ(g.s.lee("Resul/Cam-2024-03"), diario) << "a record written in part is taken back";
+  EXPECT_EQ(g.s.lee("Resul/Pacientes"), antes);
+  EXPECT_EQ(g.registro.Tablas().BuscaID("nuevo"), 0);
+  EXPECT_FALSE(g.registro.Refresca()) << "memory matches the file";
+
+  // A journal that cannot be opened at all.
+  RegistroCompartido sinDiario(g.fichero(), DiarioCambios(g.s.ruta("No/Cam-2024-03"), "2024-03-05"));
+  ASSERT_TRUE(sinDiario.CargaPacientes());
+  EXPECT_EQ(BorraPaciente::Borra(sinDiario, "zz", "").estado, BorraPaciente::Estado::Fallo);
+  EXPECT_EQ(g.s.lee("Resul/Pacientes"), antes);
+  EXPECT_NE(sinDiario.Tablas().BuscaID("zz"), 0);
+}
+
+TEST(RegistroCompartido, CerrojoDeOtroProgramaNoSeEsperaSinFin) {
+  SuitePacientes g;
+  std::unique_ptr<QProcess> p(arranca({"retiene", g.fichero(), "3000"}));
+  ASSERT_TRUE(p->waitForReadyRead(10000));
+  ASSERT_EQ(p->readLine().trimmed(), "tomado");
+  const QByteArray antes = g.s.lee("Resul/Pacientes");
+  const AltaPaciente a = incluye(g.registro, "nuevo");
+  EXPECT_EQ(a.estado, Estado::Fallo);
+  EXPECT_EQ(a.error.codigo, CodigoError::FicheroOcupado);
+  EXPECT_EQ(g.s.lee("Resul/Pacientes"), antes);
+  EXPECT_FALSE(g.s.existe("Resul/Cam-2024-03"));
+  p->kill();
+  p->waitForFinished();
+  EXPECT_EQ(incluye(g.registro, "nuevo").estado, Estado::Incluido) << "a killed holder leaves no lock";
+}
+
+// Two programs adding, updating and deleting on one register at the same moment: every
+// change of both is in the file afterwards, and every change has its one record.
+TEST(RegistroCompartido, DosProgramasALaVezNoPierdenCambios) {
+  SuitePacientes g({});
+  constexpr int n = 120;
+  std::unique_ptr<QProcess> a(arranca({"alta", g.fichero(), "a", QString::number(n)}));
+  std::unique_ptr<QProcess> b(arranca({"alta", g.fichero(), "b", QString::number(n)}));
+  ASSERT_TRUE(a->waitForFinished(120000));
+  ASSERT_TRUE(b->waitForFinished(120000));
+  EXPECT_EQ(a->exitCode(), 0);
+  EXPECT_EQ(b->exitCode(), 0);
+
+  const RegistroPacientes r = g.enDisco();
+  QSet<QByteArray> esperados;
+  for (const char* prefijo : {"a", "b"})
+    for (int i = 0; i < n; ++i)
+      if (i % 3 != 0) esperados.insert(prefijo + QByteArray::number(i));
+  ASSERT_EQ(r.NumPacientes, esperados.size());
+  for (int i = 1; i <= r.NumPacientes; ++i) {
+    EXPECT_TRUE(esperados.contains(r.IDs[i])) << r.IDs[i].toStdString();
+    EXPECT_EQ(r.Nombres[i], "Otro " + r.IDs[i]);
+  }
+  // The helper keeps its journal beside the register.
+  LectorRegistro l(g.s.lee("Resul/Pacientes-Cam"));
+  int registros = 0;
+  while (!l.fin()) {
+    for (int k = 0; k < 7; ++k) l.leeTexto();
+    ++registros;
+  }
+  EXPECT_EQ(registros, 2 * (n + n + n / 3));
+}
+
+// A program killed at any moment of its saves leaves a register that loads, no lock, and
+// no journal record of an addition that the register does not hold.
+TEST(RegistroCompartido, ProgramaMatadoDuranteLosCambios) {
+  SuitePacientes g({});
+  for (int vuelta = 0; vuelta < 8; ++vuelta) {
+    std::unique_ptr<QProcess> p(arranca({"alta", g.fichero(), "v" + QString::number(vuelta) + "x", "400"}));
+    QThread::msleep(30 + QRandomGenerator::global()->bounded(300));
+    p->kill();
+    p->waitForFinished();
+
+    RegistroPacientes r;
+    ASSERT_TRUE(r.CargaPacientes(g.fichero())) << "round " << vuelta;
+    QSet<QByteArray> anadidos, borrados;
+    LectorRegistro l(g.s.lee("Resul/Pacientes-Cam"));
+    while (!l.fin()) {
+      l.leeTexto();
+      l.leeTexto();
+      const int accion = l.leeEntero();
+      l.leeEntero();
+      const QByteArray id = accion == 5 ? l.leeTexto() : Cifrado::DescifraTexto(l.leeTexto());
+      l.leeTexto();
+      l.leeTexto();
+      (accion == 2 ? borrados : anadidos).insert(id);
+    }
+    for (const QByteArray& id : anadidos)
+      if (!borrados.contains(id)) {
+        EXPECT_NE(r.BuscaID(id), 0) << id.toStdString() << " round " << vuelta;
+      }
+  }
+  EXPECT_EQ(incluye(g.registro, "fin").estado, Estado::Incluido);
+}
