@@ -84,8 +84,10 @@ void BM_GrabaPacientes(benchmark::State& estado) {
 
 // The list of every patient: sorted by ID, IDs cut, rows mapped, and a screenful of rows'
 // texts (what the list draws).
+// Arg 0: the register as loaded (the first listing); 1: already in ID order (every later one).
 void BM_ListaTodos(benchmark::State& estado) {
-  const RegistroPacientes original = registroGrande();
+  RegistroPacientes original = registroGrande();
+  if (estado.range(0) == 1) original.OrdenaPorID();
   for (auto _ : estado) {
     estado.PauseTiming();
     RegistroPacientes r = original;
@@ -100,7 +102,7 @@ void BM_BuscaNombreParcial(benchmark::State& estado) {
   RegistroPacientes r = registroGrande();
   ListaPacientes l;
   for (auto _ : estado) {
-    l.BuscaNombre(r, "ba, \xf1");
+    l.BuscaNombre(r, "PRUEBA");
     benchmark::DoNotOptimize(l.NumFilas);
   }
   estado.counters["filas"] = l.NumFilas;
@@ -162,7 +164,7 @@ void BM_CargaPacientesConBasura(benchmark::State& estado) {
   estado.counters["memoria_maxima_MB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
 }
 
-BENCHMARK(BM_ListaTodos)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListaTodos)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuscaNombreParcial)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CambiaID)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CargaPacientes)->Unit(benchmark::kMillisecond);

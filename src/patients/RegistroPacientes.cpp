@@ -104,6 +104,10 @@ Resultado RegistroPacientes::GrabaPacientes(const QString& fichero) const {
 void RegistroPacientes::ordena(bool porNombre) {
   if (NumPacientes < 2) return;
   const QList<QByteArray>& clave = porNombre ? Nombres : IDs;
+  // Listing all patients sorts again each time; a register already in order stays as it is.
+  bool ordenado = true;
+  for (int i = 1; i < NumPacientes && ordenado; ++i) ordenado = !(clave[i + 1] < clave[i]);
+  if (ordenado) return;
   std::vector<int> orden(NumPacientes);
   std::iota(orden.begin(), orden.end(), 1);
   // Stable, binary (unsigned byte) order: the same order as an exchange sort of neighbours.
