@@ -3,17 +3,14 @@
 #include <QByteArray>
 #include <QString>
 
-#include "patients/DiarioCambios.h"
 #include "patients/RegistroCompartido.h"
-#include "patients/RegistroPacientes.h"
 #include "patients/ReglaID.h"
 #include "platform/Resultado.h"
 
 // The addition of a patient from the new-patient box: the typed ID is cleaned; an ID that
 // is already registered adds nothing; a new one is appended, journalled (action 1, the
 // new entry's index before the sort, ID and name scrambled), the register sorted by ID and
-// rewritten. A failed write takes the patient out of memory again, so that what the
-// program shows is what the files hold.
+// rewritten. A failed write leaves memory as the files are.
 struct AltaPaciente {
   enum class Estado { IDVacio, YaRegistrado, Incluido, Fallo };
 
@@ -25,8 +22,5 @@ struct AltaPaciente {
 
   // Under the register's lock, on what the file holds now.
   static AltaPaciente IncluyePaciente(RegistroCompartido& registro, const ReglaID& regla,
-                                      const QByteArray& textoDNI2, const QByteArray& textoNombre2);
-  static AltaPaciente IncluyePaciente(RegistroPacientes& registro, const ReglaID& regla,
-                                      const QString& ficheroPacientes, DiarioCambios diario,
                                       const QByteArray& textoDNI2, const QByteArray& textoNombre2);
 };

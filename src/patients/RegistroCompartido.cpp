@@ -18,6 +18,11 @@ Resultado conDeshecho(const Resultado& fallo, const RegistroCompartido::Cambio& 
 RegistroCompartido::RegistroCompartido(QString ficheroPacientes, DiarioCambios diario)
     : fichero_(std::move(ficheroPacientes)), diario_(std::move(diario)) {}
 
+void RegistroCompartido::Prepara(QString ficheroPacientes, DiarioCambios diario) {
+  fichero_ = std::move(ficheroPacientes);
+  diario_ = std::move(diario);
+}
+
 Resultado RegistroCompartido::leeFichero(QByteArray& datos) const { return Ficheros::lee(fichero_, datos); }
 
 // The tables become what `datos` holds; an older-format file is converted first (the caller
@@ -34,6 +39,7 @@ Resultado RegistroCompartido::adopta(const QByteArray& datos) {
   if (corteIDs_) nuevo.CortaIDs();
   tablas_ = std::move(nuevo);
   leidos_ = std::move(escritos);
+  ++version_;
   return Resultado::Bien();
 }
 
@@ -76,11 +82,7 @@ Resultado RegistroCompartido::Modifica(const Operacion& op) {
   // file is.
   RegistroPacientes trabajo = tablas_;
   Cambio c = op(trabajo);
-  if (!c.error.ok() || !c.graba) {
-    // Orders and cuts made by a refusing or read-only operation are kept, as a listing keeps them.
-    if (!c.graba) tablas_ = std::move(trabajo);
-    return c.error;
-  }
+  if (!c.error.ok() || !c.graba) return c.error;
 
   const QByteArray datos = trabajo.datosFichero();
   if (Resultado r = Ficheros::graba(fichero_, datos); !r) return conDeshecho(r, c);
@@ -96,6 +98,7 @@ Resultado RegistroCompartido::Modifica(const Operacion& op) {
         // The change stands without its record; memory follows the file.
         tablas_ = std::move(trabajo);
         leidos_ = datos;
+        ++version_;
         return Resultado::Error(r.codigo, r.mensaje + QChar('\n') + v.mensaje);
       }
       return conDeshecho(r, c);
@@ -103,5 +106,6 @@ Resultado RegistroCompartido::Modifica(const Operacion& op) {
   }
   tablas_ = std::move(trabajo);
   leidos_ = datos;
+  ++version_;
   return Resultado::Bien();
 }

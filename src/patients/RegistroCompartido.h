@@ -30,7 +30,10 @@ class RegistroCompartido {
   };
   using Operacion = std::function<Cambio(RegistroPacientes&)>;
 
+  RegistroCompartido() = default;
   RegistroCompartido(QString ficheroPacientes, DiarioCambios diario);
+  // The register's file and the journal, set once the folders are known.
+  void Prepara(QString ficheroPacientes, DiarioCambios diario);
 
   // The start-up load (with the conversion of the older format), under the lock.
   Resultado CargaPacientes();
@@ -48,6 +51,9 @@ class RegistroCompartido {
   // Listing all patients cuts IDs longer than 9 characters in memory; the cut reaches the
   // file at the next change, also when that change starts from a fresh reading.
   void MarcaCorteIDs() { corteIDs_ = true; }
+  // Counts the times the tables were replaced (read again or changed): a list built from
+  // them is stale when it differs.
+  int Version() const { return version_; }
 
   std::chrono::milliseconds EsperaCerrojo{5000};
 
@@ -56,8 +62,9 @@ class RegistroCompartido {
   Resultado adopta(const QByteArray& datos);
 
   QString fichero_;
-  DiarioCambios diario_;
+  DiarioCambios diario_{{}, {}};
   RegistroPacientes tablas_;
   QByteArray leidos_;  // the file's bytes as last read or written by this program
   bool corteIDs_ = false;
+  int version_ = 0;
 };

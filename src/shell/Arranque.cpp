@@ -223,12 +223,20 @@ Inicio IniciaPrograma(ServiciosZEL& e) {
   if (Ficheros::existeCarpeta(e.Suite.Carpetas.DirPref))
     if (Resultado r = FicherosEnlace::ReponeEnlace(e.Suite.Carpetas.DirPref); !r) return falla(r);
 
-  if (Resultado r = e.Registro.Pacientes.CargaPacientes(e.Registro.FicheroPacientes); !r) return falla(r);
+  e.Registro.Registro.Prepara(e.Registro.FicheroPacientes, e.Registro.Diario(e.Suite.Hoy));
+  if (Resultado r = e.Registro.Registro.CargaPacientes(); !r) return falla(r);
   e.Suite.Regla.CargaCaracteresID();
-  if (e.Registro.Pacientes.LimpiaIDs(e.Suite.Regla)) {
-    e.Registro.Pacientes.OrdenaPorID();
-    if (Resultado r = e.Registro.Pacientes.GrabaPacientes(e.Registro.FicheroPacientes); !r) return falla(r);
-  }
+  // The cleaning works on what the file holds under the lock: another program may have
+  // saved since the load.
+  const ReglaID& regla = e.Suite.Regla;
+  if (Resultado r = e.Registro.Registro.Modifica([&regla](RegistroPacientes& t) {
+        RegistroCompartido::Cambio c;
+        c.graba = t.LimpiaIDs(regla);
+        if (c.graba) t.OrdenaPorID();
+        return c;
+      });
+      !r)
+    return falla(r);
 
   e.Preferencias.Valores.SinDibujar = true;
   // Screen size, units, language and sounds are one set of values with those of Comunes.

@@ -4,12 +4,20 @@
 #include <QString>
 
 #include "patients/DiarioCambios.h"
+#include "patients/RegistroCompartido.h"
 #include "patients/RegistroPacientes.h"
 
-// The patient register in memory, the file it is written to and the month's change
-// journal beside it.
+// The patient register that ZEL_Test shares with the other programs on the suite folder,
+// the file it is kept in and the month's change journal beside it. Every change goes
+// through Registro (under the register's lock); Pacientes are its tables, which always
+// hold what the file held at the last reading or change.
 struct PacientesYDiario {
-  RegistroPacientes Pacientes;
+  PacientesYDiario() = default;
+  PacientesYDiario(const PacientesYDiario&) = delete;
+  PacientesYDiario& operator=(const PacientesYDiario&) = delete;
+
+  RegistroCompartido Registro;
+  RegistroPacientes& Pacientes = Registro.Tablas();
   QString FicheroPacientes;
   QString FicheroCambios;
 

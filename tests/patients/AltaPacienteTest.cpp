@@ -17,15 +17,18 @@ struct Registro {
     r.AnadePaciente("0", "Primero");
     r.AnadePaciente("zz", "Zeta");
     EXPECT_TRUE(r.GrabaPacientes(fichero()));
+    registro.Prepara(fichero(), diario());
+    EXPECT_TRUE(registro.CargaPacientes());
   }
   ~Registro() { Reloj::usaDelSistema(); }
   QString fichero() const { return s.ruta("Resul/Pacientes"); }
   DiarioCambios diario() const { return DiarioCambios(s.ruta("Resul/Cam-2024-03"), "2024-03-05"); }
   AltaPaciente incluye(const QByteArray& id, const QByteArray& nombre) {
-    return AltaPaciente::IncluyePaciente(r, regla, fichero(), diario(), id, nombre);
+    return AltaPaciente::IncluyePaciente(registro, regla, id, nombre);
   }
   SuiteTemporal s;
-  RegistroPacientes r;
+  RegistroCompartido registro;
+  RegistroPacientes& r = registro.Tablas();
   ReglaID regla;
 };
 
@@ -85,20 +88,23 @@ TEST(AltaPaciente, IDSinCaracteresValidosNoAnadeNada) {
 // A write that fails leaves memory as the files are.
 TEST(AltaPaciente, FalloAlGrabarDejaElRegistroComoEstaba) {
   Registro g;
-  const AltaPaciente sinDiario = AltaPaciente::IncluyePaciente(
-      g.r, g.regla, g.fichero(), DiarioCambios(g.s.ruta("No/Cam"), "2024-03-05"), "N1", "x");
+  RegistroCompartido conDiarioPerdido(g.fichero(), DiarioCambios(g.s.ruta("No/Cam"), "2024-03-05"));
+  ASSERT_TRUE(conDiarioPerdido.CargaPacientes());
+  const AltaPaciente sinDiario = AltaPaciente::IncluyePaciente(conDiarioPerdido, g.regla, "N1", "x");
   EXPECT_EQ(sinDiario.estado, Estado::Fallo);
   EXPECT_FALSE(sinDiario.error.mensaje.isEmpty());
-  EXPECT_EQ(g.r.NumPacientes, 2);
-  EXPECT_EQ(g.r.BuscaID("N1"), 0);
+  EXPECT_EQ(conDiarioPerdido.Tablas().NumPacientes, 2);
+  EXPECT_EQ(conDiarioPerdido.Tablas().BuscaID("N1"), 0);
 
-  const AltaPaciente sinRegistro =
-      AltaPaciente::IncluyePaciente(g.r, g.regla, g.s.ruta("No/Pacientes"), g.diario(), "N1", "x");
+  // A register whose folder has gone: the lock file cannot even be made.
+  g.registro.Prepara(g.s.ruta("No/Pacientes"), g.diario());
+  const AltaPaciente sinRegistro = g.incluye("N1", "x");
   EXPECT_EQ(sinRegistro.estado, Estado::Fallo);
   EXPECT_EQ(g.r.NumPacientes, 2);
   EXPECT_EQ(g.r.BuscaID("N1"), 0);
   EXPECT_EQ(g.r.IDs[1], "0");
   EXPECT_EQ(g.r.IDs[2], "zz");
+  EXPECT_FALSE(g.s.existe("Resul/Cam-2024-03"));
 }
 
 TEST(AltaPaciente, CreceMasAllaDeCien) {

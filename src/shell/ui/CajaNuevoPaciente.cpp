@@ -11,6 +11,7 @@
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroMensaje.h"
 #include "shell/FiltraID.h"
+#include "shell/TextosGestion.h"
 #include "shell/ui/Colocacion.h"
 
 using namespace Colocacion;
@@ -129,8 +130,17 @@ void CajaNuevoPaciente::AbreDesdeMenu() {
 
 void CajaNuevoPaciente::MuestraConID() {
   PonDNI2(actual_.IDActual);
+  // A new ID: the name of the last patient must not stand ready for it.
+  Nombre2->clear();
   show();
   raise();
+}
+
+void CajaNuevoPaciente::AbreDesdeGestion() {
+  LimpiaCajas();
+  show();
+  raise();
+  DNI2->setFocus();
 }
 
 void CajaNuevoPaciente::DNI2_Intro() {
@@ -143,9 +153,7 @@ void CajaNuevoPaciente::DNI2_Intro() {
 
 void CajaNuevoPaciente::CmdIncluye_Click() {
   const QByteArray nombre = TextoNombre2();
-  const AltaPaciente a =
-      AltaPaciente::IncluyePaciente(registro_.Pacientes, suite_.Regla, registro_.FicheroPacientes,
-                                    registro_.Diario(suite_.Hoy), TextoDNI2(), nombre);
+  const AltaPaciente a = AltaPaciente::IncluyePaciente(registro_.Registro, suite_.Regla, TextoDNI2(), nombre);
   actual_.IDActual = a.ID;
   actual_.IDValido = !a.ID.isEmpty();
   actual_.PacienteExiste = a.estado == AltaPaciente::Estado::YaRegistrado;
@@ -160,15 +168,17 @@ void CajaNuevoPaciente::CmdIncluye_Click() {
       MuestraYaEsta();
       break;
     case AltaPaciente::Estado::Fallo:
-      CuadroMensaje::muestra(window(), a.error.mensaje, QStringLiteral("ZEL Test"),
-                             CuadroMensaje::Botones::Aceptar, CuadroMensaje::Icono::Error);
+      CuadroMensaje::muestra(window(), TextosGestion::MensajeFallo(a.error, textos_.NIdioma),
+                             QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
+                             CuadroMensaje::Icono::Error);
       break;
     case AltaPaciente::Estado::Incluido:
       hide();
       emit mensajePedido(textos_.Men[17], textos_.Men[18]);
       // The new patient is the current one, ready to be tested.
+      emit pacienteIncluido(a.ID, a.Nombre);
       actual_.IDActual = a.ID;
-      actual_.NombreActual = nombre;
+      actual_.NombreActual = a.Nombre;
       actual_.PacienteExiste = true;
       actual_.AnunciaPaciente();
       break;

@@ -34,12 +34,16 @@ class CajaNuevoPaciente : public QFrame {
   void AbreNuevoPaciente();
   // Opened by the menu's new-patient button: both boxes empty, in the menu's colour.
   void AbreDesdeMenu();
-  // Shown where it last stood, with the current ID.
+  // Shown where it last stood, with the current ID and an empty name.
   void MuestraConID();
+  // Opened by the patient-management toolbar: both boxes empty, where it last stood.
+  void AbreDesdeGestion();
 
  signals:
   // The two-line notice that the patient was added.
   void mensajePedido(const QByteArray& arriba, const QByteArray& abajo);
+  // A patient was added: the lists show it (before it becomes the current patient).
+  void pacienteIncluido(const QByteArray& id, const QByteArray& nombre);
   // The add button did its work, whatever came of it.
   void incluyeTerminado();
 

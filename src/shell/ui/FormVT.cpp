@@ -110,6 +110,14 @@ void FormVT::Conecta() {
   connect(gestion_, &PantallaGestion::vuelveMenu, this, &FormVT::VuelveMenu);
   connect(gestion_, &PantallaGestion::ayudaPulsada, this, [this](int inicio) { ayuda_->PulsaAyuda(inicio); });
   connect(gestion_, &PantallaGestion::visorPedido, this, &FormVT::ArrancaVisor);
+  connect(gestion_, &PantallaGestion::nuevoPedido, nuevo_, &CajaNuevoPaciente::AbreDesdeGestion);
+  connect(gestion_, &PantallaGestion::nuevoConIDPedido, nuevo_, &CajaNuevoPaciente::MuestraConID);
+  connect(gestion_, &PantallaGestion::nuevoOcultado, nuevo_, &QWidget::hide);
+  connect(gestion_, &PantallaGestion::ayudaOcultada, this, &FormVT::OcultaAyuda);
+  connect(
+      gestion_, &PantallaGestion::mensajePedido, this,
+      [this](const QByteArray& arriba, const QByteArray& abajo) { mensaje_->MuestraMensaje(arriba, abajo); });
+  connect(nuevo_, &CajaNuevoPaciente::pacienteIncluido, gestion_, &PantallaGestion::PacienteIncluido);
   connect(preferencias_, &PantallaPreferencias::vuelveMenu, this, &FormVT::VuelveMenu);
   connect(preferencias_, &PantallaPreferencias::ayudaPulsada, this,
           [this](int inicio) { ayuda_->PulsaAyuda(inicio); });

@@ -1,7 +1,9 @@
 #include "shell/ui/PantallaGestion.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 
+#include "shell/ui/CajaCambioID.h"
 #include "shell/ui/Colocacion.h"
 #include "shell/ui/PanelPacientes.h"
 #include "shell/ui/PanelSesiones.h"
@@ -12,7 +14,7 @@ using namespace Colocacion;
 
 PantallaGestion::PantallaGestion(const SuiteInstalada& suite, PacientesYDiario& registro,
                                  PacienteYDoctor& actual, const TextosZEL& textos, QWidget* padre)
-    : QWidget(padre) {
+    : QWidget(padre), actual_(actual) {
   setObjectName("PantallaGestion");
 
   Gestion = new QWidget(this);
@@ -23,9 +25,28 @@ PantallaGestion::PantallaGestion(const SuiteInstalada& suite, PacientesYDiario& 
   pacientes_ = new PanelPacientes(suite, registro, actual, textos, this);
   sesiones_ = new PanelSesiones(suite, registro, actual, textos, this);
   informe_ = new TableroInforme(suite, actual, textos, this);
+  cambia_ = new CajaCambioID(suite, registro, actual, textos, this);
+  for (QWidget* w : {Gestion, static_cast<QWidget*>(LabelGestion)}) w->installEventFilter(this);
 
-  connect(pacientes_, &PanelPacientes::vuelveMenu, this, &PantallaGestion::vuelveMenu);
+  connect(pacientes_, &PanelPacientes::vuelveMenu, this, [this] {
+    cambia_->hide();
+    emit vuelveMenu();
+  });
   connect(pacientes_, &PanelPacientes::ayudaPulsada, this, &PantallaGestion::ayudaPulsada);
+  connect(pacientes_, &PanelPacientes::nuevoPedido, this, &PantallaGestion::nuevoPedido);
+  connect(pacientes_, &PanelPacientes::nuevoConIDPedido, this, &PantallaGestion::nuevoConIDPedido);
+  connect(pacientes_, &PanelPacientes::nuevoOcultado, this, &PantallaGestion::nuevoOcultado);
+  connect(pacientes_, &PanelPacientes::ayudaOcultada, this, &PantallaGestion::ayudaOcultada);
+  connect(pacientes_, &PanelPacientes::mensajePedido, this, &PantallaGestion::mensajePedido);
+  connect(pacientes_, &PanelPacientes::cambiaIDOcultada, cambia_, &QWidget::hide);
+  // Just under the toolbar, a little right of the title bar's left.
+  connect(pacientes_, &PanelPacientes::cambiaIDPedido, this, [this] {
+    cambia_->Abre(CajaCambioID::Desde::Boton, izquierda(Gestion) + 120, pacientes_->TopBajoBotones());
+  });
+  connect(cambia_, &CajaCambioID::mensajePedido, this, &PantallaGestion::mensajePedido);
+  connect(cambia_, &CajaCambioID::idCambiado, pacientes_, &PanelPacientes::IDCambiado);
+  connect(cambia_, &CajaCambioID::cambiaTerminado, pacientes_, &PanelPacientes::CambiaTerminado);
+  connect(cambia_, &CajaCambioID::ayudaOcultada, this, &PantallaGestion::ayudaOcultada);
   connect(sesiones_, &PanelSesiones::visorPedido, this, &PantallaGestion::visorPedido);
   hide();
 }
@@ -38,8 +59,25 @@ void PantallaGestion::MuestraGestion(double anchoForm, double altoForm) {
   ponRect(Gestion, d.Gestion);
   Gestion->show();
   LabelGestion->show();
-  pacientes_->Abre(d);
+  cambia_->hide();
+  pacientes_->Abre(d, PrimeraGestion);
   sesiones_->Abre(d);
   PrimeraGestion = false;
   show();
+}
+
+void PantallaGestion::PacienteIncluido(const QByteArray& id, const QByteArray& nombre) {
+  if (isVisible()) pacientes_->PacienteIncluido(id, nombre);
+}
+
+bool PantallaGestion::eventFilter(QObject* objeto, QEvent* ev) {
+  // The title bar opens the ID-change box for the current patient.
+  if ((objeto == Gestion || objeto == LabelGestion) && ev->type() == QEvent::MouseButtonPress) {
+    if (actual_.IDActual.isEmpty())
+      cambia_->hide();
+    else
+      cambia_->Abre(CajaCambioID::Desde::TituloGestion, izquierda(Gestion), arriba(Gestion) + alto(Gestion));
+    return true;
+  }
+  return QWidget::eventFilter(objeto, ev);
 }

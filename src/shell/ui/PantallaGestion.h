@@ -8,6 +8,7 @@
 #include "shell/SuiteInstalada.h"
 #include "shell/TextosZEL.h"
 
+class CajaCambioID;
 class PanelPacientes;
 class PanelSesiones;
 class QLabel;
@@ -15,7 +16,8 @@ class TableroInforme;
 
 // The patient-management screen behind the PIN pad: the title bar Gestion, the patient
 // list on the left (PanelPacientes), the sessions and tests on the right (PanelSesiones)
-// and the report board over them (TableroInforme).
+// and the report board over them (TableroInforme), and the ID-change box Cambia, opened
+// from the editor toolbar or from the title bar.
 class PantallaGestion : public QWidget {
   Q_OBJECT
 
@@ -26,11 +28,22 @@ class PantallaGestion : public QWidget {
   // The places of the last menu layout, which the screen takes when it opens.
   void Coloca(const DisenoMenu::Disposicion& d);
   void MuestraGestion(double anchoForm, double altoForm);
+  // A patient was added from the new-patient box: the list shows every patient.
+  void PacienteIncluido(const QByteArray& id, const QByteArray& nombre);
 
  signals:
   void vuelveMenu();
   void ayudaPulsada(int inicio);
   void visorPedido(int prueba);
+  // The new-patient box: from the toolbar (empty) or for the unregistered ID typed.
+  void nuevoPedido();
+  void nuevoConIDPedido();
+  void nuevoOcultado();
+  void ayudaOcultada();
+  void mensajePedido(const QByteArray& arriba, const QByteArray& abajo);
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* ev) override;
 
  private:
   DisenoMenu::Disposicion menu_;
@@ -39,7 +52,9 @@ class PantallaGestion : public QWidget {
 
   QWidget* Gestion = nullptr;
   QLabel* LabelGestion = nullptr;
+  const PacienteYDoctor& actual_;
   PanelPacientes* pacientes_ = nullptr;
+  CajaCambioID* cambia_ = nullptr;
   PanelSesiones* sesiones_ = nullptr;
   TableroInforme* informe_ = nullptr;
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/Resultado.h"
+
+// The messages of a change of the patient register that failed, in the program's language
+// (Spanish for language 0, English for every other, as the built-in texts): the register
+// held by another station, a file in the way of a change of ID, a patient changed or
+// deleted at another station, a full register, or a file that could not be written.
+namespace TextosGestion {
+
+enum class Operacion { Cambio, CambioID };
+
+QString MensajeFallo(const Resultado& r, int NIdioma, Operacion op = Operacion::Cambio);
+
+}  // namespace TextosGestion
