@@ -116,19 +116,21 @@ void PanelDeslizador::Aplica(const DeslizadorValores::Cambio& c) {
 
 bool PanelDeslizador::eventFilter(QObject* objeto, QEvent* ev) {
   if (objeto != Deslizador) return QFrame::eventFilter(objeto, ev);
-  auto* m = static_cast<QMouseEvent*>(ev);
+  // Cast only once the type says it is a mouse event.
+  const auto m = [ev] { return static_cast<const QMouseEvent*>(ev); };
   switch (ev->type()) {
     case QEvent::MouseButtonPress:
-      if (m->button() == Qt::LeftButton) logica_.MouseDown(Twips::desdePixeles(qRound(m->position().x())));
+      if (m()->button() == Qt::LeftButton)
+        logica_.MouseDown(Twips::desdePixeles(qRound(m()->position().x())));
       return true;
     case QEvent::MouseMove:
       if (const auto c =
-              logica_.MouseMove(izquierda(Deslizador), Twips::desdePixeles(qRound(m->position().x())),
+              logica_.MouseMove(izquierda(Deslizador), Twips::desdePixeles(qRound(m()->position().x())),
                                 preferencias_.Valores, Soni))
         Aplica(*c);
       return true;
     case QEvent::MouseButtonRelease:
-      if (m->button() == Qt::LeftButton) logica_.MouseUp();
+      if (m()->button() == Qt::LeftButton) logica_.MouseUp();
       return true;
     default:
       return QFrame::eventFilter(objeto, ev);
