@@ -1,5 +1,9 @@
 #include "platform/Ficheros.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -7,6 +11,7 @@
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -100,7 +105,24 @@ bool renombraCarpeta(const QString& desde, const QString& hasta) {
   return std::rename(QFile::encodeName(desde).constData(), QFile::encodeName(hasta).constData()) == 0;
 }
 
+// The Windows-1252 text of a system name: the bytes themselves when they are plain ASCII or
+// not valid UTF-8, else the UTF-8 text converted into `convertido`.
+QByteArrayView nombreLogico(QByteArrayView sistema, QByteArray& convertido) {
+  bool ascii = true;
+  for (char c : sistema) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      ascii = false;
+      break;
+    }
+  }
+  if (ascii || !sistema.isValidUtf8()) return sistema;
+  convertido = Texto1252::desdeUnicode(QString::fromUtf8(sistema));
+  return convertido;
+}
+
 }  // namespace
+
+QByteArray nombreSistema(const QByteArray& nombre) { return QFile::encodeName(Texto1252::aUnicode(nombre)); }
 
 QString ruta(const QString& carpeta, const QByteArray& nombre) {
   QString c = carpeta;
@@ -120,12 +142,52 @@ Resultado creaCarpeta(const QString& r) {
   return fallo(CodigoError::CarpetaNoCreada, AccionFichero::CrearCarpeta, r, causaDe(e, r));
 }
 
+Resultado recorreFicheros(const QString& carpeta, const VisitaFichero& visita) {
+  DIR* d = ::opendir(QFile::encodeName(carpeta).constData());
+  if (!d) {
+    const int numero = errno;
+    return fallo(numero == ENOENT ? CodigoError::FicheroNoExiste : CodigoError::FicheroIlegible,
+                 AccionFichero::Leer, carpeta,
+                 numero == ENOENT ? CausaFallo::FaltaCarpeta : causaDe(numero, carpeta));
+  }
+  const int fd = ::dirfd(d);
+  QByteArray convertido;
+  for (;;) {
+    errno = 0;
+    const dirent* e = ::readdir(d);
+    if (!e) break;
+    const char* n = e->d_name;
+    if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
+    bool esFichero = e->d_type == DT_REG;
+    if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+      // A link counts when it leads to a file; a system that gives no type is asked.
+      struct stat st;
+      esFichero = ::fstatat(fd, n, &st, 0) == 0 && S_ISREG(st.st_mode);
+    }
+    if (!esFichero) continue;
+    const QByteArrayView sistema(n, static_cast<qsizetype>(std::strlen(n)));
+    visita(nombreLogico(sistema, convertido), sistema);
+  }
+  const int numero = errno;
+  ::closedir(d);
+  if (numero != 0)
+    return fallo(CodigoError::FicheroIlegible, AccionFichero::Leer, carpeta, causaDe(numero, carpeta));
+  return Resultado::Bien();
+}
+
+QList<FicheroCarpeta> listaFicheros(const QString& carpeta) {
+  QList<FicheroCarpeta> r;
+  recorreFicheros(carpeta, [&r](QByteArrayView nombre, QByteArrayView sistema) {
+    const QByteArray s = sistema.toByteArray();
+    // A plain name shares its bytes.
+    r.append({nombre.data() == sistema.data() ? s : nombre.toByteArray(), s});
+  });
+  return r;
+}
+
 QList<QByteArray> listaNombres(const QString& carpeta) {
   QList<QByteArray> r;
-  const QStringList nombres =
-      QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
-  r.reserve(nombres.size());
-  for (const QString& n : nombres) r.append(Texto1252::desdeUnicode(n));
+  recorreFicheros(carpeta, [&r](QByteArrayView nombre, QByteArrayView) { r.append(nombre.toByteArray()); });
   return r;
 }
 
@@ -150,6 +212,30 @@ Resultado lee(const QString& r, QByteArray& datos) {
   datos = f.readAll();
   if (f.error() != QFileDevice::NoError)
     return fallo(CodigoError::FicheroIlegible, AccionFichero::Leer, r, causaDe(errno, r));
+  return Resultado::Bien();
+}
+
+Resultado lee(const QString& carpeta, const FicheroCarpeta& fichero, QByteArray& datos) {
+  const QString mostrada = ruta(carpeta, fichero.Nombre);
+  QByteArray camino = QFile::encodeName(carpeta);
+  if (!camino.endsWith('/')) camino += '/';
+  camino += fichero.NombreSistema;
+  const int fd = ::open(camino.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    const int numero = errno;
+    if (numero == ENOENT)
+      return fallo(CodigoError::FicheroNoExiste, AccionFichero::Leer, mostrada, causaDe(numero, mostrada));
+    return fallo(CodigoError::FicheroIlegible, AccionFichero::Leer, mostrada, causaDe(numero, mostrada));
+  }
+  QFile f;
+  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return fallo(CodigoError::FicheroIlegible, AccionFichero::Leer, mostrada, CausaFallo::Otra);
+  }
+  errno = 0;
+  datos = f.readAll();
+  if (f.error() != QFileDevice::NoError)
+    return fallo(CodigoError::FicheroIlegible, AccionFichero::Leer, mostrada, causaDe(errno, mostrada));
   return Resultado::Bien();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -19,13 +20,39 @@ bool existeCarpeta(const QString& ruta);
 bool existeFichero(const QString& ruta);
 Resultado creaCarpeta(const QString& ruta);
 
-// Names of the files (not folders) in a folder, in the order the system returns them.
+// One file of a folder as the listing found it: its name as Windows-1252 text for the
+// logic, and the bytes of the name as the system holds it, by which it is opened. Other
+// programs of the machine may write names in UTF-8 or in single-byte Windows-1252: a name
+// that is valid UTF-8 is read as UTF-8 (characters Windows-1252 lacks become "?"), any other
+// as Windows-1252.
+struct FicheroCarpeta {
+  QByteArray Nombre;
+  QByteArray NombreSistema;
+};
+
+// The system's bytes for a Windows-1252 name that the logic makes.
+QByteArray nombreSistema(const QByteArray& nombre);
+
+// Called for each file with its Windows-1252 name and its system name; both views hold
+// only during the call.
+using VisitaFichero = std::function<void(QByteArrayView nombre, QByteArrayView nombreSistema)>;
+
+// Visits every file (regular files and links to them, not folders) of a folder in the
+// order the system returns them, without building a list. The error says why the folder
+// could not be read (FicheroNoExiste when it is missing); what was visited before stays.
+Resultado recorreFicheros(const QString& carpeta, const VisitaFichero& visita);
+
+// The files of a folder in the order the system returns them (nothing when it cannot be
+// read), and just their Windows-1252 names.
+QList<FicheroCarpeta> listaFicheros(const QString& carpeta);
 QList<QByteArray> listaNombres(const QString& carpeta);
 
 Resultado renombra(const QString& desde, const QString& hasta);
 
 // Whole file as bytes.
 Resultado lee(const QString& ruta, QByteArray& datos);
+// A listed file, opened by the name it really has.
+Resultado lee(const QString& carpeta, const FicheroCarpeta& fichero, QByteArray& datos);
 
 // Rewrites a file whole: written to a temporary file in the same folder (".", the name,
 // ".zeltmp-" and six random letters or digits), flushed to disk, then renamed over the old

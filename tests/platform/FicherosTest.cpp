@@ -6,9 +6,11 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
+#include <algorithm>
 #include <functional>
 
 #include "LimiteFichero.h"
@@ -273,4 +275,94 @@ TEST(Ficheros, AnadeQueFallaAMitadNoDejaNada) {
   }
   EXPECT_FALSE(r.ok());
   EXPECT_EQ(s.lee("Cam-2024-03"), antes);
+}
+
+// Names as other programs of the machine leave them: UTF-8, single-byte Windows-1252, or
+// bytes that are neither. Every file is listed, named in Windows-1252 and opened by the name
+// it really has.
+struct CasoNombre {
+  const char* caso;
+  QByteArray sistema;  // the bytes on disk
+  QByteArray nombre;   // what the logic sees
+};
+
+class NombresDeOtrosProgramas : public ::testing::TestWithParam<CasoNombre> {};
+
+TEST_P(NombresDeOtrosProgramas, SeListaYSeAbrePorSuNombreReal) {
+  const CasoNombre& c = GetParam();
+  SuiteTemporal s;
+  s.escribeConNombre("Dispar", c.sistema, "contenido de " + c.sistema);
+  const QList<Ficheros::FicheroCarpeta> f = Ficheros::listaFicheros(s.ruta("Dispar"));
+  ASSERT_EQ(f.size(), 1);
+  EXPECT_EQ(f[0].Nombre, c.nombre);
+  EXPECT_EQ(f[0].NombreSistema, c.sistema);
+  EXPECT_EQ(Ficheros::listaNombres(s.ruta("Dispar")), QList<QByteArray>{c.nombre});
+  QByteArray d;
+  const Resultado r = Ficheros::lee(s.ruta("Dispar"), f[0], d);
+  ASSERT_TRUE(r) << r.mensaje.toStdString();
+  EXPECT_EQ(d, "contenido de " + c.sistema);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ficheros, NombresDeOtrosProgramas,
+    ::testing::Values(CasoNombre{"ascii", "ab1(2024-03-05)10h15m", "ab1(2024-03-05)10h15m"},
+                      CasoNombre{"utf8", "\xC3\x91u(2024-03-05)10h15m", "\xD1u(2024-03-05)10h15m"},
+                      CasoNombre{"w1252", "\xD1u(2024-03-05)10h15m", "\xD1u(2024-03-05)10h15m"},
+                      CasoNombre{"w1252Minuscula",
+                                 "pe\xF1"
+                                 "a(2024-03-05)",
+                                 "pe\xF1"
+                                 "a(2024-03-05)"},
+                      // U+0416 is not in Windows-1252.
+                      CasoNombre{"utf8SinEquivalente", "\xD0\x96(2024-03-05)", "?(2024-03-05)"},
+                      // 0x81 is undefined in Windows-1252 and no UTF-8 either: kept as it is.
+                      CasoNombre{"bytesSueltos", "x\x81\xFF(2024)", "x\x81\xFF(2024)"},
+                      CasoNombre{"oculto", ".ab1(2024-03-05)", ".ab1(2024-03-05)"}),
+    [](const ::testing::TestParamInfo<CasoNombre>& i) { return std::string(i.param.caso); });
+
+// Folders, pipes and dangling links are not files of the folder; a link to a file is.
+TEST(Ficheros, ListaSoloFicheros) {
+  SuiteTemporal s;
+  s.escribe("R/a(1)", "a");
+  s.creaCarpeta("R/b(2)");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(s.ruta("R/c(3)")).constData(), 0644), 0);
+  ASSERT_EQ(::symlink("a(1)", QFile::encodeName(s.ruta("R/d(4)")).constData()), 0);
+  ASSERT_EQ(::symlink("no-existe", QFile::encodeName(s.ruta("R/e(5)")).constData()), 0);
+  QList<QByteArray> n = Ficheros::listaNombres(s.ruta("R"));
+  std::sort(n.begin(), n.end());
+  EXPECT_EQ(n, (QList<QByteArray>{"a(1)", "d(4)"}));
+}
+
+TEST(Ficheros, CarpetaQueNoSePuedeLeer) {
+  SuiteTemporal s;
+  int visitas = 0;
+  const auto cuenta = [&visitas](QByteArrayView, QByteArrayView) { ++visitas; };
+  Resultado r = Ficheros::recorreFicheros(s.ruta("Falta"), cuenta);
+  EXPECT_EQ(r.codigo, CodigoError::FicheroNoExiste);
+  EXPECT_TRUE(r.mensaje.contains("Falta")) << r.mensaje.toStdString();
+
+  s.escribe("Cerrada/x(1)", "x");
+  ASSERT_EQ(::chmod(QFile::encodeName(s.ruta("Cerrada")).constData(), 0), 0);
+  r = Ficheros::recorreFicheros(s.ruta("Cerrada"), cuenta);
+  ::chmod(QFile::encodeName(s.ruta("Cerrada")).constData(), 0755);
+  if (::geteuid() != 0) {
+    EXPECT_EQ(r.codigo, CodigoError::FicheroIlegible);
+    EXPECT_TRUE(r.mensaje.contains("Cerrada")) << r.mensaje.toStdString();
+    EXPECT_EQ(visitas, 0);
+  }
+  EXPECT_TRUE(Ficheros::listaFicheros(s.ruta("Falta")).isEmpty());
+}
+
+// A listed file removed by another program before it is read gives the missing-file error
+// with the name the logic knows.
+TEST(Ficheros, FicheroListadoQueOtroBorra) {
+  SuiteTemporal s;
+  s.escribeConNombre("R", "\xD1u(1)", "x");
+  const QList<Ficheros::FicheroCarpeta> f = Ficheros::listaFicheros(s.ruta("R"));
+  ASSERT_EQ(f.size(), 1);
+  ASSERT_EQ(::unlink((QFile::encodeName(s.ruta("R")) + "/\xD1u(1)").constData()), 0);
+  QByteArray d;
+  const Resultado r = Ficheros::lee(s.ruta("R"), f[0], d);
+  EXPECT_EQ(r.codigo, CodigoError::FicheroNoExiste);
+  EXPECT_TRUE(r.mensaje.contains(QString::fromUtf8("Ñu(1)"))) << r.mensaje.toStdString();
 }

@@ -178,6 +178,22 @@ TEST(Visor, FiltroPorPrefijoDelID) {
   EXPECT_EQ(v.visor.NumFicheros, 5);
 }
 
+// A result written by a program that names its files in single-byte Windows-1252 (Ñ as the
+// byte 209) is listed beside one named in UTF-8, and both are read.
+TEST(Visor, NombresDeUnByteSeListanYSeLeen) {
+  SuiteVisor s;
+  s.escribeConNombre("Resultados/Dispar", "\xD1u1(2024-03-05)10h00m", FicheroDispar{}.datos());
+  s.escribeConNombre("Resultados/Dispar", "\xC3\x91u2(2024-03-05)10h01m", FicheroDispar{}.datos());
+  VisorPrueba v(s);
+  ASSERT_TRUE(v.arranca());
+  const QList<QByteArray> l = v.lista("\xD1u");
+  EXPECT_TRUE(v.avisos.isEmpty());
+  ASSERT_EQ(l.size(), 2 + 2);
+  QList<QByteArray> ids = {l[2].mid(1, 12).trimmed(), l[3].mid(1, 12).trimmed()};
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(ids, (QList<QByteArray>{"\xD1u1", "\xD1u2"}));
+}
+
 TEST(Visor, FicherosIlegiblesSeAvisanYSeSaltan) {
   SuiteVisor s;
   FicheroDispar doce;

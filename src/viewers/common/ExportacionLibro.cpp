@@ -93,10 +93,10 @@ Resultado ExportacionLibro::CmdCopia(const QByteArray& nombre, const QByteArray&
         diseno_.escribeFilaListado(libro->Worksheets(1), fila, i);
       }
     } else {
-      for (const QByteArray& n : Ficheros::listaNombres(visor_.DirResultados)) {
-        if (!Visor::PasaFiltro(n, ID0)) continue;
-        if (Resultado r = visor_.LeeFichero(n); !r) {
-          if (aviso) aviso(n, r);
+      for (const Ficheros::FicheroCarpeta& f : Ficheros::listaFicheros(visor_.DirResultados)) {
+        if (!Visor::PasaFiltro(f.Nombre, ID0)) continue;
+        if (Resultado r = visor_.LeeFichero(f); !r) {
+          if (aviso) aviso(f.Nombre, r);
           continue;
         }
         compruebaFila();

@@ -106,27 +106,32 @@ QByteArray Visor::CambiaGuiones(QByteArray fecha) { return fecha.replace('-', '/
 QList<QByteArray> Visor::LlenaListado(const QByteArray& ID0, bool signo, const AvisoFichero& aviso) {
   modelo_.empiezaListado();
   QList<QByteArray> lineas = modelo_.lineasCabecera(signo);
-  const QList<QByteArray> nombres = Ficheros::listaNombres(DirResultados);
+  const QList<Ficheros::FicheroCarpeta> ficheros = Ficheros::listaFicheros(DirResultados);
   const bool todos = modelo_.descripcion().cuentaTodosLosFicheros;
-  NumFicheros = todos ? static_cast<int>(nombres.size()) : 0;
+  NumFicheros = todos ? static_cast<int>(ficheros.size()) : 0;
   LargoID = static_cast<int>(ID0.size());
-  for (const QByteArray& n : nombres) {
-    if (!PasaFiltro(n, ID0)) continue;
+  for (const Ficheros::FicheroCarpeta& f : ficheros) {
+    if (!PasaFiltro(f.Nombre, ID0)) continue;
     if (!todos) ++NumFicheros;
-    if (Resultado r = LeeFichero(n); r) {
+    if (Resultado r = LeeFichero(f); r) {
       lineas.append(modelo_.lineaFichero(Fichero, signo));
       modelo_.anotaFichero(Fichero);
     } else if (aviso) {
-      aviso(n, r);
+      aviso(f.Nombre, r);
     }
   }
   return lineas;
 }
 
 Resultado Visor::LeeFichero(const QByteArray& nombre) {
+  return LeeFichero(Ficheros::FicheroCarpeta{nombre, Ficheros::nombreSistema(nombre)});
+}
+
+Resultado Visor::LeeFichero(const Ficheros::FicheroCarpeta& fichero) {
   Fichero = {};
+  const QByteArray& nombre = fichero.Nombre;
   QByteArray datos;
-  if (Resultado r = Ficheros::lee(Ficheros::ruta(DirResultados, nombre), datos); !r) return r;
+  if (Resultado r = Ficheros::lee(DirResultados, fichero, datos); !r) return r;
   const auto partes = PatronResultado::separa(nombre);
   if (!partes)
     return Resultado::Error(CodigoError::FormatoIncorrecto,

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "platform/Ficheros.h"
 #include "platform/Resultado.h"
 #include "viewers/common/CarpetasVisor.h"
 #include "viewers/common/ModeloVisor.h"
@@ -42,6 +43,8 @@ class Visor {
 
   // Reads the result file of that bare name into Fichero and the model.
   Resultado LeeFichero(const QByteArray& nombre);
+  // The same for a file as the folder's listing found it, opened by its real name.
+  Resultado LeeFichero(const Ficheros::FicheroCarpeta& fichero);
 
   // Every file when the filter is empty, else the names that begin with it (exact case).
   static bool PasaFiltro(const QByteArray& nombre, const QByteArray& ID0);

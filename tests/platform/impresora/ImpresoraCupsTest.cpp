@@ -3,96 +3,34 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QPrinterInfo>
-#include <QProcess>
 #include <QRandomGenerator>
-#include <QSet>
 #include <QTemporaryDir>
-#include <QThread>
-#include <optional>
 
+#include "ColaPdf.h"
 #include "LectorPdf.h"
 #include "platform/impresora/Impresora.h"
 
 namespace {
 
-constexpr int kEsperaSegundos = 30;
-
-QString carpetaPdf() {
-  const QString elegida = qEnvironmentVariable("ZEL_CARPETA_PDF");
-  return elegida.isEmpty() ? QStringLiteral("/var/spool/cups-pdf/ZEL") : elegida;
-}
-
-// The default printer when it is a cups-pdf queue; empty otherwise (never print on paper).
-QString colaPdfPredeterminada() {
-  const QPrinterInfo predeterminada = QPrinterInfo::defaultPrinter();
-  if (predeterminada.isNull()) return {};
-  QProcess lpstat;
-  lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-v"), predeterminada.printerName()});
-  if (!lpstat.waitForFinished(10000) || lpstat.exitCode() != 0) return {};
-  if (!lpstat.readAllStandardOutput().contains("cups-pdf:/")) return {};
-  return predeterminada.printerName();
-}
-
-QSet<QString> pdfsDeLaCarpeta() {
-  const QStringList nombres = QDir(carpetaPdf()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-  return QSet<QString>(nombres.begin(), nombres.end());
-}
-
-// Waits, at most kEsperaSegundos, for a new PDF of the folder whose text holds `final`
-// (the last line printed, so the file is whole). Returns its path and text.
-std::optional<std::pair<QString, QString>> esperaPdf(const QSet<QString>& previos, const QString& final) {
-  const QDeadlineTimer plazo(kEsperaSegundos * 1000);
-  while (!plazo.hasExpired()) {
-    for (const QString& nombre : pdfsDeLaCarpeta()) {
-      if (previos.contains(nombre)) continue;
-      const QString ruta = QDir(carpetaPdf()).filePath(nombre);
-      const QString texto = LectorPdf::texto(ruta);
-      if (texto.contains(final)) return std::make_pair(ruta, texto);
-    }
-    QThread::msleep(250);
-  }
-  return std::nullopt;
-}
-
-// Sets an environment variable for the life of the object.
-class VariableEntorno {
- public:
-  VariableEntorno(const char* nombre, const QByteArray& valor)
-      : nombre_(nombre), habia_(qEnvironmentVariableIsSet(nombre)), antes_(qgetenv(nombre)) {
-    qputenv(nombre_, valor);
-  }
-  ~VariableEntorno() {
-    if (habia_)
-      qputenv(nombre_, antes_);
-    else
-      qunsetenv(nombre_);
-  }
-
- private:
-  const char* nombre_;
-  bool habia_;
-  QByteArray antes_;
-};
+using namespace ColaPdf;
 
 class ImpresoraCups : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(LectorPdf::disponible()) << "Hace falta pdftotext (paquete poppler-utils)";
-    cola_ = colaPdfPredeterminada();
+    cola_ = predeterminada();
     if (cola_.isEmpty())
       GTEST_SKIP()
           << "La impresora predeterminada no es una cola cups-pdf: ejecute scripts/prepara-impresora.sh";
-    if (!QFileInfo(carpetaPdf()).isDir())
-      GTEST_SKIP() << "No existe la carpeta de los PDF de la cola (" << carpetaPdf().toStdString()
+    if (!QFileInfo(carpeta()).isDir())
+      GTEST_SKIP() << "No existe la carpeta de los PDF de la cola (" << carpeta().toStdString()
                    << "); ZEL_CARPETA_PDF la indica";
     marca_ = QStringLiteral("marca%1x%2")
                  .arg(QCoreApplication::applicationPid())
                  .arg(QRandomGenerator::global()->generate(), 0, 36);
-    previos_ = pdfsDeLaCarpeta();
+    previos_ = pdfs();
   }
 
   // The viewers' printout, with this test's mark in its heading and on its last line.
@@ -108,9 +46,9 @@ class ImpresoraCups : public ::testing::Test {
 
   // The PDF the queue wrote for this test, checked and then removed.
   void compruebaListadoImpreso() {
-    const auto impreso = esperaPdf(previos_, QStringLiteral("fin ") + marca_);
+    const auto impreso = espera(previos_, QStringLiteral("fin ") + marca_);
     ASSERT_TRUE(impreso.has_value()) << "la cola " << cola_.toStdString() << " no dejó el PDF en "
-                                     << carpetaPdf().toStdString() << " en " << kEsperaSegundos << " s";
+                                     << carpeta().toStdString() << " en " << kEsperaSegundos << " s";
     const QString& texto = impreso->second;
     const qsizetype cabecera = texto.indexOf(QStringLiteral("Cabecera ") + marca_);
     const qsizetype primera = texto.indexOf(QStringLiteral("1234      2024/03/05 10h15m"));
