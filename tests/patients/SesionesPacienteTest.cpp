@@ -219,21 +219,32 @@ TEST(SesionesPaciente, TablasQueCrecen) {
 
 // A folder that cannot be listed is reported by name; the others still give their results.
 TEST(SesionesPaciente, CarpetaIlegible) {
+  SuiteResultados r;
+  r.pon(AV, "ab1(2024-03-05)10h00m");
+  // A file where the folder should be cannot be listed, whoever runs the test.
+  QDir(r.s.CarpetaDe(CSF)).removeRecursively();
+  r.escribe(r.carpeta(CSF), "no soy una carpeta");
+  EXPECT_EQ(r.s.BuscaSesiones("ab1"), QList<QByteArray>{"2024-03-05"});
+  ASSERT_EQ(r.s.Errores.size(), 1);
+  EXPECT_EQ(r.s.Errores[0].codigo, CodigoError::FicheroIlegible);
+  EXPECT_TRUE(r.s.Errores[0].mensaje.contains("CSF")) << r.s.Errores[0].mensaje.toStdString();
+  // A missing folder just holds nothing.
+  QFile::remove(r.s.CarpetaDe(CSF));
+  EXPECT_EQ(r.s.BuscaSesiones("ab1"), QList<QByteArray>{"2024-03-05"});
+  EXPECT_TRUE(r.s.Errores.isEmpty());
+}
+
+TEST(SesionesPaciente, CarpetaSinPermiso) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
   SuiteResultados r;
   r.pon(AV, "ab1(2024-03-05)10h00m");
   r.pon(CSF, "ab1(2024-03-06)10h00m");
   const QByteArray csf = QFile::encodeName(r.s.CarpetaDe(CSF));
   ASSERT_EQ(::chmod(csf.constData(), 0), 0);
-  const QList<QByteArray> l = r.s.BuscaSesiones("ab1");
+  const QList<QByteArray> l = r.s.BuscaPruebas("ab1");
   ::chmod(csf.constData(), 0755);
-  EXPECT_EQ(l, QList<QByteArray>{"2024-03-05"});
+  EXPECT_EQ(l, QList<QByteArray>{"Agudeza Visual"});
   ASSERT_EQ(r.s.Errores.size(), 1);
-  EXPECT_TRUE(r.s.Errores[0].mensaje.contains("CSF")) << r.s.Errores[0].mensaje.toStdString();
-  // A missing folder just holds nothing.
-  QDir(r.s.CarpetaDe(CSF)).removeRecursively();
-  EXPECT_EQ(r.s.BuscaSesiones("ab1"), QList<QByteArray>{"2024-03-05"});
-  EXPECT_TRUE(r.s.Errores.isEmpty());
 }
 
 }  // namespace
