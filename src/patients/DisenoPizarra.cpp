@@ -4,10 +4,6 @@
 
 namespace DisenoPizarra {
 
-Rect Pizarra(double anchoVentana, double altoVentana, double topLbl2) {
-  return {anchoVentana - 8440, topLbl2, kAnchoPizarra, altoVentana - topLbl2 - 240};
-}
-
 Punto CmdPagina(double anchoPizarra) { return {anchoPizarra - 720, 40}; }
 
 double Unidad(double altoPizarra) { return altoPizarra / kLineasAlto; }

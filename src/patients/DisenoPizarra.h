@@ -1,25 +1,17 @@
 #pragma once
 
-// The numbers of the report board Pizarra and of its printed page: places in twips on the
-// window and the board, and in the printer's user units (60 across, 80 down).
+// The numbers inside the report board Pizarra and on its printed page: places in twips on
+// the board, and in the printer's user units (60 across, 80 down). The board's own place
+// on the window is the screen's layout.
 namespace DisenoPizarra {
-
-struct Rect {
-  double Left = 0, Top = 0, Width = 0, Height = 0;
-  friend bool operator==(const Rect&, const Rect&) = default;
-};
 
 struct Punto {
   double X = 0, Y = 0;
   friend bool operator==(const Punto&, const Punto&) = default;
 };
 
-inline constexpr double kAnchoPizarra = 8200;
 inline constexpr double kLineasAlto = 68;  // the board's height in line units
 
-// The board on the window: at the top of the header over the test list, 8440 twips from
-// the window's right edge, down to 240 twips above its bottom.
-Rect Pizarra(double anchoVentana, double altoVentana, double topLbl2);
 // The page button on the board, at its top right.
 Punto CmdPagina(double anchoPizarra);
 // Texts on the board: the title, the header and the k-th line of the page (from 0).

@@ -18,4 +18,18 @@ Rect Pizarra(double anchoForm, double altoForm, double top) {
   return {anchoForm - kDerechaPizarra, top, kAnchoPizarra, altoForm - top - kMargen};
 }
 
+Listas CambiaModoLista(bool porSesiones, double altoFrmGestion) {
+  Listas l;
+  if (porSesiones) {
+    l.LeftSesiones = 240;
+    l.LeftPruebas = kAnchoSesiones + 480;
+  } else {
+    l.LeftPruebas = 240;
+    l.LeftSesiones = kAnchoPruebas + 480;
+  }
+  l.AltoSesiones = altoFrmGestion - kTopListas - kMargen;
+  l.TopBotones = kTopListas + kAltoPruebas + 240;
+  return l;
+}
+
 }  // namespace DisenoGestion

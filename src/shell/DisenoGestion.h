@@ -33,4 +33,24 @@ Disposicion MuestraGestion(const DisenoMenu::Disposicion& menu, double anchoForm
 // The report board at the top it takes from the header over the test list.
 Rect Pizarra(double anchoForm, double altoForm, double top);
 
+// Inside the right panel: the two view buttons CmdCambio, the headers Lbl(1) and Lbl(2)
+// over the lists, ListaSesiones down to 240 above the panel's bottom, ListaPruebas 2500
+// high, and the viewer, report and print buttons in a row under ListaPruebas.
+inline constexpr Rect kCmdCambio[2] = {{240, 240, 1695, 435}, {2055, 240, 1695, 435}};
+inline constexpr double kTopLbl = 840, kAltoLbl = 300;
+inline constexpr double kTopListas = 1200;
+inline constexpr double kAnchoSesiones = 1935, kAnchoPruebas = 3975, kAltoPruebas = 2500;
+inline constexpr double kAltoBoton = 735, kPasoBotones = 855;
+
+struct Listas {
+  double LeftSesiones = 0, LeftPruebas = 0;
+  double AltoSesiones = 0;
+  double TopBotones = 0;  // the row of CmdExcel, CmdInforme and CmdPrinter, at ListaPruebas' left
+  friend bool operator==(const Listas&, const Listas&) = default;
+};
+
+// The lists of either view (CambiaModoLista): the view's first list at 240, the other
+// one 480 after its width; each header takes its list's left edge.
+Listas CambiaModoLista(bool porSesiones, double altoFrmGestion);
+
 }  // namespace DisenoGestion

@@ -72,6 +72,18 @@ Resultado ArrancaVisor(const SuiteInstalada& suite, int prueba) {
       Ficheros::ruta(suite.Carpetas.RutaProgramas, "Exe/" + suite.Pruebas.Visores[prueba]));
 }
 
+Resultado ReabreResultado(const SuiteInstalada& suite, PacienteYDoctor& actual, const QByteArray& nombre,
+                          int prueba) {
+  if (!actual.PacienteExiste) return Resultado::Bien();
+  if (prueba < 0 || prueba > TablaPruebas::UltPrueba)
+    return Resultado::Error(CodigoError::ProgramaNoArranca, QStringLiteral("No hay prueba %1.").arg(prueba));
+  if (actual.IDActual.isEmpty()) actual.IDActual = "0";
+  if (Resultado r = FicherosEnlace::GrabaEnlace(suite.Carpetas.DirPref, actual.IDActual, nombre, true); !r)
+    return r;
+  return ArrancaPrograma::arranca(
+      Ficheros::ruta(suite.Carpetas.RutaProgramas, suite.Pruebas.ProgramasPrueba[prueba]));
+}
+
 Resultado ArrancaModulo(const SuiteInstalada& suite, PacienteYDoctor& actual, int fila,
                         const QByteArray& textoTDNI) {
   if (fila < 1 || fila > TablaModulos::kUltModulo)

@@ -43,6 +43,12 @@ Resultado Termina(const SuiteInstalada& suite);
 // The viewer of a test row, with nothing handed over.
 Resultado ArrancaVisor(const SuiteInstalada& suite, int prueba);
 
+// A stored result reopened by its test's program: only for a registered patient; an empty
+// current ID becomes "0"; Enlace gets the ID, the result file's name and "#TRUE#", then
+// the program of test row `prueba` starts.
+Resultado ReabreResultado(const SuiteInstalada& suite, PacienteYDoctor& actual, const QByteArray& nombre,
+                          int prueba);
+
 // A module's logo: Enlace gets the ID box's text as it stands, then the module starts.
 Resultado ArrancaModulo(const SuiteInstalada& suite, PacienteYDoctor& actual, int fila,
                         const QByteArray& textoTDNI);

@@ -39,3 +39,8 @@ TEST(DisenoGestion, PizarraALaDerechaDeLaVentana) {
   EXPECT_EQ(DisenoGestion::Pizarra(19200, 10800, 2000), (Rect{10760, 2000, 8200, 8560}));
   EXPECT_EQ(DisenoGestion::Pizarra(28800, 16200, 1615), (Rect{20360, 1615, 8200, 14345}));
 }
+
+TEST(DisenoGestion, ListasDeCadaVista) {
+  EXPECT_EQ(DisenoGestion::CambiaModoLista(true, 10320), (DisenoGestion::Listas{240, 2415, 8880, 3940}));
+  EXPECT_EQ(DisenoGestion::CambiaModoLista(false, 10320), (DisenoGestion::Listas{4455, 240, 8880, 3940}));
+}

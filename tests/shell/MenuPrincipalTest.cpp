@@ -124,3 +124,28 @@ TEST(MenuPrincipal, VisorYModulo) {
   EXPECT_EQ(m.s.lee("Pref/Enlace"), "\"a b.\",\"\",\"#FALSE#\"\r\n\"T\",\"#FALSE#\"\r\n");
   EXPECT_FALSE(MenuPrincipal::ArrancaModulo(m.e.Suite, m.e.Actual, 5, "x").ok());
 }
+
+#ifndef Q_OS_WIN
+// Reopening a stored result: the exact bytes of Enlace, "0" for an empty ID, nothing for a
+// patient not registered, and a program that cannot start reported after Enlace is written.
+TEST(MenuPrincipal, ReabreResultado) {
+  Menu m;
+  m.instalaPrograma("Programas/Exe/ZEL_Dispar");
+  m.e.Actual.PacienteExiste = false;
+  m.e.Actual.IDActual = "abc";
+  EXPECT_TRUE(MenuPrincipal::ReabreResultado(m.e.Suite, m.e.Actual, "abc(2024-03-05)10h15m", 3));
+  EXPECT_EQ(m.s.lee("Pref/Enlace"), kEnlaceInicial) << "not registered: nothing happens";
+
+  m.e.Actual.PacienteExiste = true;
+  const Resultado r = MenuPrincipal::ReabreResultado(m.e.Suite, m.e.Actual, "\xD1u(2024-03-05)10h15m", 3);
+  EXPECT_TRUE(r) << r.mensaje.toStdString();
+  EXPECT_EQ(m.s.lee("Pref/Enlace"),
+            "\"abc\",\"\xD1u(2024-03-05)10h15m\",\"#TRUE#\"\r\n\"T\",\"#FALSE#\"\r\n");
+
+  m.e.Actual.IDActual = "";
+  EXPECT_EQ(MenuPrincipal::ReabreResultado(m.e.Suite, m.e.Actual, "(2024-03-05)10h15m", 4).codigo,
+            CodigoError::ProgramaNoArranca);
+  EXPECT_EQ(m.e.Actual.IDActual, "0");
+  EXPECT_EQ(m.s.lee("Pref/Enlace"), "\"0\",\"(2024-03-05)10h15m\",\"#TRUE#\"\r\n\"T\",\"#FALSE#\"\r\n");
+}
+#endif

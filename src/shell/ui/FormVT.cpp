@@ -45,7 +45,7 @@ FormVT::FormVT(const QString& raiz, QWidget* padre) : QWidget(padre) {
   // message panel, the help slides, the cover.
   menu_ = new PantallaMenu(s_.Suite, s_.Actual, this);
   menu_->hide();
-  gestion_ = new PantallaGestion(s_.Suite, s_.Registro, s_.Actual, s_.Textos, this);
+  gestion_ = new PantallaGestion(s_.Suite, s_.Registro, s_.Actual, s_.Preferencias, s_.Textos, this);
   preferencias_ = new PantallaPreferencias(s_.Suite, s_.Preferencias, s_.Textos, this);
   agenda_ = new PanelAgenda(s_.Suite, s_.Textos, s_.Preferencias, this);
   nuevo_ = new CajaNuevoPaciente(s_.Suite, s_.Registro, s_.Actual, s_.Textos, this);
@@ -118,6 +118,7 @@ void FormVT::Conecta() {
       gestion_, &PantallaGestion::mensajePedido, this,
       [this](const QByteArray& arriba, const QByteArray& abajo) { mensaje_->MuestraMensaje(arriba, abajo); });
   connect(nuevo_, &CajaNuevoPaciente::pacienteIncluido, gestion_, &PantallaGestion::PacienteIncluido);
+  connect(gestion_, &PantallaGestion::arranqueFallido, this, &FormVT::AvisaFallo);
   connect(preferencias_, &PantallaPreferencias::vuelveMenu, this, &FormVT::VuelveMenu);
   connect(preferencias_, &PantallaPreferencias::ayudaPulsada, this,
           [this](int inicio) { ayuda_->PulsaAyuda(inicio); });

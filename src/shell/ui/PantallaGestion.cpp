@@ -13,7 +13,8 @@
 using namespace Colocacion;
 
 PantallaGestion::PantallaGestion(const SuiteInstalada& suite, PacientesYDiario& registro,
-                                 PacienteYDoctor& actual, const TextosZEL& textos, QWidget* padre)
+                                 PacienteYDoctor& actual, const PreferenciasZEL& preferencias,
+                                 const TextosZEL& textos, QWidget* padre)
     : QWidget(padre), actual_(actual) {
   setObjectName("PantallaGestion");
 
@@ -23,8 +24,8 @@ PantallaGestion::PantallaGestion(const SuiteInstalada& suite, PacientesYDiario& 
   LabelGestion = Piezas::titulo(Gestion, "LabelGestion", QStringLiteral("Gestión de pacientes"));
 
   pacientes_ = new PanelPacientes(suite, registro, actual, textos, this);
-  sesiones_ = new PanelSesiones(suite, registro, actual, textos, this);
-  informe_ = new TableroInforme(suite, actual, textos, this);
+  sesiones_ = new PanelSesiones(suite, registro, actual, preferencias, textos, this);
+  informe_ = new TableroInforme(suite, actual, preferencias, textos, this);
   cambia_ = new CajaCambioID(suite, registro, actual, textos, this);
   for (QWidget* w : {Gestion, static_cast<QWidget*>(LabelGestion)}) w->installEventFilter(this);
 
@@ -48,6 +49,12 @@ PantallaGestion::PantallaGestion(const SuiteInstalada& suite, PacientesYDiario& 
   connect(cambia_, &CajaCambioID::cambiaTerminado, pacientes_, &PanelPacientes::CambiaTerminado);
   connect(cambia_, &CajaCambioID::ayudaOcultada, this, &PantallaGestion::ayudaOcultada);
   connect(sesiones_, &PanelSesiones::visorPedido, this, &PantallaGestion::visorPedido);
+  connect(sesiones_, &PanelSesiones::arranqueFallido, this, &PantallaGestion::arranqueFallido);
+  connect(sesiones_, &PanelSesiones::informePedido, informe_, &TableroInforme::Abre);
+  connect(sesiones_, &PanelSesiones::informeCerrado, informe_, &TableroInforme::Cierra);
+  connect(sesiones_, &PanelSesiones::impresionPedida, informe_, &TableroInforme::ImprimePagina);
+  connect(informe_, &TableroInforme::botonesCambiados, sesiones_, &PanelSesiones::PonBotones);
+  connect(informe_, &TableroInforme::mensajePedido, this, &PantallaGestion::mensajePedido);
   hide();
 }
 

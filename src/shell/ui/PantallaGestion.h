@@ -5,6 +5,7 @@
 #include "shell/DisenoGestion.h"
 #include "shell/PacienteYDoctor.h"
 #include "shell/PacientesYDiario.h"
+#include "shell/PreferenciasZEL.h"
 #include "shell/SuiteInstalada.h"
 #include "shell/TextosZEL.h"
 
@@ -23,7 +24,7 @@ class PantallaGestion : public QWidget {
 
  public:
   PantallaGestion(const SuiteInstalada& suite, PacientesYDiario& registro, PacienteYDoctor& actual,
-                  const TextosZEL& textos, QWidget* padre);
+                  const PreferenciasZEL& preferencias, const TextosZEL& textos, QWidget* padre);
 
   // The places of the last menu layout, which the screen takes when it opens.
   void Coloca(const DisenoMenu::Disposicion& d);
@@ -41,6 +42,8 @@ class PantallaGestion : public QWidget {
   void nuevoOcultado();
   void ayudaOcultada();
   void mensajePedido(const QByteArray& arriba, const QByteArray& abajo);
+  // A test's program that could not be started to reopen a result.
+  void arranqueFallido(const Resultado& r);
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* ev) override;

@@ -1,8 +1,125 @@
 #include "shell/ui/TableroInforme.h"
 
-TableroInforme::TableroInforme(const SuiteInstalada& suite, PacienteYDoctor& actual, const TextosZEL& textos,
-                               QWidget* padre)
-    : QFrame(padre), suite_(suite), actual_(actual), textos_(textos) {
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "patients/DisenoPizarra.h"
+#include "patients/ImprimePagina.h"
+#include "platform/Texto1252.h"
+#include "platform/interfaz/CuadroMensaje.h"
+#include "platform/interfaz/Twips.h"
+#include "shell/DisenoGestion.h"
+#include "shell/ui/Colocacion.h"
+
+using namespace Colocacion;
+
+namespace {
+
+QFont fuente(double puntos, bool negrita) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPointSizeF(puntos);
+  f.setBold(negrita);
+  return f;
+}
+
+}  // namespace
+
+TableroInforme::TableroInforme(const SuiteInstalada&, PacienteYDoctor& actual,
+                               const PreferenciasZEL& preferencias, const TextosZEL& textos, QWidget* padre)
+    : QFrame(padre), actual_(actual), preferencias_(preferencias), textos_(textos) {
   setObjectName("Pizarra");
+  setFrameShape(QFrame::Box);
+  CmdPagina = new QPushButton(QStringLiteral("../."), this);
+  CmdPagina->setObjectName("CmdPagina");
+  CmdPagina->setFocusPolicy(Qt::NoFocus);
+  connect(CmdPagina, &QPushButton::clicked, this, [this] { Avanza(EstadoPizarra::Evento::Pagina); });
   hide();
+}
+
+void TableroInforme::Abre(const InformeResultados& informe, bool porSesiones, const QByteArray& fechaSesion,
+                          double top) {
+  informe_ = informe;
+  porSesiones_ = porSesiones;
+  fechaSesion_ = fechaSesion;
+  top_ = top;
+  MuestraPagina(1);
+}
+
+void TableroInforme::Cierra() { hide(); }
+
+void TableroInforme::MuestraPagina(int n) {
+  using namespace DisenoPizarra;
+  const DisenoMenu::Rect r = DisenoGestion::Pizarra(ancho(parentWidget()), alto(parentWidget()), top_);
+  ponRect(this, r);
+  show();
+  raise();
+  informe_.PaginaActual = n;
+  CmdPagina->setText(QString::fromLatin1(informe_.RotuloPagina()));
+  const Punto b = DisenoPizarra::CmdPagina(r.Width);
+  ponRect(CmdPagina, b.X, b.Y, 600, 375);
+  CmdPagina->show();
+
+  informe_.CabeceraInforme = InformeResultados::Cabecera(actual_.IDActual, porSesiones_, fechaSesion_);
+  imagen_ = QImage(size(), QImage::Format_RGB32);
+  imagen_.fill(Qt::white);
+  QPainter p(&imagen_);
+  p.setPen(Qt::black);
+  const double u = Unidad(r.Height);
+  const auto texto = [&p](const Punto& en, const QByteArray& t) {
+    p.drawText(QPointF(Twips::aPixeles(en.X), Twips::aPixeles(en.Y) + p.fontMetrics().ascent()),
+               Texto1252::aUnicode(t));
+  };
+  p.setFont(fuente(12, true));
+  texto(Titulo(u), "ZELVision");
+  p.setFont(fuente(10, true));
+  texto(Cabecera(u), informe_.CabeceraInforme);
+  const QList<InformeResultados::LineaPagina> lineas = informe_.LineasConSangria(n);
+  for (int k = 0; k < lineas.size(); ++k) {
+    p.setFont(fuente(9, lineas[k].negrita));
+    texto(Linea(k, u), lineas[k].texto);
+  }
+  p.end();
+  update();
+}
+
+void TableroInforme::ImprimePagina() {
+  const Resultado r = ::ImprimePagina(informe_, preferencias_.Valores.TituloInforme, actual_.IDActual,
+                                      porSesiones_, fechaSesion_);
+  if (!r) {
+    const bool es = preferencias_.Compartidos.NIdioma == 0;
+    CuadroMensaje::muestra(this,
+                           (es ? QStringLiteral("No se pudo imprimir la página.")
+                               : QStringLiteral("The page could not be printed.")) +
+                               '\n' + r.mensaje,
+                           QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
+                           CuadroMensaje::Icono::Error);
+    return;
+  }
+  emit mensajePedido(textos_.Men.value(20) + QByteArray::number(informe_.PaginaActual),
+                     textos_.Men.value(21));
+}
+
+void TableroInforme::Avanza(EstadoPizarra::Evento e) {
+  const EstadoPizarra::Estado s =
+      EstadoPizarra::Avanza(e, isVisible(), informe_.PaginaActual, informe_.NumPaginas);
+  if (s.Abierta)
+    MuestraPagina(s.Pagina);
+  else {
+    informe_.PaginaActual = s.Pagina;
+    hide();
+  }
+  emit botonesCambiados(s);
+}
+
+void TableroInforme::paintEvent(QPaintEvent* ev) {
+  QPainter p(this);
+  p.drawImage(0, 0, imagen_);
+  p.end();
+  QFrame::paintEvent(ev);
+}
+
+void TableroInforme::mousePressEvent(QMouseEvent* ev) {
+  Avanza(ev->button() == Qt::RightButton ? EstadoPizarra::Evento::BotonDerecho
+                                         : EstadoPizarra::Evento::OtroBoton);
 }

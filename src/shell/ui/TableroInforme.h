@@ -1,23 +1,58 @@
 #pragma once
 
 #include <QFrame>
+#include <QImage>
 
+#include "patients/EstadoPizarra.h"
+#include "patients/InformeResultados.h"
 #include "shell/PacienteYDoctor.h"
+#include "shell/PreferenciasZEL.h"
 #include "shell/SuiteInstalada.h"
 #include "shell/TextosZEL.h"
 
+class QPushButton;
+
 // The report board Pizarra on the right of patient management: the heads of the result
-// files of the chosen session or test, page by page, ready to print. Hidden until the
-// report button opens it; its pages come with their own work.
+// files of the chosen session or test, page by page, drawn into an image; the page button
+// and the mouse turn the pages, and the page shown can be printed.
 class TableroInforme : public QFrame {
   Q_OBJECT
 
  public:
-  TableroInforme(const SuiteInstalada& suite, PacienteYDoctor& actual, const TextosZEL& textos,
-                 QWidget* padre);
+  TableroInforme(const SuiteInstalada& suite, PacienteYDoctor& actual, const PreferenciasZEL& preferencias,
+                 const TextosZEL& textos, QWidget* padre);
+
+  // A report built by the sessions panel, shown from page 1 with the board's top there.
+  void Abre(const InformeResultados& informe, bool porSesiones, const QByteArray& fechaSesion, double top);
+  void Cierra();
+  // Places the board and draws page n.
+  void MuestraPagina(int n);
+  // Prints the page shown and says so; a failure is told in a message box.
+  void ImprimePagina();
+
+  const QImage& imagen() const { return imagen_; }
+  const InformeResultados& informe() const { return informe_; }
+
+  QPushButton* CmdPagina = nullptr;
+
+ signals:
+  // How an event of the board left the report and print buttons.
+  void botonesCambiados(const EstadoPizarra::Estado& e);
+  void mensajePedido(const QByteArray& arriba, const QByteArray& abajo);
+
+ protected:
+  void paintEvent(QPaintEvent* ev) override;
+  void mousePressEvent(QMouseEvent* ev) override;
 
  private:
-  const SuiteInstalada& suite_;
+  void Avanza(EstadoPizarra::Evento e);
+
   PacienteYDoctor& actual_;
+  const PreferenciasZEL& preferencias_;
   const TextosZEL& textos_;
+  InformeResultados informe_;
+  bool porSesiones_ = false;
+  QByteArray fechaSesion_;
+  double top_ = 0;
+  QImage imagen_;
 };
