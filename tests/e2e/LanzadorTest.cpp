@@ -7,25 +7,12 @@
 #include <QProcess>
 #include <QSignalSpy>
 
+#include "ProgramasFalsos.h"
 #include "VentanaPrueba.h"
 #include "platform/interfaz/Twips.h"
 #include "shell/ui/CuadroImagen.h"
 
 namespace {
-
-void instalaFalso(const SuiteTemporal& s, const QString& relativa) {
-  const QString destino = s.ruta(relativa);
-  QDir().mkpath(QFileInfo(destino).absolutePath());
-  ASSERT_TRUE(QFile::copy(QStringLiteral(ZEL_PROGRAMA_FALSO), destino));
-  QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-// What the fixture left after being started under that name, "" when it never ran.
-QByteArray arrancado(const SuiteTemporal& s, const QString& nombre) {
-  const QString r = "Arrancado-" + nombre;
-  if (!espera([&] { return s.existe(r); }, 10000)) return {};
-  return s.lee(r);
-}
 
 const QByteArray kEnlaceDe(const QByteArray& id) {
   return "\"" + id + "\",\"\",\"#FALSE#\"\r\n\"T\",\"#FALSE#\"\r\n";
