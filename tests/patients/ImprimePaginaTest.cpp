@@ -10,6 +10,7 @@
 
 #include "ColaPdf.h"
 #include "LectorPdf.h"
+#include "patients/DisenoPizarra.h"
 #include "patients/ImprimePagina.h"
 #include "patients/InformeResultados.h"
 #include "platform/fuentes/FuentesSuite.h"
@@ -70,10 +71,14 @@ TEST_F(ImprimePaginaPdf, PaginaDeUnaSesion) {
   ASSERT_TRUE(r) << r.mensaje.toStdString();
   const QList<PalabraPdf> p = LectorPdf::palabras(pdf_);
 
-  // The title centred on the page, at 5 units down.
+  // The title centred on the page by its measured width, at 5 units down: it starts where
+  // the centring rule puts a title of the width it was drawn with, and the rule's two
+  // roundings keep its middle within three quarters of a unit of the page's.
   const QRectF zel = caja(p, "ZEL");
   const QRectF vision = caja(p, "Vision");
-  EXPECT_NEAR((zel.left() + vision.right()) / 2, x(30), 0.6 * kAnchoUtil / 60);
+  const double unidad = kAnchoUtil / 60;
+  EXPECT_NEAR(zel.left(), x(DisenoPizarra::XTitulo((vision.right() - zel.left()) / unidad)), 1.5);
+  EXPECT_NEAR((zel.left() + vision.right()) / 2, x(30), 0.75 * unidad);
   EXPECT_NEAR(zel.top(), y(5), 2.0);
   EXPECT_NEAR(caja(p, "ID:").left(), x(45), 1.5);
   EXPECT_NEAR(caja(p, "ID:").top(), y(10), 2.0);
