@@ -38,6 +38,8 @@ PantallaPreferencias::PantallaPreferencias(const SuiteInstalada& suite, Preferen
   ponRect(FrmID, 240, 860, DisenoMenu::kAnchoFrmID, 6000);
   Botones2 = Piezas::panel(FrmID, "Botones2");
   ponRect(Botones2, 0, 240, DisenoMenu::kAnchoBotones2, DisenoMenu::kAltoBotones);
+  CmdBinaural = botonImagen(Botones2, "CmdBinaural", "ImgBina1", DisenoMenu::kAnchoBotones2 - 4 * 855);
+  CmdMetro = botonImagen(Botones2, "CmdMetro", "ImgMetro0", DisenoMenu::kAnchoBotones2 - 3 * 855);
   CmdAyudaP = botonImagen(Botones2, "CmdAyudaP", "ImgAyuda0", DisenoMenu::kAnchoBotones2 - 2 * 855);
   CmdValeP = botonImagen(Botones2, "CmdValeP", "ImgVale0", DisenoMenu::kAnchoBotones2 - 855);
 
@@ -46,11 +48,13 @@ PantallaPreferencias::PantallaPreferencias(const SuiteInstalada& suite, Preferen
   tamano_ = new PanelTamano(suite, preferencias, textos, FrmPrefe);
   campo_ = new VistaCampo(preferencias, this);
   deslizador_ = new PanelDeslizador(preferencias, textos, colores_->Nombres(), this);
-  sonidos_ = new PanelSonidos(suite, preferencias, textos, this);
+  sonidos_ = new PanelSonidos(suite, preferencias, this);
   Conecta();
 
   connect(CmdValeP, &CuadroImagen::pulsado, this, [this] {
     CmdGrabaComandos->hide();
+    deslizador_->hide();
+    sonidos_->Cierra();
     emit vuelveMenu();
   });
   connect(CmdAyudaP, &CuadroImagen::pulsado, this, [this] { emit ayudaPulsada(4); });
@@ -117,6 +121,25 @@ void PantallaPreferencias::Conecta() {
     DibujaCampo();
   });
   tamano_->installEventFilter(this);
+  ConectaSonidos();
+}
+
+void PantallaPreferencias::ConectaSonidos() {
+  connect(CmdMetro, &CuadroImagen::pulsado, sonidos_, &PanelSonidos::CmdMetro_Click);
+  connect(CmdBinaural, &CuadroImagen::pulsado, sonidos_, &PanelSonidos::CmdBinaural_Click);
+  connect(sonidos_, &PanelSonidos::binauralCambiado, this,
+          [this](bool sonando) { CmdBinaural->ponImagen(sonando ? "ImgBina0" : "ImgBina1"); });
+  connect(sonidos_, &PanelSonidos::ocultaDeslizador, deslizador_, &QWidget::hide);
+  // The slider edits the texts of the sound boxes and writes them back at every move.
+  connect(sonidos_, &PanelSonidos::soniCambiadas, deslizador_, &PanelDeslizador::PonSoni);
+  connect(sonidos_, &PanelSonidos::soniClic, this, [this](int i) {
+    deslizador_->PonSoni(sonidos_->Soni());
+    deslizador_->AbreSonido(
+        i, DisenoDeslizador::LugarSonido(
+               {izquierda(sonidos_), arriba(sonidos_), ancho(sonidos_), alto(sonidos_)}, d_.FrmDesliza));
+  });
+  connect(deslizador_, &PanelDeslizador::soniEscrita, sonidos_, &PanelSonidos::PonSoni);
+  connect(campo_, &VistaCampo::campoPulsado, sonidos_, &PanelSonidos::Campo_MouseDown);
 }
 
 void PantallaPreferencias::NombraComponentes() { colores_->NombraComponentes(); }

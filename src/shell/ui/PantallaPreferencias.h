@@ -48,6 +48,7 @@ class PantallaPreferencias : public QWidget {
 
  private:
   void Conecta();
+  void ConectaSonidos();
   void DibujaCampo();
 
   DisenoMenu::Disposicion menu_;
@@ -58,8 +59,10 @@ class PantallaPreferencias : public QWidget {
   QPushButton* CmdGrabaComandos = nullptr;
   QFrame* FrmID = nullptr;
   QFrame* Botones2 = nullptr;
-  CuadroImagen* CmdAyudaP = nullptr;
   CuadroImagen* CmdValeP = nullptr;
+  CuadroImagen* CmdBinaural = nullptr;
+  CuadroImagen* CmdMetro = nullptr;
+  CuadroImagen* CmdAyudaP = nullptr;
   QFrame* FrmPrefe = nullptr;
   PanelTamano* tamano_ = nullptr;
   PanelColores* colores_ = nullptr;

@@ -1,5 +1,7 @@
 #include "shell/ui/VistaCampo.h"
 
+#include <QMouseEvent>
+
 #include "shell/ui/Colocacion.h"
 
 using namespace Colocacion;
@@ -12,4 +14,9 @@ VistaCampo::VistaCampo(const PreferenciasZEL& preferencias, QWidget* pantalla)
 void VistaCampo::Abre(const DisenoPreferencias::Disposicion& d) {
   ponRect(this, d.Campo);
   show();
+}
+
+void VistaCampo::mousePressEvent(QMouseEvent* ev) {
+  emit campoPulsado(ev->position().y(), height());
+  QWidget::mousePressEvent(ev);
 }

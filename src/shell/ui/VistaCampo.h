@@ -16,6 +16,13 @@ class VistaCampo : public QWidget {
 
   void Abre(const DisenoPreferencias::Disposicion& d);
 
+ signals:
+  // A click on the preview at height y of its height `alto` (the same unit).
+  void campoPulsado(double y, double alto);
+
+ protected:
+  void mousePressEvent(QMouseEvent* ev) override;
+
  private:
   const PreferenciasZEL& preferencias_;
 };
