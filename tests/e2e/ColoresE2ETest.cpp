@@ -10,26 +10,18 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "PantallaVirtual.h"
 #include "SuiteTemporal.h"
+#include "SuiteZEL.h"
 #include "preferences/DeslizadorValores.h"
 #include "shell/DisenoColores.h"
 #include "shell/DisenoDeslizador.h"
 #include "shell/DisenoPreferencias.h"
-#include "suite/AjustesInstalacion.h"
 
 namespace {
 
 constexpr int kAncho = 1280, kAlto = 720;
 constexpr double kTwipsPixel = 15;  // 96 dpi
-
-template <class F>
-bool espera(F condicion, int ms) {
-  for (int t = 0; t < ms; t += 50) {
-    if (condicion()) return true;
-    QTest::qWait(50);
-  }
-  return condicion();
-}
 
 // The centre of a rectangle given in twips of the window, in pixels.
 QPoint centro(const DisenoMenu::Rect& r) {
@@ -40,73 +32,16 @@ DisenoMenu::Rect dentro(const DisenoMenu::Rect& padre, const DisenoMenu::Rect& r
   return {padre.Left + r.Left, padre.Top + r.Top, r.Width, r.Height};
 }
 
-class Pantalla {
- public:
-  // A display number nobody uses, so that no other screen of the machine gets our input.
-  bool arranca() {
-    for (int n = 150; n < 200; ++n) {
-      const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
-      if (QFile::exists(socket) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
-      display_ = QStringLiteral(":%1").arg(n);
-      x_.start(QStringLiteral("Xvfb"),
-               {display_, "-screen", "0", QStringLiteral("%1x%2x24").arg(kAncho).arg(kAlto), "-dpi", "96",
-                "-nolisten", "tcp"});
-      if (x_.waitForStarted(3000) && espera([&] { return QFile::exists(socket); }, 5000)) return true;
-      x_.kill();
-      x_.waitForFinished();
-    }
-    return false;
-  }
-  ~Pantalla() {
-    x_.terminate();
-    x_.waitForFinished(3000);
-  }
-  QProcessEnvironment entorno() const {
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert("DISPLAY", display_);
-    e.insert("QT_QPA_PLATFORM", "xcb");
-    e.remove("WAYLAND_DISPLAY");
-    return e;
-  }
-  void ejecuta(const QString& programa, const QStringList& args) const {
-    QProcess p;
-    p.setProcessEnvironment(entorno());
-    p.start(programa, args);
-    p.waitForFinished(10000);
-    QTest::qWait(150);
-  }
-  void xdotool(const QStringList& args) const { ejecuta(QStringLiteral("xdotool"), args); }
-  void clic(QPoint p) const {
-    xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
-    xdotool({"click", "1"});
-    QTest::qWait(200);
-  }
-
- private:
-  QProcess x_;
-  QString display_;
-};
-
 }  // namespace
 
 TEST(ColoresE2E, ColorDeLaPaletaYDeslizadorEnElProgramaReal) {
   if (QStandardPaths::findExecutable("xdotool").isEmpty() || QStandardPaths::findExecutable("Xvfb").isEmpty())
     GTEST_SKIP() << "xdotool and Xvfb are needed (scripts/prepara-sistema.sh installs them)";
   SuiteTemporal s;
-  s.creaCarpeta("Programas/Exe");
-  s.creaCarpeta("Binaural");
-  s.creaCarpeta("Pref");
-  s.escribe("Pref/Color0", "86,86,86\r\n180,82,82\r\n70,140,140\r\n30,30,30\r\n140,26,26\r\n0,80,80\r\n");
-  AjustesInstalacion a;
-  a.ClaveInicial = "4821";
-  a.ClaveAdmin = "1234";
-  a.CodigoDoctor = "D1";
-  a.ClaveDoctor = "5678";
-  ASSERT_TRUE(a.graba(s.raiz()));
-  ASSERT_TRUE(QFile::copy(QStringLiteral(ZEL_TEST_EXE), s.ruta("ZEL_Test")));
-  QFile::setPermissions(s.ruta("ZEL_Test"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  instalaZEL(s);
+  if (HasFatalFailure()) return;
 
-  Pantalla x;
+  PantallaVirtual x(kAncho, kAlto);
   ASSERT_TRUE(x.arranca());
   QProcess zel;
   zel.setProcessEnvironment(x.entorno());

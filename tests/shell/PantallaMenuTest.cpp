@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+#include <functional>
 
 #include "VentanaPrueba.h"
 #include "platform/fuentes/FuentesSuite.h"
@@ -209,4 +211,68 @@ TEST(PantallaMenu, VentanaQueCambiaDeTamano) {
   QTest::qWait(20);
   EXPECT_EQ(v.hijo("CmdMenu(0)")->geometry(), Twips::rectangulo(6816, 6776, 5880, 930));
   EXPECT_EQ(v.hijo("FrmMenu")->size(), QSize(1920, 1080));
+}
+
+// Whatever box was open, once the menu shows alone again the keys typed into the window
+// reach the key catcher: the digit chooses its entry and no box gets it as text.
+TEST(PantallaMenu, TeclasLleganAlMenuTrasCadaCaja) {
+  const auto pulsa = [](VentanaPrueba& v, char c) { QTest::keyClick(v.f().windowHandle(), c); };
+  struct Caso {
+    const char* camino;
+    QByteArray id;  // in the ID box before, and after
+    std::function<void(VentanaPrueba&)> recorre;
+  };
+  const Caso casos[] = {
+      {"wrong PIN typed", "",
+       [&](VentanaPrueba& v) {
+         pulsa(v, '1');
+         for (char c : {'9', '9', '9', '9'}) pulsa(v, c);
+       }},
+      {"wrong PIN on the keypad", "",
+       [&](VentanaPrueba& v) {
+         pulsa(v, '0');
+         v.clic("FrmClave");
+         for (int k : {1, 1, 1, 1}) v.clic(QStringLiteral("Tecla(%1)").arg(k));
+       }},
+      {"cancel key of the keypad", "",
+       [&](VentanaPrueba& v) {
+         pulsa(v, '1');
+         v.clic("FrmClave");
+         v.clic("Tecla(3)");
+         v.clic("Tecla(11)");
+       }},
+      {"Esc in the PIN box", "",
+       [&](VentanaPrueba& v) {
+         pulsa(v, '0');
+         pulsa(v, '7');
+         QTest::keyClick(v.f().windowHandle(), Qt::Key_Escape);
+       }},
+      {"Cancela in the new-patient box", "",
+       [&](VentanaPrueba& v) {
+         v.hijo<QLineEdit>("TDNI2")->setText("zz9");
+         pulsa(v, '3');
+         EXPECT_TRUE(visible(v, "NuevoPaciente"));
+         v.clic("CmdCancelN");
+       }},
+      {"program that cannot be started", "0",
+       [&](VentanaPrueba& v) {
+         pulsa(v, '5');
+         EXPECT_EQ(v.mensajes.size(), 1);
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.camino);
+    VentanaPrueba v;
+    v.arranca();
+    v.hijo<QLineEdit>("TDNI2")->setText(QString::fromLatin1(c.id));
+    c.recorre(v);
+    ASSERT_TRUE(espera([&] { return !visible(v, "FrmClave") && !visible(v, "NuevoPaciente"); }, 2500));
+    ASSERT_TRUE(visible(v, "FrmMenu"));
+    EXPECT_EQ(QApplication::focusWidget(), v.hijo("Entra"));
+    pulsa(v, '1');
+    EXPECT_EQ(v.hijo<QLineEdit>("TDNI2")->text(), QString::fromLatin1(c.id))
+        << "the digit went to the ID box";
+    EXPECT_TRUE(visible(v, "FrmClave")) << "the menu did not get the digit";
+    EXPECT_FALSE(visible(v, "NuevoPaciente"));
+  }
 }

@@ -32,14 +32,25 @@ Respuesta muestra(QWidget* padre, const QString& texto, const QString& titulo, B
   switch (botones) {
     case Botones::Aceptar:
       caja.setStandardButtons(QMessageBox::Ok);
-      caja.exec();
-      return Respuesta::Aceptar;
+      break;
     case Botones::AceptarCancelar:
       caja.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-      return caja.exec() == QMessageBox::Ok ? Respuesta::Aceptar : Respuesta::Cancelar;
+      break;
     case Botones::SiNo:
       caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-      return caja.exec() == QMessageBox::Yes ? Respuesta::Si : Respuesta::No;
+      break;
+  }
+  const int pulsado = caja.exec();
+  // Without a window manager the window under the box does not get its activation back by
+  // itself, and the keys typed next would reach no control.
+  if (padre && padre->window()->isVisible()) padre->window()->activateWindow();
+  switch (botones) {
+    case Botones::Aceptar:
+      return Respuesta::Aceptar;
+    case Botones::AceptarCancelar:
+      return pulsado == QMessageBox::Ok ? Respuesta::Aceptar : Respuesta::Cancelar;
+    case Botones::SiNo:
+      return pulsado == QMessageBox::Yes ? Respuesta::Si : Respuesta::No;
   }
   return Respuesta::Aceptar;
 }

@@ -53,6 +53,9 @@ FormVT::FormVT(const QString& raiz, QWidget* padre) : QWidget(padre) {
   clave_ = new PanelClave(s_.Suite, s_.Actual, s_.Preferencias, s_.Textos, mensaje_, this);
   mensaje_->raise();
   ayuda_ = new AyudaDiapositivas(s_.Diapositivas, this);
+  // A box that closes while it holds the focus gives it back to the menu.
+  clave_->installEventFilter(this);
+  nuevo_->installEventFilter(this);
 
   Portada = new QWidget(this);
   Portada->setObjectName("Portada");
@@ -308,6 +311,7 @@ void FormVT::AvisaFallo(const Resultado& r) {
   Q_UNUSED(r);
   CuadroMensaje::muestra(this, u(texto), QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
                          CuadroMensaje::Icono::Error);
+  DevuelveFoco(nullptr);
 }
 
 void FormVT::EjecutaMenu(int entrada) {
@@ -462,7 +466,21 @@ void FormVT::resizeEvent(QResizeEvent* ev) {
 
 bool FormVT::eventFilter(QObject* objeto, QEvent* ev) {
   if (objeto == Portada && ev->type() == QEvent::MouseMove) menu_->OcultaNombresModulo();
+  // Sent before Qt moves the focus out of the hidden box, to the next control in the chain
+  // (the ID box): taken here, the focus goes to the key catcher instead.
+  if (ev->type() == QEvent::Hide && (objeto == clave_ || objeto == nuevo_))
+    DevuelveFoco(static_cast<QWidget*>(objeto));
   return QWidget::eventFilter(objeto, ev);
+}
+
+void FormVT::DevuelveFoco(const QWidget* cerrada) {
+  if (!iniciado_ || !menu_->isVisible() || clave_->isVisible() || nuevo_->isVisible() ||
+      QApplication::activeModalWidget())
+    return;
+  // Without a window manager nobody gives the window back its activation.
+  if (!isActiveWindow()) activateWindow();
+  const QWidget* f = focusWidget();
+  if (!f || !f->isVisible() || (cerrada && cerrada->isAncestorOf(f))) menu_->EnfocaEntra();
 }
 
 void FormVT::terminaConError(const Resultado& r) {

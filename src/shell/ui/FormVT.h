@@ -81,6 +81,9 @@ class FormVT : public QWidget {
   void ClaveComprobada(const Resultado& grabacion);
   void CmdGrabaComandos_Click();
   void AvisaFallo(const Resultado& r);
+  // With the menu alone again, the digit keys reach its key catcher; `cerrada` is the box
+  // just closed, which may still hold the focus.
+  void DevuelveFoco(const QWidget* cerrada);
   void terminaConError(const Resultado& r);
   QList<QWidget*> Controles(const QByteArray& nombre);
 
