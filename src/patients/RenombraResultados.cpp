@@ -9,14 +9,16 @@ RenombraResultados RenombraResultados::Prepara(const QList<QString>& carpetas, c
                                                const QByteArray& nuevo) {
   RenombraResultados r;
   for (const QString& carpeta : carpetas) {
-    const QList<QByteArray> nombres = Ficheros::listaNombres(carpeta);
-    const QSet<QByteArray> hay(nombres.cbegin(), nombres.cend());
-    for (const QByteArray& n : nombres) {
-      const qsizetype p = n.indexOf('(');
-      if (p < 0 || n.first(p) != viejo) continue;
-      Paso paso{carpeta, n, nuevo + n.sliced(p)};
-      if (hay.contains(paso.hasta) || Ficheros::existeCarpeta(Ficheros::ruta(carpeta, paso.hasta)))
-        r.ocupados_.append(Ficheros::ruta(carpeta, paso.hasta));
+    const QList<Ficheros::FicheroCarpeta> ficheros = Ficheros::listaFicheros(carpeta);
+    QSet<QByteArray> hay;
+    hay.reserve(ficheros.size());
+    for (const Ficheros::FicheroCarpeta& f : ficheros) hay.insert(f.Nombre);
+    for (const Ficheros::FicheroCarpeta& f : ficheros) {
+      const qsizetype p = f.Nombre.indexOf('(');
+      if (p < 0 || f.Nombre.first(p) != viejo) continue;
+      Paso paso{carpeta, f, *Ficheros::cambiaComienzo(f, '(', nuevo)};
+      const QString destino = Ficheros::ruta(carpeta, paso.hasta.Nombre);
+      if (hay.contains(paso.hasta.Nombre) || Ficheros::existeCarpeta(destino)) r.ocupados_.append(destino);
       r.pasos_.append(std::move(paso));
     }
   }
@@ -32,9 +34,7 @@ Resultado RenombraResultados::Ejecuta() {
   for (hechos_ = 0; hechos_ < pasos_.size(); ++hechos_) {
     const Paso& p = pasos_[hechos_];
     // The platform's rename never replaces an existing file.
-    if (Resultado r =
-            Ficheros::renombra(Ficheros::ruta(p.carpeta, p.desde), Ficheros::ruta(p.carpeta, p.hasta));
-        !r) {
+    if (Resultado r = Ficheros::renombra(p.carpeta, p.desde, p.hasta); !r) {
       if (Resultado v = Deshaz(); !v) return Resultado::Error(r.codigo, r.mensaje + QChar('\n') + v.mensaje);
       return r;
     }
@@ -46,8 +46,8 @@ Resultado RenombraResultados::Deshaz() {
   QStringList fallidos;
   for (qsizetype i = hechos_ - 1; i >= 0; --i) {
     const Paso& p = pasos_[i];
-    if (!Ficheros::renombra(Ficheros::ruta(p.carpeta, p.hasta), Ficheros::ruta(p.carpeta, p.desde)))
-      fallidos << QDir::toNativeSeparators(Ficheros::ruta(p.carpeta, p.hasta));
+    if (!Ficheros::renombra(p.carpeta, p.hasta, p.desde))
+      fallidos << QDir::toNativeSeparators(Ficheros::ruta(p.carpeta, p.hasta.Nombre));
   }
   hechos_ = 0;
   if (fallidos.isEmpty()) return Resultado::Bien();

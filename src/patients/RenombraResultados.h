@@ -4,18 +4,20 @@
 #include <QList>
 #include <QString>
 
+#include "platform/Ficheros.h"
 #include "platform/Resultado.h"
 
 // The renaming of a patient's result files for a change of ID: every file of the result
 // folders whose name holds the old ID before its first "(" gets the new ID in its place.
 // All the files are listed and checked before the first rename; a rename that fails puts
 // back every file renamed before it, so the files end with all their old names or all
-// their new ones, and no file is ever written over.
+// their new ones, and no file is ever written over. Files are renamed by the names they
+// really have, whatever program wrote them.
 class RenombraResultados {
  public:
   struct Paso {
     QString carpeta;
-    QByteArray desde, hasta;
+    Ficheros::FicheroCarpeta desde, hasta;
   };
 
   static RenombraResultados Prepara(const QList<QString>& carpetas, const QByteArray& viejo,

@@ -199,6 +199,48 @@ Resultado renombra(const QString& desde, const QString& hasta) {
   return fallo(CodigoError::EscrituraFallida, AccionFichero::Renombrar, desde, causaDe(errno, desde));
 }
 
+namespace {
+
+QByteArray caminoSistema(const QString& carpeta, const FicheroCarpeta& fichero) {
+  QByteArray camino = QFile::encodeName(carpeta);
+  if (!camino.endsWith('/')) camino += '/';
+  return camino + fichero.NombreSistema;
+}
+
+}  // namespace
+
+std::optional<FicheroCarpeta> cambiaComienzo(const FicheroCarpeta& fichero, char separador,
+                                             const QByteArray& comienzo) {
+  // The separador is ASCII: in UTF-8 and in Windows-1252 alike it is that byte and no part of
+  // another character.
+  const qsizetype enNombre = fichero.Nombre.indexOf(separador);
+  const qsizetype enSistema = fichero.NombreSistema.indexOf(separador);
+  if (enNombre < 0 || enSistema < 0) return std::nullopt;
+  const bool unicode = QByteArrayView(fichero.NombreSistema).isValidUtf8();
+  return FicheroCarpeta{
+      comienzo + fichero.Nombre.sliced(enNombre),
+      (unicode ? nombreSistema(comienzo) : comienzo) + fichero.NombreSistema.sliced(enSistema)};
+}
+
+Resultado renombra(const QString& carpeta, const FicheroCarpeta& desde, const FicheroCarpeta& hasta) {
+  const QString mostrada = ruta(carpeta, desde.Nombre);
+  const QByteArray destino = caminoSistema(carpeta, hasta);
+  struct stat info;
+  if (::lstat(destino.constData(), &info) == 0)
+    return fallo(CodigoError::EscrituraFallida, AccionFichero::Renombrar, mostrada,
+                 CausaFallo::DestinoExiste);
+  if (::rename(caminoSistema(carpeta, desde).constData(), destino.constData()) == 0) return Resultado::Bien();
+  const int numero = errno;
+  return fallo(CodigoError::EscrituraFallida, AccionFichero::Renombrar, mostrada, causaDe(numero, mostrada));
+}
+
+Resultado borra(const QString& carpeta, const FicheroCarpeta& fichero) {
+  if (::unlink(caminoSistema(carpeta, fichero).constData()) == 0 || errno == ENOENT) return Resultado::Bien();
+  const int numero = errno;
+  const QString mostrada = ruta(carpeta, fichero.Nombre);
+  return fallo(CodigoError::EscrituraFallida, AccionFichero::Borrar, mostrada, causaDe(numero, mostrada));
+}
+
 Resultado lee(const QString& r, QByteArray& datos) {
   QFile f(r);
   if (!f.exists()) {
@@ -217,10 +259,7 @@ Resultado lee(const QString& r, QByteArray& datos) {
 
 Resultado lee(const QString& carpeta, const FicheroCarpeta& fichero, QByteArray& datos) {
   const QString mostrada = ruta(carpeta, fichero.Nombre);
-  QByteArray camino = QFile::encodeName(carpeta);
-  if (!camino.endsWith('/')) camino += '/';
-  camino += fichero.NombreSistema;
-  const int fd = ::open(camino.constData(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(caminoSistema(carpeta, fichero).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     const int numero = errno;
     if (numero == ENOENT)

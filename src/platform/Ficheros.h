@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "platform/Resultado.h"
 
@@ -48,6 +49,18 @@ QList<FicheroCarpeta> listaFicheros(const QString& carpeta);
 QList<QByteArray> listaNombres(const QString& carpeta);
 
 Resultado renombra(const QString& desde, const QString& hasta);
+
+// A listed file's name with what stands before its first `separador` replaced by the
+// Windows-1252 text `comienzo`, or nothing when the name has no separador. The rest keeps
+// its system bytes as they are, and the new beginning takes the encoding of the listed name
+// (single-byte Windows-1252 for a name that is not UTF-8), so the program that wrote the
+// file reads the new name as it read the old one.
+std::optional<FicheroCarpeta> cambiaComienzo(const FicheroCarpeta& fichero, char separador,
+                                             const QByteArray& comienzo);
+// Renames and deletes a listed file by the name it really has. The rename never replaces
+// an existing file.
+Resultado renombra(const QString& carpeta, const FicheroCarpeta& desde, const FicheroCarpeta& hasta);
+Resultado borra(const QString& carpeta, const FicheroCarpeta& fichero);
 
 // Whole file as bytes.
 Resultado lee(const QString& ruta, QByteArray& datos);

@@ -8,6 +8,7 @@
 #include "LimiteFichero.h"
 #include "SuitePacientes.h"
 #include "patients/CambioID.h"
+#include "platform/Ficheros.h"
 
 namespace {
 
@@ -61,6 +62,28 @@ TEST(CambioID, RenombraLosResultadosYElRegistroSinOrdenar) {
   EXPECT_EQ(g.ficheros("Worth"), (QStringList{"AB1(2024-03-05)111111", "ab1", "n-9(2024-03-05)111111"}));
   EXPECT_EQ(ids(g.enDisco()), (QList<QByteArray>{"zz", "n-9", "0"})) << "written in its current order";
   EXPECT_FALSE(g.s.existe("Resul/Cam-2024-03")) << "no journal record";
+}
+
+// Result files written by other programs, with the ID's "Ñ" as one byte or in UTF-8, are
+// renamed by the names they have; the new ID takes each file's encoding and the rest of the
+// name keeps its bytes.
+TEST(CambioID, RenombraNombresDeOtrosProgramas) {
+  SuiteCambio g({{"\xD1u", "Nu"}});
+  for (const QString& c : kCarpetas) g.s.creaCarpeta("Resul/" + c);
+  g.s.escribeConNombre("Resul/AV", "\xD1u(2024-03-05)101010", "uno");
+  g.s.escribeConNombre("Resul/Worth", "\xC3\x91u(2024-03-05)111111", "dos");
+  const CambioID c = g.cambia("\xD1u", "\xF1o");
+  ASSERT_EQ(c.estado, Estado::Cambiado) << c.error.mensaje.toStdString();
+  EXPECT_EQ(c.Renombrados, 2);
+  const auto sistema = [&g](const QString& carpeta) {
+    QList<QByteArray> n;
+    for (const Ficheros::FicheroCarpeta& f : Ficheros::listaFicheros(g.s.ruta("Resul/" + carpeta)))
+      n << f.NombreSistema;
+    return n;
+  };
+  EXPECT_EQ(sistema("AV"), QList<QByteArray>{"\xF1o(2024-03-05)101010"});
+  EXPECT_EQ(sistema("Worth"), QList<QByteArray>{"\xC3\xB1o(2024-03-05)111111"});
+  EXPECT_EQ(ids(g.enDisco()), QList<QByteArray>{"\xF1o"});
 }
 
 TEST(CambioID, IDVacioOIgualNoHaceNada) {

@@ -303,6 +303,37 @@ TEST_P(NombresDeOtrosProgramas, SeListaYSeAbrePorSuNombreReal) {
   EXPECT_EQ(d, "contenido de " + c.sistema);
 }
 
+// A listed file renamed with a new beginning keeps the rest of its name byte for byte, the
+// new beginning in the encoding the name had; it is then deleted by that name.
+TEST_P(NombresDeOtrosProgramas, SeRenombraYSeBorraPorSuNombreReal) {
+  const CasoNombre& c = GetParam();
+  SuiteTemporal s;
+  s.escribeConNombre("R", c.sistema, "contenido");
+  const QString carpeta = s.ruta("R");
+  const QList<Ficheros::FicheroCarpeta> f = Ficheros::listaFicheros(carpeta);
+  ASSERT_EQ(f.size(), 1);
+  const std::optional<Ficheros::FicheroCarpeta> nuevo = Ficheros::cambiaComienzo(f[0], '(', "n\xD1");
+  ASSERT_TRUE(nuevo);
+  const qsizetype p = c.sistema.indexOf('(');
+  const QByteArray comienzo = c.sistema.isValidUtf8() ? QByteArray("n\xC3\x91") : QByteArray("n\xD1");
+  EXPECT_EQ(nuevo->NombreSistema, comienzo + c.sistema.sliced(p));
+  EXPECT_EQ(nuevo->Nombre, "n\xD1" + c.nombre.sliced(c.nombre.indexOf('(')));
+
+  Resultado r = Ficheros::renombra(carpeta, f[0], *nuevo);
+  ASSERT_TRUE(r) << r.mensaje.toStdString();
+  const QList<Ficheros::FicheroCarpeta> despues = Ficheros::listaFicheros(carpeta);
+  ASSERT_EQ(despues.size(), 1);
+  EXPECT_EQ(despues[0].NombreSistema, nuevo->NombreSistema);
+  EXPECT_EQ(despues[0].Nombre, nuevo->Nombre) << "read back as it was written";
+  QByteArray d;
+  ASSERT_TRUE(Ficheros::lee(carpeta, despues[0], d));
+  EXPECT_EQ(d, "contenido");
+
+  r = Ficheros::borra(carpeta, despues[0]);
+  ASSERT_TRUE(r) << r.mensaje.toStdString();
+  EXPECT_TRUE(Ficheros::listaFicheros(carpeta).isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Ficheros, NombresDeOtrosProgramas,
     ::testing::Values(CasoNombre{"ascii", "ab1(2024-03-05)10h15m", "ab1(2024-03-05)10h15m"},
@@ -331,6 +362,28 @@ TEST(Ficheros, ListaSoloFicheros) {
   QList<QByteArray> n = Ficheros::listaNombres(s.ruta("R"));
   std::sort(n.begin(), n.end());
   EXPECT_EQ(n, (QList<QByteArray>{"a(1)", "d(4)"}));
+}
+
+// A rename by the real name never replaces a file, and a name without the separador has no
+// new beginning.
+TEST(Ficheros, RenombreDeListadoNoPisaNiInventa) {
+  SuiteTemporal s;
+  s.escribeConNombre("R", "\xD1u(1)", "viejo");
+  s.escribeConNombre("R", "m(1)", "otro");
+  s.escribeConNombre("R", "sin", "x");
+  const QString carpeta = s.ruta("R");
+  const QList<Ficheros::FicheroCarpeta> f = Ficheros::listaFicheros(carpeta);
+  const auto de = [&f](const QByteArray& n) {
+    return *std::find_if(f.begin(), f.end(),
+                         [&n](const Ficheros::FicheroCarpeta& x) { return x.Nombre == n; });
+  };
+  const Resultado r =
+      Ficheros::renombra(carpeta, de("\xD1u(1)"), *Ficheros::cambiaComienzo(de("\xD1u(1)"), '(', "m"));
+  EXPECT_EQ(r.codigo, CodigoError::EscrituraFallida);
+  EXPECT_TRUE(r.mensaje.contains(QString::fromUtf8("Ñu(1)"))) << r.mensaje.toStdString();
+  EXPECT_EQ(s.lee("R/m(1)"), "otro");
+  EXPECT_FALSE(Ficheros::cambiaComienzo(de("sin"), '(', "m"));
+  EXPECT_TRUE(Ficheros::borra(carpeta, Ficheros::FicheroCarpeta{"ya", "ya-no-esta"})) << "nothing to delete";
 }
 
 TEST(Ficheros, CarpetaQueNoSePuedeLeer) {

@@ -176,6 +176,22 @@ TEST_F(ExportacionLibroTest, LibroAnteriorBorradoSoloConSuNombre) {
   EXPECT_EQ(suite.lee("ExcelFiles/Dispar"), "antes");
 }
 
+// An old workbook and the files of its name written by other programs with single-byte
+// names are deleted by the names they have.
+TEST_F(ExportacionLibroTest, BorraLosFicherosDelNombreQueOtrosEscribieron) {
+  suite.escribeResultado("1234(2021-07-22)10h15m", FicheroDispar{}.datos());
+  suite.escribeConNombre("ExcelFiles", "Ni\xF1o.xls", "antes");
+  suite.escribeConNombre("ExcelFiles", "Ni\xF1o.bak", "antes");
+  suite.escribeConNombre("ExcelFiles", "Ni\xC3\xB1o.old", "antes");
+  suite.escribeConNombre("ExcelFiles", "Ni\xF1os.bak", "antes");
+  ASSERT_TRUE(exporta("Ni\xF1o"));
+  QList<QByteArray> quedan;
+  for (const Ficheros::FicheroCarpeta& f : Ficheros::listaFicheros(suite.ruta("ExcelFiles")))
+    quedan << f.NombreSistema;
+  std::sort(quedan.begin(), quedan.end());
+  EXPECT_EQ(quedan, (QList<QByteArray>{"Ni\xC3\xB1o.xls", "Ni\xF1os.bak"}));
+}
+
 TEST_F(ExportacionLibroTest, ExtensionEnMayusculasNoSeDetecta) {
   suite.escribeResultado("1234(2021-07-22)10h15m", FicheroDispar{}.datos());
   suite.escribe("ExcelFiles/Dispar.XLS", "antes");

@@ -45,10 +45,12 @@ bool ExportacionLibro::NombreValido(const QByteArray& nombre) {
 Resultado ExportacionLibro::BorraOtrosFicheros(const QByteArray& nombre) const {
   // Names are compared as texts: the workbook name is never used as a pattern.
   const QByteArray comienzo = nombre + '.';
-  const QByteArray libro = nombre + ".xls";
-  for (const QByteArray& n : Ficheros::listaNombres(visor_.DirExcel)) {
-    if (!n.startsWith(comienzo) || n == libro) continue;
-    if (Resultado r = Ficheros::borra(Ficheros::ruta(visor_.DirExcel, n)); !r) return r;
+  // The new workbook is known by its system name: an old one of the same name written by
+  // another program in single-byte Windows-1252 is another file, and goes too.
+  const QByteArray libro = Ficheros::nombreSistema(nombre + ".xls");
+  for (const Ficheros::FicheroCarpeta& f : Ficheros::listaFicheros(visor_.DirExcel)) {
+    if (!f.Nombre.startsWith(comienzo) || f.NombreSistema == libro) continue;
+    if (Resultado r = Ficheros::borra(visor_.DirExcel, f); !r) return r;
   }
   return Resultado::Bien();
 }
