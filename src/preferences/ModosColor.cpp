@@ -4,15 +4,6 @@
 
 #include "platform/Numeros.h"
 
-namespace {
-
-qint16 componente(int v) { return static_cast<qint16>(std::clamp(v, 0, 255)); }
-
-// A table colour as three whole components within 0 to 255.
-ColorRGB acota(const ColorRGB& c) { return {componente(c.R), componente(c.G), componente(c.B)}; }
-
-}  // namespace
-
 ModosColor::Vista ModosColor::vista() const {
   Vista v;
   switch (OptColor) {
@@ -80,11 +71,12 @@ bool ModosColor::CopiaColorSyntonic(int t, Preferencias& p) {
 }
 
 ColorRGB ModosColor::ColorVistaNormal(const Preferencias& p) const {
-  return acota(p.ColoresNormal[ColorElegido]);
+  // Composed and split again: each component within 0 to 255.
+  return ColorRGB::Separa(p.ColoresNormal[ColorElegido].valor());
 }
 
 ColorRGB ModosColor::ColorVistaSyntonic(const Preferencias& p) const {
-  return acota(p.ColoresSyn[SynElegido]);
+  return ColorRGB::Separa(p.ColoresSyn[SynElegido].valor());
 }
 
 std::optional<ModosColor::Despliegue> ModosColor::Frame5_DblClick(double topFrmDesliza, double altoFrmDesliza,

@@ -6,6 +6,7 @@
 #include "platform/Numeros.h"
 #include "platform/interfaz/Lienzo.h"
 #include "preferences/ColorRGB.h"
+#include "preferences/DeslizadorValores.h"
 #include "preferences/DisenoCampo.h"
 
 // The preview painted into an image, read back pixel by pixel.
@@ -156,4 +157,41 @@ TEST_F(LienzoCampoTest, LasFlechasSeSumanEnAditivo) {
   const QImage img = pinta({1280, 720}, true, true);
   EXPECT_EQ(en(img, 0.4, 0.5), rgb(30, 30, 30) | rgb(140, 26, 26));
   EXPECT_EQ(en(img, 0.75, 0.5), rgb(30, 30, 30) | rgb(0, 80, 80));
+}
+
+// What the slider writes is what the next drawing paints: a component dragged past its end,
+// a group stepped, in each mode.
+TEST_F(LienzoCampoTest, ElCampoPintaLoQueEscribeElDeslizador) {
+  p.PonRangosDefecto();
+  DeslizadorValores d;
+  DeslizadorValores::CajasSonido soni = {"60", "1", "50", "900", "500"};
+  const DeslizadorValores::Pista pista{1020, 5055, 420};
+  auto arrastra = [&](double dx) {
+    const double left = d.PreparaDeslizador(p, soni, pista);
+    d.MouseDown(210);
+    ASSERT_TRUE(d.MouseMove(left, 210 + dx, p, soni));
+    d.MouseUp();
+  };
+
+  // Normal back red, dragged past the right end, then one step down.
+  d.AbrePrefe(22);
+  arrastra(100000);
+  EXPECT_EQ(en(pinta({1280, 720}), 0.02, 0.02), rgb(255, 0, 100));
+  d.DatMenos(p, soni);
+  EXPECT_EQ(en(pinta({1280, 720}), 0.02, 0.02), rgb(254, 0, 100));
+
+  // Additive red filter: green and blue stepped together; the overlap ORs the new colour.
+  d.AbreGrupo(4);
+  d.PreparaDeslizador(p, soni, pista);
+  for (int i = 0; i < 10; ++i) d.DatMas(p, soni);
+  const QImage aditivo = pinta({1920, 1080}, true, true);
+  EXPECT_EQ(en(aditivo, 0.15, 0.67), rgb(30, 30, 30) | rgb(140, 36, 36));
+  EXPECT_EQ(en(aditivo, 0.325, 0.67), rgb(30, 30, 30) | rgb(140, 36, 36) | rgb(0, 80, 80));
+
+  // Subtractive back, all three dragged past the left end.
+  d.AbreGrupo(0);
+  arrastra(-100000);
+  const QImage sustractivo = pinta({1280, 720}, true, false);
+  EXPECT_EQ(en(sustractivo, 0.02, 0.02), rgb(0, 0, 0));
+  EXPECT_EQ(en(sustractivo, 0.15, 0.67), rgb(180, 82, 82));
 }

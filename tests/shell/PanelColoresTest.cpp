@@ -10,6 +10,8 @@
 
 #include "VentanaPrueba.h"
 #include "platform/interfaz/Twips.h"
+#include "preferences/FicherosPreferencias.h"
+#include "preferences/GuardaPreferencias.h"
 
 namespace {
 
@@ -189,4 +191,59 @@ TEST(PanelColoresIngles, TitulosDelDeslizadorEnIngles) {
   EXPECT_EQ(v.hijo<QLabel>("Label14")->text(), "Subtractive Anaglyph - Background - R+G+B");
   v.clic("Prefe(9)");
   EXPECT_EQ(v.hijo<QLabel>("Label14")->text(), "Subtractive Anaglyph - Red - B");
+}
+
+// Typed, dragged and stepped past every limit in each mode, the boxes and swatches hold only
+// components of 0 to 255, and ColorZV as leaving the screen writes it is that, whole.
+TEST_F(PanelColoresTest, ColorZVGrabadoTrasValoresFueraDeRango) {
+  const QList<QByteArray> antes = v.lee("Pref/ColorZV").split('\n');
+  ASSERT_EQ(antes.size(), 13);
+  auto teclea = [&](int i, const QString& texto, bool intro) {
+    QLineEdit* c = v.hijo<QLineEdit>(QStringLiteral("Prefe(%1)").arg(i));
+    c->setFocus();
+    c->selectAll();
+    QTest::keyClicks(c, texto);
+    if (intro)
+      QTest::keyClick(c, Qt::Key_Return);
+    else
+      v.hijo("Prefe(25)")->setFocus();
+  };
+  const QString fondoNormal = caja(22);
+  teclea(22, "azul", false);
+  teclea(23, "-5", false);
+  teclea(24, "300", true);
+  teclea(28, "12.5", false);
+  teclea(29, "1e9", true);
+  v.clic("Prefe(30)");
+  arrastra(-3000, 10);
+  v.clic("DatMenos");
+  EXPECT_EQ(caja(30), "0");
+  EXPECT_EQ(fondo("PFC(6)"), QColor(fondoNormal.toInt(), 0, 255));
+  EXPECT_EQ(fondo("PFC(8)"), QColor(12, 255, 0));
+
+  elige("OptColor(2)");
+  teclea(31, "-1", false);
+  EXPECT_EQ(fondo("PFS(1)").red(), 0);
+
+  elige("OptColor(1)");
+  v.clic("LblJuntos(1)");  // subtractive red filter 180, 82, 82: green and blue together
+  for (int i = 0; i < 200; ++i) v.clic("DatMas");
+  EXPECT_EQ(fondo("PFC(1)"), QColor(180, 255, 255));
+  elige("OptAna(0)");
+  v.clic("LblJuntos(3)");  // additive back 30, 30, 30, dragged past the left end
+  arrastra(-3000, 10);
+  EXPECT_EQ(fondo("PFC(3)"), QColor(0, 0, 0));
+
+  const QString pref = v.s.ruta("Pref/");
+  ASSERT_TRUE(GuardaPreferencias::GuardaAlSalir(pref, p(), "2026-12-16").grabado());
+  QList<QByteArray> esperado = antes;
+  esperado[0] = "0,0,0\r";
+  esperado[4] = "180,255,255\r";
+  esperado[6] = fondoNormal.toLatin1() + ",0,255\r";
+  esperado[8] = "12,255,0\r";
+  esperado[9] = "0," + antes[9].split(',').mid(1).join(',');
+  EXPECT_EQ(v.lee("Pref/ColorZV"), esperado.join('\n'));
+  Preferencias l;
+  ASSERT_TRUE(FicherosPreferencias::LeeColorZV(pref, l));
+  for (int b = 4; b <= 39; ++b) EXPECT_EQ(l.Prefe[b], p().Prefe[b]) << b;
 }

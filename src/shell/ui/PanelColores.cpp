@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "platform/Texto1252.h"
+#include "preferences/EdicionPrefe.h"
 #include "shell/DisenoColores.h"
 #include "shell/ui/Colocacion.h"
 
@@ -46,11 +47,12 @@ QByteArray rotulo(const QWidget* w) {
   return {};
 }
 
-// A colour of three boxes as the swatches show it: a box without a whole number counts 0.
-int colorDeCajas(const Preferencias& p, int primera) {
-  ColorRGB c;
-  return p.ColorDeCajas(primera, c) ? c.valor() : 0;
+// A colour of the preferences as a widget paints it, each component within 0 to 255.
+QColor pintura(const ColorRGB& c) {
+  const ColorRGB a = ColorRGB::Separa(c.valor());
+  return QColor(a.R, a.G, a.B);
 }
+QColor pintura(int valor) { return pintura(ColorRGB::Separa(valor)); }
 
 }  // namespace
 
@@ -197,7 +199,7 @@ void PanelColores::creaPaletas() {
   ponRect(CmdVerNor, DC::kVer);
   CmdVerNor->setEnabled(false);
   connect(CmdVerNor, &QPushButton::clicked, this,
-          [this] { VerColor(modos_.ColorVistaNormal(preferencias_.Valores).valor()); });
+          [this] { VerColor(modos_.ColorVistaNormal(preferencias_.Valores)); });
   // "Cerrar" has no operation of its own: a button that does nothing is not shown.
   CmdOKNorm = new QPushButton(QStringLiteral("Cerrar"), FrmColorNormal);
   CmdOKNorm->setObjectName("CmdOKNorm");
@@ -226,7 +228,7 @@ void PanelColores::creaPaletas() {
   ponRect(CmdVerSyn, DC::kVer);
   CmdVerSyn->setEnabled(false);
   connect(CmdVerSyn, &QPushButton::clicked, this,
-          [this] { VerColor(modos_.ColorVistaSyntonic(preferencias_.Valores).valor()); });
+          [this] { VerColor(modos_.ColorVistaSyntonic(preferencias_.Valores)); });
   CmdOKSyn = new QPushButton(QStringLiteral("Cerrar"), ColorSyntonic);
   CmdOKSyn->setObjectName("CmdOKSyn");
   CmdOKSyn->hide();
@@ -248,7 +250,7 @@ double PanelColores::Abre(const DisenoPreferencias::Disposicion& d) {
   for (int j = 0; j < Preferencias::kFilasNormal; ++j) {
     const bool usada = j <= p.UltColorNormal + 3;
     // Rows after the palette and its three Color0 colours keep their design look.
-    if (usada) ponFondo(ColNor[j], color(p.ColoresNormal[j].valor()));
+    if (usada) ponFondo(ColNor[j], pintura(p.ColoresNormal[j]));
     ColNor[j]->setEnabled(usada);
   }
   for (int j = 0; j <= Preferencias::kUltColorSynMax; ++j) {
@@ -256,7 +258,7 @@ double PanelColores::Abre(const DisenoPreferencias::Disposicion& d) {
     ColSyn[j]->setVisible(usada);
     LbSyn[j]->setVisible(usada);
     if (usada) {
-      ponFondo(ColSyn[j], color(p.ColoresSyn[j].valor()));
+      ponFondo(ColSyn[j], pintura(p.ColoresSyn[j]));
       LbSyn[j]->setText(Texto1252::aUnicode(p.NombresSyn[j]));
     }
   }
@@ -309,8 +311,11 @@ void PanelColores::MuestraCajas(const QList<int>& cajas) {
 
 void PanelColores::PintaMuestras() {
   Preferencias& p = preferencias_.Valores;
-  for (int k = 0; k < 9; ++k) ponFondo(PFC[k], color(colorDeCajas(p, 4 + 3 * k)));
-  for (int t = 0; t < 3; ++t) ponFondo(PFS[t], color(colorDeCajas(p, 31 + 3 * t)));
+  // As the preview takes them: a box without a whole number counts 0, the rest is held
+  // within 0 to 255.
+  const std::array<int, EdicionPrefe::kMuestras> muestras = EdicionPrefe::ColoresMuestras(p);
+  for (int k = 0; k < EdicionPrefe::kMuestras; ++k) ponFondo(PFC[k], pintura(muestras[k]));
+  for (int t = 0; t < 3; ++t) ponFondo(PFS[t], pintura(EdicionPrefe::ColorDeCajas(p, 31 + 3 * t)));
   p.SinDibujar = false;
 }
 
@@ -350,10 +355,10 @@ void PanelColores::Copia(bool syntonic, int t) {
   emit cajaEditada(primera);
 }
 
-void PanelColores::VerColor(int valor) {
+void PanelColores::VerColor(const ColorRGB& c) {
   QWidget* ventana = frmPrefe_->window();
   Syntonic->setGeometry(ventana->rect());
-  ponFondo(Syntonic, color(valor));
+  ponFondo(Syntonic, pintura(c));
   Syntonic->show();
   Syntonic->raise();
 }

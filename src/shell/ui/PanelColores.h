@@ -75,7 +75,7 @@ class PanelColores : public QObject {
   void AplicaVista(const ModosColor::Vista& v);
   ModosColor::Medidas medidas(double altoDesliza) const;
   void Copia(bool syntonic, int t);
-  void VerColor(int valor);
+  void VerColor(const ColorRGB& c);
   void Prefe_Sale(int i);
 
   const SuiteInstalada& suite_;
