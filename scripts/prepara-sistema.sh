@@ -10,6 +10,8 @@ paquetes=(
   cups cups-client printer-driver-cups-pdf poppler-utils
   python3-xlrd fonts-dejavu-core fonts-liberation fonts-wine
   pulseaudio pulseaudio-utils sox
+  # The media player of the binaural sounds: without these its backend cannot be built.
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 
 faltan=()

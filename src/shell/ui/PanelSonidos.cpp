@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/Ficheros.h"
 #include "platform/Texto1252.h"
@@ -62,6 +63,10 @@ PanelSonidos::PanelSonidos(const SuiteInstalada& suite, PreferenciasZEL& prefere
 
   Binaurales = new QListWidget(pantalla);
   Binaurales->setObjectName("Binaurales");
+  Binaurales->setSpacing(3);
+  QFont letra = Binaurales->font();
+  letra.setPointSizeF(11);
+  Binaurales->setFont(letra);
   Binaurales->hide();
   connect(Binaurales, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* it) { Binaurales_Click(Binaurales->row(it)); });
@@ -77,6 +82,12 @@ void PanelSonidos::Abre(const DisenoPreferencias::Disposicion& d) {
   if (Binaurales->count() != p.NombresBinaural.size()) {
     Binaurales->clear();
     for (const QByteArray& n : p.NombresBinaural) Binaurales->addItem(Texto1252::aUnicode(n));
+  }
+  // As high as its rows, within the frame's place.
+  if (Binaurales->count() > 0) {
+    const int filas = Binaurales->count() * (Binaurales->sizeHintForRow(0) + 2 * Binaurales->spacing());
+    Binaurales->resize(Binaurales->width(),
+                       std::min(Binaurales->height(), filas + 2 * Binaurales->frameWidth()));
   }
 }
 
@@ -173,6 +184,7 @@ void PanelSonidos::CmdBinaural_Click() {
   }
   if (!BinauralSonando_) return;
   BinauralSonando_ = false;
+  Binaurales->clearSelection();
   // The fallback's loop stops too: nothing else could ever stop it.
   Sonidos::ParaBinaural(Sonido::enviaComando, Sonido::paraBucle);
   emit binauralCambiado(false);
