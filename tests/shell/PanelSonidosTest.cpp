@@ -297,6 +297,14 @@ TEST_F(PanelSonidosTest, BinauralEnBucleHastaQueSePara) {
   eventos.clear();
   v.clic("CmdBinaural");
   EXPECT_EQ(eventos, QStringList({"comando close all", "para"}));
+  // The mouse over the sounds, help or leave button hides the list.
+  for (const char* b : {"CmdMetro", "CmdAyudaP", "CmdValeP"}) {
+    if (!lista->isVisible()) v.clic("CmdBinaural");
+    ASSERT_TRUE(lista->isVisible());
+    QTest::mouseMove(v.hijo(b), v.hijo(b)->rect().center());
+    EXPECT_TRUE(espera([&] { return !lista->isVisible(); }, 1000)) << b;
+  }
+  v.clic("CmdBinaural");
   // Closed with nothing playing, nothing is sent.
   eventos.clear();
   v.clic("CmdBinaural");

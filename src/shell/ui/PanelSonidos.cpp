@@ -190,6 +190,8 @@ void PanelSonidos::CmdBinaural_Click() {
   emit binauralCambiado(false);
 }
 
+void PanelSonidos::OcultaBinaurales() { Binaurales->hide(); }
+
 void PanelSonidos::Binaurales_Click(int fila) {
   const Preferencias& p = preferencias_.Valores;
   if (fila < 0 || fila >= p.FicherosBinaural.size()) return;

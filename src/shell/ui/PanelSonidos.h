@@ -35,6 +35,8 @@ class PanelSonidos : public QGroupBox {
   void CmdMetro_Click();
   // CmdBinaural Click: the list shown or hidden, and a binaural sound that plays stopped.
   void CmdBinaural_Click();
+  // The mouse over the sounds, help or leave button: the list hides.
+  void OcultaBinaurales();
   // A click on the preview at height y of `alto`: the fixed high beep in its upper half,
   // the low one at or below its middle.
   void Campo_MouseDown(double y, double alto);

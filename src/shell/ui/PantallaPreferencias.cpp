@@ -127,6 +127,8 @@ void PantallaPreferencias::Conecta() {
 void PantallaPreferencias::ConectaSonidos() {
   connect(CmdMetro, &CuadroImagen::pulsado, sonidos_, &PanelSonidos::CmdMetro_Click);
   connect(CmdBinaural, &CuadroImagen::pulsado, sonidos_, &PanelSonidos::CmdBinaural_Click);
+  for (CuadroImagen* b : {CmdMetro, CmdAyudaP, CmdValeP})
+    connect(b, &CuadroImagen::ratonEncima, sonidos_, &PanelSonidos::OcultaBinaurales);
   connect(sonidos_, &PanelSonidos::binauralCambiado, this,
           [this](bool sonando) { CmdBinaural->ponImagen(sonando ? "ImgBina0" : "ImgBina1"); });
   connect(sonidos_, &PanelSonidos::ocultaDeslizador, deslizador_, &QWidget::hide);
