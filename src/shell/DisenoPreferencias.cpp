@@ -22,7 +22,15 @@ Disposicion MuestraPreferencias(const DisenoMenu::Disposicion& menu, double anch
   const double topCampo = d.FrmID.Top + kTopCampo;
   d.Campo = {d.FrmID.Left + kLeftCampo, topCampo, kAnchoListaID + kMasAnchoCampo,
              altoForm - topCampo - kBajoCampo};
+  d.Frame8 = {d.Frame4.Left + d.Frame4.Width + kMargen, kTopFrame4, kFrame8.Width, kFrame8.Height};
+  d.CmdGuardaPrefe = kCmdGuardaPrefe;
+  d.CmdDefecto = kCmdDefecto;
   return d;
+}
+
+Rect LugarFoto(double anchoForm, double topFrmPrefe, double anchoIFoto, double altoIFoto) {
+  const double ancho = anchoIFoto - 80;
+  return {anchoForm - ancho - kSeparacion, topFrmPrefe + kSeparacion, ancho, altoIFoto};
 }
 
 }  // namespace DisenoPreferencias

@@ -26,6 +26,22 @@ inline constexpr Rect kFrmSonidos{0, 0, 6975, 3615};
 inline constexpr double kLeftCampo = 200, kTopCampo = 1520, kAnchoListaID = 6615, kMasAnchoCampo = 320;
 inline constexpr double kBajoCampo = 480;
 
+// The language frame beside the colour mode, with its list opened 360 into it; the save and
+// defaults buttons above both.
+inline constexpr Rect kFrame8{0, 0, 5280, 1335};
+inline constexpr double kTopListIdioma = 360;
+inline constexpr Rect kLblIdioma{240, 480, 4800, 495};
+inline constexpr Rect kListIdioma{240, kTopListIdioma, 4800, 855};
+inline constexpr Rect kCmdGuardaPrefe{240, 240, 3255, 555};
+inline constexpr Rect kCmdDefecto{3615, 240, 3255, 555};
+// Inside Frame5: the width above the height, each caption with its box, the unit between.
+inline constexpr Rect kLabel1[2] = {{120, 300, 3135, 375}, {120, 900, 3135, 375}};
+inline constexpr Rect kPrefeTamano[2] = {{3360, 240, 1095, 435}, {3360, 840, 1095, 435}};
+inline constexpr Rect kLbInches{4560, 570, 735, 375};
+// The toolbar Botones2 from the left: leave, binaural sounds, sounds, help.
+inline constexpr double kLeftBotonBotones2[4] = {120, 1080, 2040, 3000};
+inline constexpr double kAnchoBotonBarra = 735;
+
 struct Disposicion {
   Rect Gestion;
   Rect FrmID;  // reaches to 240 above the window's bottom
@@ -36,8 +52,14 @@ struct Disposicion {
   // On the window: the value slider below the anaglyph frames, the sounds panel over
   // FrmID below its toolbar, the preview over the patient list.
   Rect FrmDesliza, FrmSonidos, Campo;
+  // Inside FrmPrefe: the language beside the colour mode, the two buttons above them.
+  Rect Frame8, CmdGuardaPrefe, CmdDefecto;
 };
 
 Disposicion MuestraPreferencias(const DisenoMenu::Disposicion& menu, double anchoForm, double altoForm);
+
+// The hidden picture Foto at the top right of the window, as high as its picture and 80
+// narrower.
+Rect LugarFoto(double anchoForm, double topFrmPrefe, double anchoIFoto, double altoIFoto);
 
 }  // namespace DisenoPreferencias

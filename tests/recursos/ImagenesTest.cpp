@@ -88,9 +88,9 @@ TEST(Imagenes, CadaBotonDeImagenTieneSusDosEstados) {
   const QSet<QString> sueltas = {
       QStringLiteral("Boton"),         QStringLiteral("Boton2"),        QStringLiteral("BAzul0"),
       QStringLiteral("BAzul1"),        QStringLiteral("Escudo"),        QStringLiteral("Deslizador"),
-      QStringLiteral("LinTrab"),       QStringLiteral("DatMas"),        QStringLiteral("DatMenos"),
-      QStringLiteral("MarcoBoton"),    QStringLiteral("LogoPrograma1"), QStringLiteral("LogoPrograma2"),
-      QStringLiteral("LogoPrograma3"), QStringLiteral("LogoPrograma4")};
+      QStringLiteral("Foto"),          QStringLiteral("LinTrab"),       QStringLiteral("DatMas"),
+      QStringLiteral("DatMenos"),      QStringLiteral("MarcoBoton"),    QStringLiteral("LogoPrograma1"),
+      QStringLiteral("LogoPrograma2"), QStringLiteral("LogoPrograma3"), QStringLiteral("LogoPrograma4")};
   for (const QString& ruta : Recursos()) {
     const QString nombre = QFileInfo(ruta).completeBaseName();
     EXPECT_TRUE(vistos.contains(nombre) || sueltas.contains(nombre)) << qPrintable(nombre);

@@ -126,6 +126,25 @@ void FormVT::Conecta() {
   connect(preferencias_, &PantallaPreferencias::ayudaPulsada, this,
           [this](int inicio) { ayuda_->PulsaAyuda(inicio); });
   connect(preferencias_, &PantallaPreferencias::grabaComandos, this, &FormVT::CmdGrabaComandos_Click);
+  // A new scale lays the menu out again behind the screen, which stays open.
+  connect(preferencias_, &PantallaPreferencias::recolocaMenu, this, &FormVT::ColocaMenu);
+  connect(preferencias_, &PantallaPreferencias::mensajePedido, this,
+          [this](const QByteArray& texto) { mensaje_->MuestraMensaje(texto); });
+  connect(preferencias_, &PantallaPreferencias::idiomaElegido, this, [this] {
+    QByteArray texto = s_.Textos.Men[30];
+    // The built-in texts have none for this message.
+    if (texto.isEmpty())
+      texto = s_.Textos.NIdioma == 0 ? QByteArray("Cargando el idioma...")
+                                     : QByteArray("Loading the language...");
+    mensaje_->MuestraMensaje(texto, PanelMensaje::Cierre::Llamador);
+    repaint();
+    AplicaIdioma();
+    mensaje_->oculta();
+  });
+  connect(preferencias_, &PantallaPreferencias::terminaPrograma, this, [this] {
+    hide();
+    emit programaTerminado(1);
+  });
 }
 
 void FormVT::Form_Load(const QString& raiz) {
@@ -225,7 +244,15 @@ void FormVT::CargaDiapositivas() {
 void FormVT::MuestraMenu() {
   RelojInicio->stop();
   nuevo_->hide();
+  ColocaMenu();
+  MuestraPantalla(Pantalla::Menu);
+  menu_->show();
+  menu_->update();
+  update();
+  menu_->EnfocaEntra();
+}
 
+void FormVT::ColocaMenu() {
   DisenoMenu::Entrada en;
   en.AnchoForm = Twips::desdePixeles(width());
   en.AltoForm = Twips::desdePixeles(height());
@@ -246,16 +273,11 @@ void FormVT::MuestraMenu() {
 
   gestion_->Coloca(d);
   preferencias_->Coloca(d);
-  MuestraPantalla(Pantalla::Menu);
   menu_->Aplica(d, s_.Textos.Etiqueta, color(s_.Suite.ColoresTema[6]));
   clave_->Coloca(d);
   ponRect(mensaje_, d.Mensaje);
   nuevo_->Coloca(d);
   ayuda_->Coloca(d.AnchoForm, d.AltoForm);
-  menu_->show();
-  menu_->update();
-  update();
-  menu_->EnfocaEntra();
 }
 
 void FormVT::MuestraMensaje(const QByteArray& texto, PanelMensaje::Cierre cierre) {

@@ -36,6 +36,8 @@ class FormVT : public QWidget {
 
   // The way back to the menu: the menu and every panel placed by the window's size.
   void MuestraMenu();
+  // The menu and every panel placed by the window's size, without showing the menu.
+  void ColocaMenu();
   // A notice in the message panel; one closed by its caller is hidden by the caller.
   void MuestraMensaje(const QByteArray& texto, PanelMensaje::Cierre cierre = PanelMensaje::Cierre::Reloj);
   void MuestraMensaje(const QByteArray& arriba, const QByteArray& abajo,

@@ -246,6 +246,17 @@ double PanelColores::Abre(const DisenoPreferencias::Disposicion& d) {
   ponRect(ColorSyntonic, paleta);
   Frame4->show();
   MuestraCajas({});
+  PintaPaletas();
+  // The Syntonic frames, which the window's theme does not name, look like the normal ones.
+  FrmSyntonic->setPalette(FrmNormal->palette());
+  for (int t = 0; t < 3; ++t) FrmSyn[t]->setPalette(FrmColNor[t]->palette());
+  ColorSyntonic->setPalette(FrmColorNormal->palette());
+  AplicaVista(modos_.vista());
+  // Reopened, the panel has the height of its mode without the slider below it.
+  return modos_.AltoFrmPrefe(medidas(0));
+}
+
+void PanelColores::PintaPaletas() {
   const Preferencias& p = preferencias_.Valores;
   for (int j = 0; j < Preferencias::kFilasNormal; ++j) {
     const bool usada = j <= p.UltColorNormal + 3;
@@ -262,13 +273,6 @@ double PanelColores::Abre(const DisenoPreferencias::Disposicion& d) {
       LbSyn[j]->setText(Texto1252::aUnicode(p.NombresSyn[j]));
     }
   }
-  // The Syntonic frames, which the window's theme does not name, look like the normal ones.
-  FrmSyntonic->setPalette(FrmNormal->palette());
-  for (int t = 0; t < 3; ++t) FrmSyn[t]->setPalette(FrmColNor[t]->palette());
-  ColorSyntonic->setPalette(FrmColorNormal->palette());
-  AplicaVista(modos_.vista());
-  // Reopened, the panel has the height of its mode without the slider below it.
-  return modos_.AltoFrmPrefe(medidas(0));
 }
 
 ModosColor::Medidas PanelColores::medidas(double altoDesliza) const {

@@ -44,6 +44,8 @@ class PanelColores : public QObject {
   // The boxes show what the preferences hold; the swatches follow the boxes.
   void MuestraCajas(const QList<int>& cajas);
   void PintaMuestras();
+  // The palette and Syntonic swatches from the colour tables.
+  void PintaPaletas();
   // Double click on Frame5 with the slider where it stands: the palette below it when the
   // table turns unfolded. Returns FrmPrefe's new height, 0 when nothing moves.
   double Frame5_DblClick(double topFrmDesliza, double altoFrmDesliza);

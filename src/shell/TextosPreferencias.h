@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "preferences/GuardaPreferencias.h"
+
+// The messages of a save of the preferences that did not write every file, in the
+// program's language: the files left as they were, each with its reason; and, when
+// PrefeZELV or ColorZV failed, the closing message (entry 14 of the messages) first.
+namespace TextosPreferencias {
+
+QString MensajeGrabacion(const GuardaPreferencias::Informe& informe, const QByteArray& men14, int NIdioma);
+
+}  // namespace TextosPreferencias
