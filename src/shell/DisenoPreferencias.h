@@ -32,6 +32,7 @@ inline constexpr Rect kFrame8{0, 0, 5280, 1335};
 inline constexpr double kTopListIdioma = 360;
 inline constexpr Rect kLblIdioma{240, 480, 4800, 495};
 inline constexpr Rect kListIdioma{240, kTopListIdioma, 4800, 855};
+inline constexpr double kFilaIdioma = 375;  // one row of the list
 inline constexpr Rect kCmdGuardaPrefe{240, 240, 3255, 555};
 inline constexpr Rect kCmdDefecto{3615, 240, 3255, 555};
 // Inside Frame5: the width above the height, each caption with its box, the unit between.

@@ -342,7 +342,10 @@ void PantallaPreferencias::CmdValeP_Click() {
 
 void PantallaPreferencias::LblIdioma_Click() {
   ListIdioma->clear();
-  for (const QByteArray& nombre : textos_.ListIdioma) ListIdioma->addItem(Texto1252::aUnicode(nombre));
+  for (const QByteArray& nombre : textos_.ListIdioma) {
+    auto* fila = new QListWidgetItem(Texto1252::aUnicode(nombre), ListIdioma);
+    fila->setSizeHint(QSize(ListIdioma->width(), Twips::aPixeles(DP::kFilaIdioma)));
+  }
   if (preferencias_.Valores.NIdioma >= 0 && preferencias_.Valores.NIdioma < ListIdioma->count())
     ListIdioma->setCurrentRow(preferencias_.Valores.NIdioma);
   ponLugar(ListIdioma, DP::kListIdioma.Left, DP::kTopListIdioma);
