@@ -1,8 +1,10 @@
 #include "shell/ui/TableroInforme.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 #include "patients/DisenoPizarra.h"
 #include "patients/ImprimePagina.h"
@@ -74,9 +76,12 @@ void TableroInforme::MuestraPagina(int n) {
   texto(Titulo(u), "ZELVision");
   p.setFont(fuente(10, true));
   texto(Cabecera(u), informe_.CabeceraInforme);
+  // The lines are 9 points, or less on a board too low for 9-point lines one unit apart, so
+  // that they never run into each other.
+  const double puntos = std::min(9.0, 9.0 * Twips::aPixeles(u) / QFontMetricsF(fuente(9, true)).height());
   const QList<InformeResultados::LineaPagina> lineas = informe_.LineasConSangria(n);
   for (int k = 0; k < lineas.size(); ++k) {
-    p.setFont(fuente(9, lineas[k].negrita));
+    p.setFont(fuente(puntos, lineas[k].negrita));
     texto(Linea(k, u), lineas[k].texto);
   }
   p.end();
