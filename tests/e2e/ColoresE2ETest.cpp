@@ -1,6 +1,7 @@
 // The real ZEL_Test on a virtual X screen of 1280 x 720, driven by the mouse and keyboard as
 // an examiner would: the preferences behind the PIN, a palette colour copied into the text
-// colour, the slider dragged; then what the screen shows.
+// colour, the slider dragged; then what the screen shows; values past their limits typed
+// into a colour box and the sound boxes, saved, and the files the save writes.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include "shell/DisenoColores.h"
 #include "shell/DisenoDeslizador.h"
 #include "shell/DisenoPreferencias.h"
+#include "shell/DisenoSonidos.h"
 
 namespace {
 
@@ -50,6 +52,7 @@ TEST(ColoresE2E, ColorDeLaPaletaYDeslizadorEnElProgramaReal) {
   ASSERT_TRUE(espera([&] { return s.existe("Pref/ColorZV"); }, 15000));
   QTest::qWait(1500);
   const QByteArray prefeAntes = s.lee("Pref/PrefeZELV");
+  const QByteArray colorAntes = s.lee("Pref/ColorZV");
 
   // Menu entry 1 and the administrator's PIN open the preferences.
   x.xdotool({"key", "1"});
@@ -108,6 +111,37 @@ TEST(ColoresE2E, ColorDeLaPaletaYDeslizadorEnElProgramaReal) {
   // Nothing is written before a save: the files hold their first-run content.
   EXPECT_TRUE(s.lee("Pref/ColorZV").contains("240,240,180\r\n"));
   EXPECT_EQ(s.lee("Pref/PrefeZELV"), prefeAntes);
+
+  // Values past their limits typed in: a green of 300 in the text colour; beats of 0, kept
+  // at 60, and a high tone of 1200 in the sounds frame.
+  auto teclea = [&](QPoint caja, const char* texto) {
+    x.clic(caja);
+    x.xdotool({"key", "ctrl+a"});
+    x.xdotool({"type", "--delay", "40", texto});
+    x.xdotool({"key", "Tab"});
+    QTest::qWait(300);
+  };
+  teclea(centro(dentro(texto, DisenoColores::CajaComponente(1))), "300");
+  const DisenoMenu::Rect botones2{d.FrmID.Left + d.LeftBotones2, d.FrmID.Top + d.TopBotones, 0, 0};
+  x.clic(centro(dentro(botones2, {DisenoPreferencias::kLeftBotonBotones2[2], 120, 735, 735})));
+  QTest::qWait(500);
+  teclea(centro(dentro(d.FrmSonidos, DisenoSonidos::Caja(0))), "0");
+  teclea(centro(dentro(d.FrmSonidos, DisenoSonidos::Caja(3))), "1200");
+
+  // Saved: ColorZV and PrefeZELV whole, each with only the values their readers take.
+  x.clic(centro(dentro(d.FrmPrefe, d.CmdGuardaPrefe)));
+  ASSERT_TRUE(espera([&] { return s.lee("Pref/ColorZV") != colorAntes; }, 5000));
+  QTest::qWait(500);
+  QList<QByteArray> lineas = colorAntes.split('\n');
+  ASSERT_EQ(lineas.size(), 13);
+  ASSERT_EQ(lineas[7], "240,240,180\r");
+  lineas[7] = rojo + ",255,0\r";
+  EXPECT_EQ(s.lee("Pref/ColorZV"), lineas.join('\n'));
+  QByteArray prefe = prefeAntes;
+  ASSERT_EQ(prefe.count("\r\n0,60,1,50,900,500\r\n"), 1);
+  prefe.replace("\r\n0,60,1,50,900,500\r\n", "\r\n0,60,1,50,1200,500\r\n");
+  EXPECT_EQ(s.lee("Pref/PrefeZELV"), prefe);
+  EXPECT_TRUE(s.lee("Pref/Comunes").contains(",60,1,50,1200,500\r\n"));
   EXPECT_EQ(zel.state(), QProcess::Running);
   zel.kill();
   zel.waitForFinished(5000);

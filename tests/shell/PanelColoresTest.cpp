@@ -12,6 +12,7 @@
 #include "platform/interfaz/Twips.h"
 #include "preferences/FicherosPreferencias.h"
 #include "preferences/GuardaPreferencias.h"
+#include "shell/ui/VistaCampo.h"
 
 namespace {
 
@@ -246,4 +247,31 @@ TEST_F(PanelColoresTest, ColorZVGrabadoTrasValoresFueraDeRango) {
   Preferencias l;
   ASSERT_TRUE(FicherosPreferencias::LeeColorZV(pref, l));
   for (int b = 4; b <= 39; ++b) EXPECT_EQ(l.Prefe[b], p().Prefe[b]) << b;
+}
+
+// The preview on the screen is drawn anew at every move of the knob and every step: its
+// first disc carries the text colour (normal) or the red filter (anaglyph) as the slider
+// left it, and in additive mode the overlap of the discs ORs the new colour in.
+TEST_F(PanelColoresTest, ElCampoSigueAlDeslizador) {
+  auto* campo = v.hijo<VistaCampo>("Campo");
+  auto pixel = [&](double fx, double fy) {
+    const QImage& img = campo->imagen();
+    return QColor(img.pixel(static_cast<int>(fx * img.width()), static_cast<int>(fy * img.height())));
+  };
+  ASSERT_FALSE(campo->imagen().isNull());
+  EXPECT_EQ(pixel(0.15, 0.67), QColor(240, 240, 180));
+  v.clic("Prefe(25)");
+  arrastra(-40);
+  const int rojo = caja(25).toInt();
+  ASSERT_LT(rojo, 240);
+  EXPECT_EQ(pixel(0.15, 0.67), QColor(rojo, 240, 180));
+  v.clic("DatMenos");
+  EXPECT_EQ(pixel(0.15, 0.67), QColor(rojo - 1, 240, 180));
+
+  elige("OptColor(1)");
+  elige("OptAna(0)");
+  v.clic("LblJuntos(4)");  // additive red filter 140, 26, 26
+  for (int i = 0; i < 4; ++i) v.clic("DatMas");
+  EXPECT_EQ(pixel(0.15, 0.67), QColor(30 | 140, 30 | 30, 30 | 30));
+  EXPECT_EQ(pixel(0.325, 0.67), QColor(30 | 140 | 0, 30 | 30 | 80, 30 | 30 | 80));
 }
