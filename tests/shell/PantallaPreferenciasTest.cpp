@@ -175,6 +175,23 @@ TEST_F(PreferenciasAbiertas, IntroRedibujaSinSalirYEscVaciaLaCaja) {
   EXPECT_DOUBLE_EQ(campo()->campo().escala.TwipsMmY, 10800.0 / 570);
 }
 
+// Enter in a colour box runs the same sequence: the box held within 0 to 255, the swatch,
+// the scale and the preview anew, and the screen stays open.
+TEST_F(PreferenciasAbiertas, IntroEnUnaCajaDeColor) {
+  escribe(0, "80", Qt::Key_unknown);
+  QLineEdit* azul = caja(24);
+  azul->setFocus();
+  azul->selectAll();
+  QTest::keyClicks(azul, "300");
+  QTest::keyClick(azul, Qt::Key_Return);
+  EXPECT_EQ(azul->text(), "255");
+  EXPECT_TRUE(v.hijo("PantallaPreferencias")->isVisible());
+  EXPECT_FLOAT_EQ(p().AnchoPantalla, 80) << "the size box as it stands";
+  EXPECT_DOUBLE_EQ(campo()->campo().escala.TwipsMmX, 19200.0 / 800);
+  EXPECT_EQ(campo()->imagen().pixel(2, 2) & 0xFFFFFF, rgb(0, 0, 255));
+  EXPECT_EQ(h("PFC(6)")->palette().color(QPalette::Window), QColor(0, 0, 255));
+}
+
 // Sizes that are not a screen's: the box keeps its text, the size its value, the preview
 // its scale; nothing divides by zero and the preview is still drawn.
 TEST_F(PreferenciasAbiertas, TamanosQueNoSonDeUnaPantalla) {
