@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <functional>
+
 #include "VentanaPrueba.h"
 #include "platform/interfaz/Twips.h"
 #include "shell/ui/AyudaDiapositivas.h"
@@ -131,4 +134,59 @@ TEST(AyudaDiapositivas, SeDecodificanAlMostrarse) {
   EXPECT_TRUE(diapositiva(v, 5)->isVisible());
   EXPECT_TRUE(tieneRotulo(diapositiva(v, 5)->imagen()));
   EXPECT_TRUE(espera([&] { return decodificadas() == QList<int>({4, 5, 6}); })) << decodificadas().size();
+}
+
+// Slides of the installed size (1200 x 675) lie over the help buttons of a 1280 x 720
+// window: the button of the screen shown stays uncovered, drawn as itself and taking the
+// click that closes the help, at every supported window size.
+TEST(AyudaDiapositivas, BotonQueLasCierraSiempreAlAlcance) {
+  struct Pantalla {
+    const char* boton;
+    int inicio;
+    std::function<void(VentanaPrueba&)> abre;
+  };
+  const auto tras = [](int entrada) {
+    return [entrada](VentanaPrueba& v) {
+      v.clic(QStringLiteral("CmdMenu(%1)").arg(entrada));
+      v.teclea("Clave(0)", "1234");
+    };
+  };
+  const Pantalla pantallas[] = {
+      {"CmdAyuda3", 0, [](VentanaPrueba&) {}},
+      {"CmdAyudaP", 4, tras(1)},
+      {"CmdAyuda", 13, tras(0)},
+  };
+  for (const QSize tamano : {QSize(1280, 720), QSize(1366, 768), QSize(1600, 900), QSize(1920, 1080)}) {
+    for (const Pantalla& p : pantallas) {
+      SCOPED_TRACE(QStringLiteral("%1 at %2 x %3")
+                       .arg(p.boton)
+                       .arg(tamano.width())
+                       .arg(tamano.height())
+                       .toStdString());
+      VentanaPrueba v(VentanaPrueba::Opciones{.diapositivas = 18, .tamanoDiapositiva = QSize(1200, 675)});
+      v.arranca();
+      v.f().resize(tamano);
+      QTest::qWait(20);
+      p.abre(v);
+      QWidget* boton = v.hijo(p.boton);
+      ASSERT_TRUE(boton->isVisible());
+      const QRect lugar(boton->mapTo(&v.f(), QPoint(0, 0)), boton->size());
+      const QImage antes = v.f().grab().toImage().copy(lugar);
+      v.clic(p.boton);
+      Diapositiva* d = diapositiva(v, p.inicio);
+      ASSERT_TRUE(d->isVisible());
+      if (p.inicio == 0 && tamano == QSize(1280, 720)) {
+        EXPECT_TRUE(d->geometry().intersects(lugar)) << "the slide lies over the button here";
+      }
+
+      // Clickable: the window hands a press there to the button itself.
+      const QWidget* arriba = v.f().childAt(lugar.center());
+      EXPECT_TRUE(arriba == boton || boton->isAncestorOf(arriba));
+      // Visible: the window shows the button there as it did before the slide opened.
+      EXPECT_EQ(v.f().grab().toImage().copy(lugar), antes);
+
+      QTest::mouseClick(v.f().windowHandle(), Qt::LeftButton, {}, lugar.center());
+      EXPECT_EQ(visibles(v), 0) << "the second press closes the help";
+    }
+  }
 }

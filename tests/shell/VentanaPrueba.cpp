@@ -37,7 +37,7 @@ VentanaPrueba::VentanaPrueba(const Opciones& o) {
   }
   if (o.diapositivas > 0) s.creaCarpeta("Programas/Ayuda/ZelVTest4");
   for (int k = 1; k <= o.diapositivas; ++k) {
-    QImage im(480, 360, QImage::Format_RGB32);
+    QImage im(o.tamanoDiapositiva, QImage::Format_RGB32);
     im.fill(Qt::white);
     im.save(s.ruta(QStringLiteral("Programas/Ayuda/ZelVTest4/Diapositiva%1.jpg").arg(k)), "JPG");
   }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSize>
 #include <QStringList>
 #include <QTest>
 #include <memory>
@@ -20,6 +21,7 @@ class VentanaPrueba {
   struct Opciones {
     bool textos = false;   // a General0 of 310 texts "T0" ... "T309" and Idiomas
     int diapositivas = 0;  // Diapositiva1.jpg ... in Programas/Ayuda/ZelVTest4
+    QSize tamanoDiapositiva{480, 360};
   };
   VentanaPrueba() : VentanaPrueba(Opciones{}) {}
   explicit VentanaPrueba(const Opciones& o);

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QPainter>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -107,12 +108,22 @@ void AyudaDiapositivas::OcultaTodas() {
 void AyudaDiapositivas::Muestra(int indice) {
   if (indice < 0 || indice >= Ayuda.size() || indice > pase_.UltDiapositiva) return;
   Decodifica(indice);
+  // A hole in the slide where a help button lies: the button shows through it and takes the
+  // clicks there, as if it lay on top.
+  Diapositiva* d = Ayuda[indice];
+  QRegion forma(d->rect());
+  for (const QRect& r : libres_) forma -= r.translated(-d->pos());
+  if (forma == QRegion(d->rect()))
+    d->clearMask();
+  else
+    d->setMask(forma);
   Ayuda[indice]->show();
   Ayuda[indice]->raise();
   GuardaVecinas(indice);
 }
 
-void AyudaDiapositivas::PulsaAyuda(int inicio) {
+void AyudaDiapositivas::PulsaAyuda(int inicio, const QList<QRect>& libres) {
+  libres_ = libres;
   const int s = pase_.PulsaAyuda(inicio);
   if (s < 0) {
     for (Diapositiva* d : Ayuda) d->hide();

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -25,8 +26,10 @@ class AyudaDiapositivas : public QObject {
   void Coloca(double anchoForm, double altoForm);
   void OcultaTodas();
   void Muestra(int indice);
-  // A help button with its start slide.
-  void PulsaAyuda(int inicio);
+  // A help button with its start slide. The slides leave `libres` (the places of the shown
+  // screen's help buttons in the window) uncovered, so that a second press can close them
+  // at any window size.
+  void PulsaAyuda(int inicio, const QList<QRect>& libres);
 
   int cuenta() const { return static_cast<int>(Ayuda.size()); }
   QList<Diapositiva*> Ayuda;
@@ -41,4 +44,5 @@ class AyudaDiapositivas : public QObject {
   QWidget* ventana_;
   QList<QString> ficheros_;
   QSize vacia_{640, 480};
+  QList<QRect> libres_;
 };

@@ -22,6 +22,11 @@ double alto(const QWidget* w) { return Twips::desdePixeles(w->height()); }
 double izquierda(const QWidget* w) { return Twips::desdePixeles(w->x()); }
 double arriba(const QWidget* w) { return Twips::desdePixeles(w->y()); }
 
+QRect lugarEnVentana(const QWidget* w) {
+  if (!w || !w->isVisible()) return {};
+  return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
 QColor color(std::uint32_t bgr) { return QColor(Tema::Rojo(bgr), Tema::Verde(bgr), Tema::Azul(bgr)); }
 
 namespace {

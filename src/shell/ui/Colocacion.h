@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <cstdint>
 
 #include "shell/DisenoMenu.h"
@@ -17,6 +18,8 @@ double ancho(const QWidget* w);  // twips
 double alto(const QWidget* w);
 double izquierda(const QWidget* w);
 double arriba(const QWidget* w);
+// Where a visible widget lies in its window, in pixels; empty when it is hidden.
+QRect lugarEnVentana(const QWidget* w);
 
 QColor color(std::uint32_t bgr);
 void ponFondo(QWidget* w, const QColor& c);

@@ -81,7 +81,7 @@ FormVT::~FormVT() {
 void FormVT::Conecta() {
   connect(menu_, &PantallaMenu::entradaElegida, this, &FormVT::EjecutaMenu);
   connect(menu_, &PantallaMenu::nuevoPulsado, this, &FormVT::AbreNuevoDesdeMenu);
-  connect(menu_, &PantallaMenu::ayudaPulsada, this, [this] { ayuda_->PulsaAyuda(0); });
+  connect(menu_, &PantallaMenu::ayudaPulsada, this, [this] { ayuda_->PulsaAyuda(0, menu_->LugaresAyuda()); });
   connect(menu_, &PantallaMenu::clicLibre, this, [this] {
     const int i = s_.Diapositivas.DiapositivaActual;
     if (i >= 0 && i < ayuda_->cuenta()) ayuda_->Ayuda[i]->hide();
@@ -111,7 +111,8 @@ void FormVT::Conecta() {
   connect(clave_, &PanelClave::cancelada, menu_, &QWidget::show);
 
   connect(gestion_, &PantallaGestion::vuelveMenu, this, &FormVT::VuelveMenu);
-  connect(gestion_, &PantallaGestion::ayudaPulsada, this, [this](int inicio) { ayuda_->PulsaAyuda(inicio); });
+  connect(gestion_, &PantallaGestion::ayudaPulsada, this,
+          [this](int inicio) { ayuda_->PulsaAyuda(inicio, gestion_->LugaresAyuda()); });
   connect(gestion_, &PantallaGestion::visorPedido, this, &FormVT::ArrancaVisor);
   connect(gestion_, &PantallaGestion::nuevoPedido, nuevo_, &CajaNuevoPaciente::AbreDesdeGestion);
   connect(gestion_, &PantallaGestion::nuevoConIDPedido, nuevo_, &CajaNuevoPaciente::MuestraConID);
@@ -124,7 +125,7 @@ void FormVT::Conecta() {
   connect(gestion_, &PantallaGestion::arranqueFallido, this, &FormVT::AvisaFallo);
   connect(preferencias_, &PantallaPreferencias::vuelveMenu, this, &FormVT::VuelveMenu);
   connect(preferencias_, &PantallaPreferencias::ayudaPulsada, this,
-          [this](int inicio) { ayuda_->PulsaAyuda(inicio); });
+          [this](int inicio) { ayuda_->PulsaAyuda(inicio, preferencias_->LugaresAyuda()); });
   connect(preferencias_, &PantallaPreferencias::grabaComandos, this, &FormVT::CmdGrabaComandos_Click);
   // A new scale lays the menu out again behind the screen, which stays open.
   connect(preferencias_, &PantallaPreferencias::recolocaMenu, this, &FormVT::ColocaMenu);

@@ -466,3 +466,7 @@ void PanelPacientes::mouseMoveEvent(QMouseEvent* ev) {
   if (!childAt(ev->position().toPoint())) OcultaRotulos();
   QFrame::mouseMoveEvent(ev);
 }
+
+QList<QRect> PanelPacientes::LugaresAyuda() const {
+  return {lugarEnVentana(CmdAyuda), lugarEnVentana(CmdAyuda2)};
+}

@@ -40,6 +40,8 @@ class PanelPacientes : public QFrame {
 
   // Where the ID-change box opens from the toolbar button, in the panel's parent.
   double TopBajoBotones() const;
+  // Where the panel's help buttons lie in the window.
+  QList<QRect> LugaresAyuda() const;
 
   QLineEdit* TDNI = nullptr;
   QLineEdit* TNombre = nullptr;

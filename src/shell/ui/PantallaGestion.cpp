@@ -88,3 +88,5 @@ bool PantallaGestion::eventFilter(QObject* objeto, QEvent* ev) {
   }
   return QWidget::eventFilter(objeto, ev);
 }
+
+QList<QRect> PantallaGestion::LugaresAyuda() const { return pacientes_->LugaresAyuda(); }

@@ -31,6 +31,8 @@ class PantallaGestion : public QWidget {
   void MuestraGestion(double anchoForm, double altoForm);
   // A patient was added from the new-patient box: the list shows every patient.
   void PacienteIncluido(const QByteArray& id, const QByteArray& nombre);
+  // Where the screen's help buttons lie in the window.
+  QList<QRect> LugaresAyuda() const;
 
  signals:
   void vuelveMenu();

@@ -219,6 +219,8 @@ void PantallaMenu::PintaCaras(int elegido) {
 
 int PantallaMenu::ValorTexto() const { return HSTexto->value(); }
 
+QList<QRect> PantallaMenu::LugaresAyuda() const { return {lugarEnVentana(CmdAyuda3)}; }
+
 void PantallaMenu::EnfocaEntra() {
   if (Entra->isVisible()) Entra->setFocus();
 }

@@ -36,6 +36,8 @@ class PantallaMenu : public QWidget {
   void MuestraLogos();
   void OcultaNombresModulo();
   void PonFecha(const QByteArray& hoy);
+  // Where the screen's help button lies in the window.
+  QList<QRect> LugaresAyuda() const;
   // The key catcher Entra takes the focus when it is shown.
   void EnfocaEntra();
 

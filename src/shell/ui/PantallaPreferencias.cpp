@@ -400,3 +400,5 @@ bool PantallaPreferencias::eventFilter(QObject* objeto, QEvent* ev) {
   }
   return QWidget::eventFilter(objeto, ev);
 }
+
+QList<QRect> PantallaPreferencias::LugaresAyuda() const { return {lugarEnVentana(CmdAyudaP)}; }

@@ -42,6 +42,8 @@ class PantallaPreferencias : public QWidget {
   void NombraComponentes();
   // The export button turns light yellow once the file is written.
   void MarcaComandosGrabados();
+  // Where the screen's help button lies in the window.
+  QList<QRect> LugaresAyuda() const;
 
  signals:
   void vuelveMenu();
