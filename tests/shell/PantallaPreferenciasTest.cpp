@@ -443,6 +443,10 @@ TEST_F(PreferenciasDosIdiomas, ListaDeIdiomas) {
   EXPECT_EQ(texto("LblIdioma"), "E0");
   EXPECT_EQ(h<QPushButton>("CmdDefecto")->text(), "E195");
   EXPECT_EQ(texto("Label1(0)"), "E201");
+  // The hints read the new texts, centred again under their buttons.
+  QWidget* vale = h("CmdValeP");
+  EXPECT_EQ(texto("LbM(4)"), " E245 ");
+  EXPECT_NEAR(h("LbM(4)")->geometry().center().x(), vale->mapTo(h("FrmID"), vale->rect().center()).x(), 1);
   EXPECT_FALSE(v.hijo("Mensaje")->isVisible()) << "the loading message is gone once loaded";
   clic("LbInches");
   EXPECT_EQ(texto("LbInches"), "E167");

@@ -296,7 +296,7 @@ void FormVT::AplicaIdioma() {
   s_.Textos.CargaTextos(s_.Suite.Carpetas.DirPref, s_.Suite.Carpetas.RutaProgramas,
                         s_.Preferencias.Compartidos.NIdioma, s_.Preferencias.Compartidos.Pulgadas);
   AplicaRotulos();
-  preferencias_->NombraComponentes();
+  preferencias_->CambiaIdioma();
   agenda_->DibujaMes();
   s_.Diapositivas.DiapositivasCargadas = true;
   ayuda_->CargaDiapositivas(s_.Diapositivas.CargaDiapositivas(s_.Textos.RutaAyuda));

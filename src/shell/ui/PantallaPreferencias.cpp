@@ -153,9 +153,7 @@ void PantallaPreferencias::MuestraPreferencias(double anchoForm, double altoForm
   ActualizaPrefe();
   CmdGrabaComandos->hide();
   Foto->hide();
-  for (auto [hint, b] :
-       {std::pair<int, QWidget*>{4, CmdValeP}, {16, CmdBinaural}, {10, CmdMetro}, {3, CmdAyudaP}})
-    CentraRotulo(hint, b);
+  CentraRotulos();
   for (QWidget* w : {Gestion, static_cast<QWidget*>(LabelPrefe), static_cast<QWidget*>(FrmID),
                      static_cast<QWidget*>(Botones2), static_cast<QWidget*>(FrmPrefe)})
     w->show();
@@ -251,7 +249,17 @@ void PantallaPreferencias::ConectaSonidos() {
   connect(campo_, &VistaCampo::campoPulsado, sonidos_, &PanelSonidos::Campo_MouseDown);
 }
 
-void PantallaPreferencias::NombraComponentes() { colores_->NombraComponentes(); }
+void PantallaPreferencias::CambiaIdioma() {
+  colores_->NombraComponentes();
+  CentraRotulos();
+  tamano_->MuestraTamano();
+}
+
+void PantallaPreferencias::CentraRotulos() {
+  for (auto [hint, b] :
+       {std::pair<int, QWidget*>{4, CmdValeP}, {16, CmdBinaural}, {10, CmdMetro}, {3, CmdAyudaP}})
+    CentraRotulo(hint, b);
+}
 
 void PantallaPreferencias::ActualizaPrefe() {
   EdicionPrefe::ActualizaPrefe(preferencias_.Valores);
@@ -359,7 +367,6 @@ void PantallaPreferencias::ListIdioma_Click(int fila) {
     preferencias_.Valores.NIdioma = static_cast<qint16>(fila);
     PasaAComunes();
     emit idiomaElegido();
-    tamano_->MuestraTamano();
   }
   ListIdioma->hide();
   LblIdioma->show();

@@ -38,8 +38,9 @@ class PantallaPreferencias : public QWidget {
   // The places of the last menu layout, which the screen takes when it opens.
   void Coloca(const DisenoMenu::Disposicion& d);
   void MuestraPreferencias(double anchoForm, double altoForm);
-  // The colour titles of the slider from the captions of the language now shown.
-  void NombraComponentes();
+  // After the texts of another language reached the captions: the slider's colour titles
+  // named from them, the hints centred again under their buttons, the unit shown anew.
+  void CambiaIdioma();
   // The export button turns light yellow once the file is written.
   void MarcaComandosGrabados();
   // Where the screen's help button lies in the window.
@@ -71,6 +72,7 @@ class PantallaPreferencias : public QWidget {
   void Recalcula();
   void PasaAComunes();
   void OcultaRotulos();
+  void CentraRotulos();
   void CentraRotulo(int hint, const QWidget* boton);
   void CmdDefecto_Click();
   void CmdGuardaPrefe_Click();
