@@ -353,6 +353,27 @@ TEST_P(PreferenciasConSeparador, SalirGrabaPrefeZELVYColorZV) {
   EXPECT_EQ(v.hijo("CmdMenu(0)")->width(), Twips::aPixeles(6750));
 }
 
+// What the boxes show is what is written: a size typed and not yet left, a colour typed and
+// not yet left, a size set by the slider.
+TEST_F(PreferenciasAbiertas, SalirGrabaLoQueMuestranLasCajas) {
+  escribe(0, "60", Qt::Key_unknown);
+  QLineEdit* azul = caja(24);
+  azul->setFocus();
+  QTest::keyClicks(azul, "1");  // 100 becomes 1001, held at 255
+  clic("Label1(1)");
+  ASSERT_TRUE(v.hijo("FrmDesliza")->isVisible());
+  v.clic("DatMas");
+  EXPECT_EQ(caja(1)->text(), "58");
+  EXPECT_FLOAT_EQ(p().AltoPantalla, 58) << "the size follows the slider";
+  EXPECT_DOUBLE_EQ(campo()->campo().escala.TwipsMmY, 10800.0 / 580);
+  caja(24)->setFocus();
+  clic("CmdValeP");
+  EXPECT_TRUE(v.lee("Pref/PrefeZELV").startsWith("\"60\",\"58\",#FALSE#,0,"))
+      << v.lee("Pref/PrefeZELV").toStdString();
+  EXPECT_TRUE(v.lee("Pref/ColorZV").contains("\r\n0,0,255\r\n240,240,180\r\n"))
+      << v.lee("Pref/ColorZV").toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Separadores, PreferenciasConSeparador, ::testing::Values('.', ','),
                          [](const auto& i) { return std::string(i.param == '.' ? "Punto" : "Coma"); });
 

@@ -216,8 +216,14 @@ void PantallaPreferencias::Conecta() {
   connect(colores_, &PanelColores::redibuja, this, &PantallaPreferencias::DibujaCampo);
   connect(deslizador_, &PanelDeslizador::prefeEscrita, this, [this](const QList<int>& cajas) {
     colores_->MuestraCajas(cajas);
-    if (cajas.contains(0) || cajas.contains(1)) tamano_->MuestraTamano();
-    colores_->PintaMuestras();
+    if (cajas.contains(0) || cajas.contains(1)) {
+      // The size follows its box at once, so the ruler follows the knob and a save writes
+      // the size the box shows.
+      tamano_->MuestraTamano();
+      ActualizaPrefe();
+    } else {
+      colores_->PintaMuestras();
+    }
     DibujaCampo();
   });
   tamano_->installEventFilter(this);
@@ -329,6 +335,9 @@ void PantallaPreferencias::AvisaFatal(const QString& texto) {
 }
 
 void PantallaPreferencias::CmdValeP_Click() {
+  // The image button takes no focus: the box being typed in is left first, as a click
+  // elsewhere leaves it, so that what it shows is what is written.
+  if (QWidget* foco = window()->focusWidget(); foco && isAncestorOf(foco)) foco->clearFocus();
   CmdGrabaComandos->hide();
   deslizador_->hide();
   OcultaRotulos();
