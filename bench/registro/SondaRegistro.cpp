@@ -1,6 +1,7 @@
 // The register's whole start-up work as one process, to be timed from outside against the
 // bare copy of the same file: `sonda_registro crea FILE` writes a register of 32,000
-// patients; `sonda_registro FILE` loads it, cleans its IDs, sorts it by ID and saves it.
+// patients; `sonda_registro FILE [OUT]` loads it, cleans its IDs, sorts it by ID and saves
+// it (to OUT, so that FILE stays unsorted for the next run).
 #include <QCoreApplication>
 #include <cstdio>
 
@@ -23,12 +24,12 @@ int CreaRegistro(const QString& fichero) {
   return r.GrabaPacientes(fichero) ? 0 : 1;
 }
 
-int TrataRegistro(const QString& fichero) {
+int TrataRegistro(const QString& fichero, const QString& salida) {
   RegistroPacientes r;
   if (!r.CargaPacientes(fichero)) return 1;
   r.LimpiaIDs(ReglaID());
   r.OrdenaPorID();
-  return r.GrabaPacientes(fichero) ? 0 : 1;
+  return r.GrabaPacientes(salida) ? 0 : 1;
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList a = app.arguments();
   if (a.size() == 3 && a[1] == QLatin1String("crea")) return CreaRegistro(a[2]);
-  if (a.size() == 2) return TrataRegistro(a[1]);
-  std::fprintf(stderr, "uso: sonda_registro [crea] FICHERO\n");
+  if (a.size() == 2 || a.size() == 3) return TrataRegistro(a[1], a.value(2, a[1]));
+  std::fprintf(stderr, "uso: sonda_registro crea FICHERO | sonda_registro FICHERO [SALIDA]\n");
   return 2;
 }

@@ -38,11 +38,17 @@ void RegistroPacientes::leeDatos(const QByteArray& datos, bool& formatoAntiguo) 
   // The older format holds entries 0 to n: n + 1 patients, names in plain.
   const int n = formatoAntiguo ? cuenta + 1 : -cuenta;
   if (n > kMaximoPacientes) throw ErrorRegistro(QStringLiteral("más de %1 pacientes").arg(kMaximoPacientes));
-  while (MaxNombres < n) RedimNombres();
+  if (MaxNombres < n) {
+    // The tables grow in steps of 100, here all of them at once.
+    MaxNombres += (n - MaxNombres + 99) / 100 * 100;
+    IDs.resize(MaxNombres + 1);
+    Nombres.resize(MaxNombres + 1);
+    PacientesLista.resize(MaxNombres + 1);
+  }
   for (int i = 1; i <= n; ++i) {
     IDs[i] = r.leeTexto();
-    const QByteArray nombre = r.leeTexto();
-    Nombres[i] = formatoAntiguo ? nombre : Cifrado::DescifraTexto(nombre);
+    QByteArray nombre = r.leeTexto();
+    Nombres[i] = formatoAntiguo ? std::move(nombre) : Cifrado::DescifraTexto(std::move(nombre));
   }
   // Entries past the count keep nothing of an earlier, longer reading.
   for (int i = n + 1; i <= NumPacientes && i <= MaxNombres; ++i) {
@@ -92,8 +98,7 @@ QByteArray RegistroPacientes::datosFichero() const {
   for (int i = 1; i <= NumPacientes; ++i) bytes += IDs[i].size() + Nombres[i].size() + 7;
   e.reserva(bytes);
   e.entero(-std::abs(NumPacientes)).finRegistro();
-  for (int i = 1; i <= NumPacientes; ++i)
-    e.texto(IDs[i]).texto(Cifrado::CifraTexto(Nombres[i])).finRegistro();
+  for (int i = 1; i <= NumPacientes; ++i) e.texto(IDs[i]).textoCifrado(Nombres[i]).finRegistro();
   return e.datos();
 }
 

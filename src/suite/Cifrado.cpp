@@ -3,8 +3,6 @@
 #include <QRandomGenerator>
 #include <array>
 
-#include "suite/RegistroTexto.h"
-
 namespace Cifrado {
 
 namespace {
@@ -20,10 +18,18 @@ constexpr int kInicioMin = 2, kInicioMax = 9;
 constexpr int kRellenoMin = 48, kRellenoMax = 122;  // '0' .. 'z', no quote among them
 constexpr int kLargoBloque = 13;
 
+// What stands for a character outside the alphabet.
+char sustitutoFuera(unsigned char codigo) {
+  if (codigo == '"') return '\'';
+  return codigo < 32 ? ' ' : '?';
+}
+
 struct Alfabeto {
   std::array<unsigned char, 256> caracter{};
   std::array<int, 256> posicion{};
   int largo = 0;
+  // What each byte becomes at each place of the key cycle, scrambled and descrambled.
+  std::array<std::array<unsigned char, 256>, 4> cifra{}, descifra{};
 
   Alfabeto() {
     posicion.fill(-1);
@@ -34,6 +40,17 @@ struct Alfabeto {
       posicion[c] = largo;
       caracter[largo++] = static_cast<unsigned char>(c);
     }
+    for (int k = 0; k < 4; ++k) {
+      for (int c = 0; c < 256; ++c) {
+        int p = posicion[c];
+        // A byte the scrambler cannot carry is scrambled as its stand-in.
+        if (p < 0) p = posicion[static_cast<unsigned char>(sustitutoFuera(static_cast<unsigned char>(c)))];
+        cifra[k][c] = caracter[(p + kClave[k]) % largo];
+        // A byte no scrambled text holds is left as it is.
+        descifra[k][c] = posicion[c] < 0 ? static_cast<unsigned char>(c)
+                                         : caracter[(posicion[c] - kClave[k] + largo) % largo];
+      }
+    }
   }
 };
 
@@ -42,42 +59,46 @@ const Alfabeto& alfabeto() {
   return a;
 }
 
+// Runs the bytes through the tables of the key cycle, from `desde` to `hasta`.
+void traduce(const std::array<std::array<unsigned char, 256>, 4>& tablas, const char* desde, char* hasta,
+             qsizetype n) {
+  const auto* e = reinterpret_cast<const unsigned char*>(desde);
+  auto* s = reinterpret_cast<unsigned char*>(hasta);
+  qsizetype i = 0;
+  for (; i + 4 <= n; i += 4) {
+    s[i] = tablas[0][e[i]];
+    s[i + 1] = tablas[1][e[i + 1]];
+    s[i + 2] = tablas[2][e[i + 2]];
+    s[i + 3] = tablas[3][e[i + 3]];
+  }
+  for (; i < n; ++i) s[i] = tablas[i % 4][e[i]];
+}
+
 }  // namespace
 
 bool EsCifrable(unsigned char codigo) { return alfabeto().posicion[codigo] >= 0; }
 
 char SustitutoDe(unsigned char codigo) {
-  if (EsCifrable(codigo)) return static_cast<char>(codigo);
-  if (codigo == '"') return '\'';
-  return codigo < 32 ? ' ' : '?';
+  return EsCifrable(codigo) ? static_cast<char>(codigo) : sustitutoFuera(codigo);
 }
 
 QByteArray CifraTexto(const QByteArray& texto) {
-  const Alfabeto& a = alfabeto();
-  const int umbral = a.largo - 1, pliegue = a.largo;
-  QByteArray r = QuitaComillas(texto);
-  for (qsizetype i = 0; i < r.size(); ++i) {
-    int p = a.posicion[static_cast<unsigned char>(r[i])];
-    if (p < 0) p = a.posicion[static_cast<unsigned char>(SustitutoDe(static_cast<unsigned char>(r[i])))];
-    int q = p + kClave[i % 4];
-    if (q > umbral) q -= pliegue;
-    r[i] = static_cast<char>(a.caracter[q]);
-  }
+  QByteArray r(texto.size(), Qt::Uninitialized);
+  traduce(alfabeto().cifra, texto.constData(), r.data(), texto.size());
   return r;
 }
 
-QByteArray DescifraTexto(const QByteArray& cifrado) {
-  const Alfabeto& a = alfabeto();
-  const int pliegue = a.largo;
-  QByteArray r = cifrado;
-  for (qsizetype i = 0; i < r.size(); ++i) {
-    const int p = a.posicion[static_cast<unsigned char>(r[i])];
-    if (p < 0) continue;
-    int q = p - kClave[i % 4];
-    if (q < 0) q += pliegue;
-    r[i] = static_cast<char>(a.caracter[q]);
-  }
-  return r;
+void AnadeCifrado(QByteArray& destino, const QByteArray& texto) {
+  const qsizetype antes = destino.size();
+  destino.resize(antes + texto.size());
+  traduce(alfabeto().cifra, texto.constData(), destino.data() + antes, texto.size());
+}
+
+QByteArray DescifraTexto(QByteArray cifrado) {
+  // In place: a text read from a file is not needed scrambled afterwards.
+  char* d = cifrado.data();
+  traduce(alfabeto().descifra, d, d, cifrado.size());
+  return cifrado;
 }
 
 QByteArray EscondeClave(const QByteArray& clave) {

@@ -8,7 +8,9 @@
 namespace Cifrado {
 
 QByteArray CifraTexto(const QByteArray& texto);
-QByteArray DescifraTexto(const QByteArray& cifrado);
+// The same scrambled text appended to `destino`, with no copy in between.
+void AnadeCifrado(QByteArray& destino, const QByteArray& texto);
+QByteArray DescifraTexto(QByteArray cifrado);
 
 // The stored form of a four-character PIN: 13 characters, a marker telling where the
 // scrambled PIN starts, and random filler around it.

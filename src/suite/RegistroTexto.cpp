@@ -1,15 +1,19 @@
 #include "suite/RegistroTexto.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/CitaTexto.h"
 #include "platform/Numeros.h"
+#include "suite/Cifrado.h"
 
 namespace {
 
 bool esBlanco(char c) { return c == ' ' || c == '\t'; }
 bool esFinLinea(char c) { return c == '\r' || c == '\n'; }
+// What QByteArray::trimmed takes away.
+bool esEspacio(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 constexpr char kFinFichero = '\x1a';  // Ctrl-Z
 
 }  // namespace
@@ -18,9 +22,11 @@ LectorRegistro::LectorRegistro(QByteArray datos) : datos_(std::move(datos)) {}
 
 bool LectorRegistro::fin() const {
   if (vacioPendiente_) return false;
+  const char* d = datos_.constData();
+  const qsizetype n = datos_.size();
   qsizetype p = pos_;
-  while (p < datos_.size() && (esBlanco(datos_[p]) || esFinLinea(datos_[p]))) ++p;
-  return p >= datos_.size() || datos_[p] == kFinFichero;
+  while (p < n && (esBlanco(d[p]) || esFinLinea(d[p]))) ++p;
+  return p >= n || d[p] == kFinFichero;
 }
 
 void LectorRegistro::falla(const QString& motivo) const {
@@ -29,19 +35,21 @@ void LectorRegistro::falla(const QString& motivo) const {
 
 void LectorRegistro::terminaElemento() {
   vacioPendiente_ = false;
-  if (pos_ >= datos_.size()) return;
-  if (datos_[pos_] == kFinFichero) {
-    pos_ = datos_.size();
-  } else if (datos_[pos_] == ',') {
+  const char* d = datos_.constData();
+  const qsizetype n = datos_.size();
+  if (pos_ >= n) return;
+  if (d[pos_] == kFinFichero) {
+    pos_ = n;
+  } else if (d[pos_] == ',') {
     ++pos_;
     // A comma followed by a line end or the end of the file leaves an empty item there.
     qsizetype p = pos_;
-    while (p < datos_.size() && esBlanco(datos_[p])) ++p;
-    vacioPendiente_ = p >= datos_.size() || esFinLinea(datos_[p]) || datos_[p] == kFinFichero;
+    while (p < n && esBlanco(d[p])) ++p;
+    vacioPendiente_ = p >= n || esFinLinea(d[p]) || d[p] == kFinFichero;
     if (vacioPendiente_) pos_ = p;
   } else {
-    if (datos_[pos_] == '\r') ++pos_;
-    if (pos_ < datos_.size() && datos_[pos_] == '\n') ++pos_;
+    if (d[pos_] == '\r') ++pos_;
+    if (pos_ < n && d[pos_] == '\n') ++pos_;
   }
 }
 
@@ -52,28 +60,37 @@ LectorRegistro::Elemento LectorRegistro::siguiente(const char* esperado) {
     terminaElemento();
     return e;
   }
+  // The bytes are only read: no access below may make the data detach.
+  const char* d = datos_.constData();
+  const qsizetype n = datos_.size();
   // Blank lines between records carry no item.
-  while (pos_ < datos_.size() && (esBlanco(datos_[pos_]) || esFinLinea(datos_[pos_]))) ++pos_;
-  if (pos_ >= datos_.size() || datos_[pos_] == kFinFichero)
+  while (pos_ < n && (esBlanco(d[pos_]) || esFinLinea(d[pos_]))) ++pos_;
+  if (pos_ >= n || d[pos_] == kFinFichero)
     falla(QStringLiteral("el fichero termina antes de %1").arg(QLatin1String(esperado)));
 
   // An item ends at a comma or a line end; a Ctrl-Z after it, as old writers leave, ends the file.
-  auto acaba = [this](qsizetype p) {
-    const char c = datos_[p];
+  auto acaba = [d](qsizetype p) {
+    const char c = d[p];
     return c == ',' || esFinLinea(c) || c == kFinFichero;
   };
-  if (datos_[pos_] == '"') {
+  if (d[pos_] == '"') {
     e.entrecomillado = true;
-    const qsizetype cierre = datos_.indexOf('"', pos_ + 1);
-    if (cierre < 0) falla(QStringLiteral("texto sin comillas de cierre"));
-    e.texto = datos_.mid(pos_ + 1, cierre - pos_ - 1);
-    pos_ = cierre + 1;
+    const auto* cierre =
+        static_cast<const char*>(std::memchr(d + pos_ + 1, '"', static_cast<size_t>(n - pos_ - 1)));
+    if (!cierre) falla(QStringLiteral("texto sin comillas de cierre"));
+    const qsizetype fin = cierre - d;
+    e.texto = QByteArray(d + pos_ + 1, fin - pos_ - 1);
+    pos_ = fin + 1;
     // Whatever stands between the closing quote and the separator is ignored.
-    while (pos_ < datos_.size() && !acaba(pos_)) ++pos_;
+    while (pos_ < n && !acaba(pos_)) ++pos_;
   } else {
-    const qsizetype inicio = pos_;
-    while (pos_ < datos_.size() && !acaba(pos_)) ++pos_;
-    e.texto = datos_.mid(inicio, pos_ - inicio).trimmed();
+    qsizetype inicio = pos_;
+    while (pos_ < n && !acaba(pos_)) ++pos_;
+    // Blanks around a bare item do not count.
+    qsizetype final = pos_;
+    while (inicio < final && esEspacio(d[inicio])) ++inicio;
+    while (final > inicio && esEspacio(d[final - 1])) --final;
+    e.texto = QByteArray(d + inicio, final - inicio);
   }
   terminaElemento();
   return e;
@@ -129,6 +146,15 @@ EscritorRegistro& EscritorRegistro::texto(const QByteArray& t) {
     datos_.append(QuitaComillas(t));
   else
     datos_.append(t);
+  datos_.append('"');
+  return *this;
+}
+
+EscritorRegistro& EscritorRegistro::textoCifrado(const QByteArray& t) {
+  separa();
+  datos_.append('"');
+  // A scrambled text holds no double quote.
+  Cifrado::AnadeCifrado(datos_, t);
   datos_.append('"');
   return *this;
 }

@@ -54,6 +54,8 @@ class EscritorRegistro {
   // A double quote inside a text would end the item early and never read back: it is
   // written as an apostrophe.
   EscritorRegistro& texto(const QByteArray& t);
+  // The text scrambled as it is written (Cifrado), without a scrambled copy in between.
+  EscritorRegistro& textoCifrado(const QByteArray& t);
   EscritorRegistro& entero(long long n);
   EscritorRegistro& numero(double n);
   EscritorRegistro& numero(float n);  // single precision: the shortest text that reads back

@@ -65,6 +65,31 @@ TEST(RegistroPacientes, GrabaYCargaFormatoActual) {
   EXPECT_EQ(l.BuscaID("A12"), 1);
 }
 
+// The bytes a register is stored as, and what reading them gives back: names with every
+// kind of character the scrambler carries or replaces, an empty name, IDs with Ñ.
+TEST(RegistroPacientes, BytesConocidosDelFichero) {
+  const QByteArray bytes = QByteArray::fromHex(
+      "2d350d0a22413132222c224679642955f4756d8037243bbf3845220d0a22d1752d39222c225432457a6e7071294f7d220d0a22"
+      "30"
+      "222c22220d0a227a5f222c22d6fc2488264a42220d0a2262222c22666d666c6a716a706e220d0a");
+  const RegistroPacientes r = registroCon({{"A12", "Ana P\xe9rez, 3\xba-B"},
+                                           {"\xd1u-9", "O\"Brien\tJr"},
+                                           {"0", ""},
+                                           {"z_", "\xd1\xf1 ~ \x7f\x81"},
+                                           {"b", "abcdefghi"}});
+  EXPECT_EQ(r.datosFichero().toHex(), bytes.toHex());
+
+  SuiteTemporal s;
+  s.escribe("Pacientes", bytes);
+  RegistroPacientes l;
+  ASSERT_TRUE(l.CargaPacientes(s.ruta("Pacientes")));
+  EXPECT_EQ(idsDe(l), (QList<QByteArray>{"A12", "\xd1u-9", "0", "z_", "b"}));
+  EXPECT_EQ(l.Nombres.mid(1, l.NumPacientes),
+            (QList<QByteArray>{"Ana P\xe9rez, 3\xba-B", "O'Brien Jr", "", "\xd1\xf1 ~ ??", "abcdefghi"}));
+  // Written back unchanged, byte for byte.
+  EXPECT_EQ(l.datosFichero().toHex(), bytes.toHex());
+}
+
 TEST(RegistroPacientes, RegistroVacioEsUnCero) {
   SuiteTemporal s;
   RegistroPacientes r;

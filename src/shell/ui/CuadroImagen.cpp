@@ -1,27 +1,9 @@
 #include "shell/ui/CuadroImagen.h"
 
-#include <QFile>
-#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
-namespace {
-
-QSvgRenderer* dibujo(const QString& recurso) {
-  static QHash<QString, QSvgRenderer*> cache;
-  auto it = cache.find(recurso);
-  if (it != cache.end()) return *it;
-  QSvgRenderer* r = QFile::exists(recurso) ? new QSvgRenderer(recurso) : nullptr;
-  if (r && !r->isValid()) {
-    delete r;
-    r = nullptr;
-  }
-  cache.insert(recurso, r);
-  return r;
-}
-
-}  // namespace
+#include "shell/ui/ImagenSvg.h"
 
 CuadroImagen::CuadroImagen(const QString& imagen, QWidget* padre) : QWidget(padre), imagen_(imagen) {
   setMouseTracking(true);
@@ -40,11 +22,12 @@ void CuadroImagen::ponImagen(const QString& imagen) {
 void CuadroImagen::paintEvent(QPaintEvent*) {
   if (imagen_.isEmpty()) return;
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  if (QSvgRenderer* r = dibujo(recurso(imagen_))) {
-    r->render(&p, QRectF(rect()));
+  const QPixmap dibujo = ImagenSvg::dibujada(recurso(imagen_), size(), devicePixelRatioF());
+  if (!dibujo.isNull()) {
+    p.drawPixmap(0, 0, dibujo);
     return;
   }
+  p.setRenderHint(QPainter::Antialiasing);
   // A picture missing from the store leaves a plain face, so the control still shows.
   p.setPen(QColor(200, 200, 230));
   p.setBrush(QColor(40, 60, 140));

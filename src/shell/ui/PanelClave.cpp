@@ -5,9 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QTimer>
 
 #include "platform/Texto1252.h"
@@ -16,18 +14,17 @@
 #include "platform/sonido/Sonido.h"
 #include "shell/ui/Colocacion.h"
 #include "shell/ui/CuadroImagen.h"
+#include "shell/ui/ImagenSvg.h"
 
 using namespace Colocacion;
 
 namespace {
 
 QIcon icono(const QString& imagen, int lado) {
-  QPixmap p(lado, lado);
-  p.fill(Qt::transparent);
-  QSvgRenderer r(CuadroImagen::recurso(imagen));
-  if (r.isValid()) {
-    QPainter pintor(&p);
-    r.render(&pintor);
+  QPixmap p = ImagenSvg::dibujada(CuadroImagen::recurso(imagen), QSize(lado, lado), 1.0);
+  if (p.isNull()) {
+    p = QPixmap(lado, lado);
+    p.fill(Qt::transparent);
   }
   return QIcon(p);
 }

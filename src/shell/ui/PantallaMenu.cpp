@@ -10,12 +10,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QSvgRenderer>
 
 #include "platform/Texto1252.h"
 #include "platform/interfaz/Twips.h"
 #include "shell/ui/Colocacion.h"
 #include "shell/ui/CuadroImagen.h"
+#include "shell/ui/ImagenSvg.h"
 
 using namespace Colocacion;
 
@@ -265,11 +265,11 @@ void PantallaMenu::TomaTDNI2() {
 void PantallaMenu::paintEvent(QPaintEvent* ev) {
   QWidget::paintEvent(ev);
   if (escudo_.Width <= 0) return;
+  const QRect r = Twips::rectangulo(escudo_.Left, escudo_.Top, escudo_.Width, escudo_.Height);
+  const QPixmap dibujo = ImagenSvg::dibujada(CuadroImagen::recurso("Escudo"), r.size(), devicePixelRatioF());
+  if (dibujo.isNull()) return;
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QRectF r(Twips::rectangulo(escudo_.Left, escudo_.Top, escudo_.Width, escudo_.Height));
-  QSvgRenderer dibujo(CuadroImagen::recurso("Escudo"));
-  if (dibujo.isValid()) dibujo.render(&p, r);
+  p.drawPixmap(r.topLeft(), dibujo);
 }
 
 void PantallaMenu::mousePressEvent(QMouseEvent* ev) {

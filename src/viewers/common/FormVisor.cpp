@@ -180,6 +180,8 @@ void FormVisor::creaListado() {
   fija.setStyleHint(QFont::TypeWriter);  // a fixed-pitch face where Courier New is missing
   fija.setFixedPitch(true);
   Listado->setFont(fija);
+  // One line of one font each: the list need not measure its rows one by one.
+  Listado->setUniformItemSizes(true);
   Listado->setGeometry(Twips::rectangulo(kIzquierdaListado, kArribaListado, 12000, 6000));
 
   Ayuda = new QLabel(this);
