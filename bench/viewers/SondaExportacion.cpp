@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "SuiteVisor.h"
+#include "SuiteDispar.h"
 #include "viewers/common/ExportacionLibro.h"
 #include "viewers/common/Visor.h"
 #include "viewers/disparity/LibroQuintar.h"
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList a = app.arguments();
   if (a.size() == 3 && a[1] == QLatin1String("crea")) {
-    SuiteVisor::crea(a[2], kFilas);
+    SuiteDispar::crea(a[2], kFilas);
     return 0;
   }
   if (a.size() == 2) return Exporta(a[1]);

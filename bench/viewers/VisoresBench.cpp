@@ -5,7 +5,7 @@
 
 #include <QTemporaryDir>
 
-#include "SuiteVisor.h"
+#include "SuiteDispar.h"
 #include "platform/Ficheros.h"
 #include "viewers/common/ExportacionLibro.h"
 #include "viewers/common/Visor.h"
@@ -17,7 +17,7 @@ namespace {
 // A suite with its language files and `cuantos` result files in Resultados/Dispar.
 struct Suite {
   explicit Suite(int cuantos) {
-    SuiteVisor::crea(dir.path(), cuantos);
+    SuiteDispar::crea(dir.path(), cuantos);
     visor.CargaCarpetas(dir.path() + "/Programas/Exe");
     visor.LeeNIdioma();
     visor.CargaIdioma();

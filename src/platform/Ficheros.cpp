@@ -207,6 +207,21 @@ QByteArray caminoSistema(const QString& carpeta, const FicheroCarpeta& fichero) 
   return camino + fichero.NombreSistema;
 }
 
+SelloFichero selloDe(const struct stat& e) {
+  SelloFichero s;
+  s.dispositivo = static_cast<qint64>(e.st_dev);
+  s.nodo = static_cast<qint64>(e.st_ino);
+  s.tamano = static_cast<qint64>(e.st_size);
+#ifdef Q_OS_UNIX
+  s.modificado = static_cast<qint64>(e.st_mtim.tv_sec) * 1000000000 + e.st_mtim.tv_nsec;
+  s.cambiado = static_cast<qint64>(e.st_ctim.tv_sec) * 1000000000 + e.st_ctim.tv_nsec;
+#else
+  s.modificado = static_cast<qint64>(e.st_mtime);
+  s.cambiado = static_cast<qint64>(e.st_ctime);
+#endif
+  return s;
+}
+
 }  // namespace
 
 std::optional<FicheroCarpeta> cambiaComienzo(const FicheroCarpeta& fichero, char separador,
@@ -241,6 +256,12 @@ Resultado borra(const QString& carpeta, const FicheroCarpeta& fichero) {
   return fallo(CodigoError::EscrituraFallida, AccionFichero::Borrar, mostrada, causaDe(numero, mostrada));
 }
 
+std::optional<SelloFichero> sello(const QString& carpeta, const FicheroCarpeta& fichero) {
+  struct stat e {};
+  if (::stat(caminoSistema(carpeta, fichero).constData(), &e) != 0) return std::nullopt;
+  return selloDe(e);
+}
+
 Resultado lee(const QString& r, QByteArray& datos) {
   QFile f(r);
   if (!f.exists()) {
@@ -257,7 +278,7 @@ Resultado lee(const QString& r, QByteArray& datos) {
   return Resultado::Bien();
 }
 
-Resultado lee(const QString& carpeta, const FicheroCarpeta& fichero, QByteArray& datos) {
+Resultado lee(const QString& carpeta, const FicheroCarpeta& fichero, QByteArray& datos, SelloFichero* sello) {
   const QString mostrada = ruta(carpeta, fichero.Nombre);
   const int fd = ::open(caminoSistema(carpeta, fichero).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -265,6 +286,15 @@ Resultado lee(const QString& carpeta, const FicheroCarpeta& fichero, QByteArray&
     if (numero == ENOENT)
       return fallo(CodigoError::FicheroNoExiste, AccionFichero::Leer, mostrada, causaDe(numero, mostrada));
     return fallo(CodigoError::FicheroIlegible, AccionFichero::Leer, mostrada, causaDe(numero, mostrada));
+  }
+  if (sello) {
+    struct stat e {};
+    if (::fstat(fd, &e) != 0) {
+      const int numero = errno;
+      ::close(fd);
+      return fallo(CodigoError::FicheroIlegible, AccionFichero::Leer, mostrada, causaDe(numero, mostrada));
+    }
+    *sello = selloDe(e);
   }
   QFile f;
   if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

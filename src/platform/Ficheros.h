@@ -64,8 +64,19 @@ Resultado borra(const QString& carpeta, const FicheroCarpeta& fichero);
 
 // Whole file as bytes.
 Resultado lee(const QString& ruta, QByteArray& datos);
-// A listed file, opened by the name it really has.
-Resultado lee(const QString& carpeta, const FicheroCarpeta& fichero, QByteArray& datos);
+// What tells a file apart from itself at another moment: which file the name leads to, its
+// size and the times of its last change; any write changes one of them.
+struct SelloFichero {
+  qint64 dispositivo = 0, nodo = 0, tamano = -1, modificado = 0, cambiado = 0;
+  bool operator==(const SelloFichero&) const = default;
+};
+
+// A listed file, opened by the name it really has. `sello`, when given, is the file's
+// stamp taken before its bytes were read: a file changed later never shows that stamp.
+Resultado lee(const QString& carpeta, const FicheroCarpeta& fichero, QByteArray& datos,
+              SelloFichero* sello = nullptr);
+// The listed file's stamp now; none when it cannot be looked at.
+std::optional<SelloFichero> sello(const QString& carpeta, const FicheroCarpeta& fichero);
 
 // Rewrites a file whole: written to a temporary file in the same folder (".", the name,
 // ".zeltmp-" and six random letters or digits), flushed to disk, then renamed over the old

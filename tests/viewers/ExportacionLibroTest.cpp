@@ -1,10 +1,13 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QThread>
 #include <csignal>
@@ -163,6 +166,48 @@ TEST_F(ExportacionLibroTest, SoloLosFicherosDelFiltroYSinFilasVacias) {
   QStringList ids = {texto(l, "A3"), texto(l, "A4")};
   ids.sort();
   EXPECT_EQ(ids, (QStringList{"12", "123"}));
+}
+
+// The export right after a listing takes what the listing read only of files that have not
+// changed since: a file rewritten in between, even to the same size and modification time,
+// is exported as it is now; one removed is gone, one added is there.
+TEST_F(ExportacionLibroTest, FicherosCambiadosTrasElListadoSeLeenDeNuevo) {
+  FicheroDispar antes, despues;
+  despues.distancia = "41";
+  ASSERT_EQ(antes.datos().size(), despues.datos().size());
+  for (const QByteArray n : {"A(2024-03-05)10h00m", "B(2024-03-05)10h00m", "C(2024-03-05)10h00m"})
+    suite.escribeResultado(n, antes.datos());
+  visor.LlenaListado("", false, {});
+
+  // Rewritten in place, the same file with the modification time it had, to the nanosecond.
+  const QByteArray a = QFile::encodeName(suite.ruta("Resultados/Dispar/A(2024-03-05)10h00m"));
+  struct stat e0 {};
+  ASSERT_EQ(::stat(a.constData(), &e0), 0);
+  {
+    QFile f(QFile::decodeName(a));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(despues.datos()), despues.datos().size());
+  }
+  const struct timespec tiempos[2] = {e0.st_atim, e0.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, a.constData(), tiempos, 0), 0);
+  struct stat e1 {};
+  ASSERT_EQ(::stat(a.constData(), &e1), 0);
+  ASSERT_EQ(e1.st_ino, e0.st_ino);
+  ASSERT_EQ(e1.st_size, e0.st_size);
+  ASSERT_EQ(e1.st_mtim.tv_nsec, e0.st_mtim.tv_nsec);
+  ASSERT_TRUE(QFile::remove(suite.ruta("Resultados/Dispar/B(2024-03-05)10h00m")));
+  suite.escribeResultado("D(2024-03-05)10h00m", antes.datos());
+
+  ExportacionLibro e(visor, libro);
+  ASSERT_TRUE(e.CmdCopia("Cambios", "", false, {}, {}));
+  const QJsonObject l = lee("Cambios.xls");
+  ASSERT_EQ(ultimaFila(l), 5);
+  QMap<QString, QString> distancias;
+  for (int fila = 3; fila <= 5; ++fila) {
+    const QByteArray id = "A" + QByteArray::number(fila), d = "D" + QByteArray::number(fila);
+    distancias[texto(l, id.constData())] = texto(l, d.constData());
+  }
+  EXPECT_EQ(distancias, (QMap<QString, QString>{{"A", "41"}, {"C", "40"}, {"D", "40"}}));
 }
 
 TEST_F(ExportacionLibroTest, LibroAnteriorBorradoSoloConSuNombre) {

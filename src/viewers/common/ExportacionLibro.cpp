@@ -97,7 +97,7 @@ Resultado ExportacionLibro::CmdCopia(const QByteArray& nombre, const QByteArray&
     } else {
       for (const Ficheros::FicheroCarpeta& f : Ficheros::listaFicheros(visor_.DirResultados)) {
         if (!Visor::PasaFiltro(f.Nombre, ID0)) continue;
-        if (Resultado r = visor_.LeeFichero(f); !r) {
+        if (Resultado r = visor_.LeeFicheroListado(f); !r) {
           if (aviso) aviso(f.Nombre, r);
           continue;
         }

@@ -16,6 +16,9 @@ namespace {
 
 QByteArray conBlancos(const QByteArray& t) { return ' ' + t + ' '; }
 
+// The listing keeps at most this many bytes of the files it read for the export.
+constexpr qsizetype kMaximoGuardado = 32 << 20;
+
 // ZEL_Test's text k is a viewer's text k + 1.
 constexpr int kPrimerTextoFallo = 331;
 
@@ -110,10 +113,24 @@ QList<QByteArray> Visor::LlenaListado(const QByteArray& ID0, bool signo, const A
   const bool todos = modelo_.descripcion().cuentaTodosLosFicheros;
   NumFicheros = todos ? static_cast<int>(ficheros.size()) : 0;
   LargoID = static_cast<int>(ID0.size());
+  leidos_.clear();
+  leidos_.reserve(ficheros.size());
+  bytesLeidos_ = 0;
   for (const Ficheros::FicheroCarpeta& f : ficheros) {
     if (!PasaFiltro(f.Nombre, ID0)) continue;
     if (!todos) ++NumFicheros;
-    if (Resultado r = LeeFichero(f); r) {
+    Fichero = {};
+    Leido l;
+    Resultado r = Ficheros::lee(DirResultados, f, l.datos, &l.sello);
+    if (r) {
+      r = leeDatos(f.Nombre, l.datos);
+      // Kept for the export; a folder of unusually large files is read again instead.
+      if (bytesLeidos_ + l.datos.size() <= kMaximoGuardado) {
+        bytesLeidos_ += l.datos.size();
+        leidos_.insert(f.NombreSistema, std::move(l));
+      }
+    }
+    if (r) {
       lineas.append(modelo_.lineaFichero(Fichero, signo));
       modelo_.anotaFichero(Fichero);
     } else if (aviso) {
@@ -129,9 +146,20 @@ Resultado Visor::LeeFichero(const QByteArray& nombre) {
 
 Resultado Visor::LeeFichero(const Ficheros::FicheroCarpeta& fichero) {
   Fichero = {};
-  const QByteArray& nombre = fichero.Nombre;
   QByteArray datos;
   if (Resultado r = Ficheros::lee(DirResultados, fichero, datos); !r) return r;
+  return leeDatos(fichero.Nombre, datos);
+}
+
+Resultado Visor::LeeFicheroListado(const Ficheros::FicheroCarpeta& fichero) {
+  const auto l = leidos_.constFind(fichero.NombreSistema);
+  if (l == leidos_.constEnd() || Ficheros::sello(DirResultados, fichero) != l->sello)
+    return LeeFichero(fichero);
+  Fichero = {};
+  return leeDatos(fichero.Nombre, l->datos);
+}
+
+Resultado Visor::leeDatos(const QByteArray& nombre, const QByteArray& datos) {
   const auto partes = PatronResultado::separa(nombre);
   if (!partes)
     return Resultado::Error(CodigoError::FormatoIncorrecto,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <array>
@@ -45,6 +46,9 @@ class Visor {
   Resultado LeeFichero(const QByteArray& nombre);
   // The same for a file as the folder's listing found it, opened by its real name.
   Resultado LeeFichero(const Ficheros::FicheroCarpeta& fichero);
+  // The same, taking the bytes that the last listing read of the file when the file has not
+  // changed since (the export right after a listing); otherwise it is read again.
+  Resultado LeeFicheroListado(const Ficheros::FicheroCarpeta& fichero);
 
   // Every file when the filter is empty, else the names that begin with it (exact case).
   static bool PasaFiltro(const QByteArray& nombre, const QByteArray& ID0);
@@ -78,5 +82,16 @@ class Visor {
   int NumFicheros = 0;
 
  private:
+  Resultado leeDatos(const QByteArray& nombre, const QByteArray& datos);
+
+  // What the last listing read: each file's bytes by its system name, with the file's
+  // stamp from before the reading.
+  struct Leido {
+    QByteArray datos;
+    Ficheros::SelloFichero sello;
+  };
+  QHash<QByteArray, Leido> leidos_;
+  qsizetype bytesLeidos_ = 0;
+
   ModeloVisor& modelo_;
 };

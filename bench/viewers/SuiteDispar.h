@@ -9,7 +9,7 @@
 
 #include "suite/RegistroTexto.h"
 
-namespace SuiteVisor {
+namespace SuiteDispar {
 
 inline QByteArray resultado(int i) {
   QByteArray d =
@@ -42,4 +42,4 @@ inline void crea(const QString& raiz, int cuantos) {
     escribe(r + "Resultados/Dispar/P" + QString::number(i) + "(2024-03-05)10h00m", resultado(i));
 }
 
-}  // namespace SuiteVisor
+}  // namespace SuiteDispar
