@@ -18,20 +18,26 @@ bool espera(F condicion, int ms) {
 class PantallaVirtual {
  public:
   PantallaVirtual(int ancho, int alto) : ancho_(ancho), alto_(alto) {}
-  // A display number nobody uses, so that no other screen of the machine gets our input.
+  // Xvfb takes a display number nobody uses and says which, so that no other screen of the
+  // machine gets our input, not even one started at the same moment by another test.
   bool arranca() {
-    for (int n = 150; n < 200; ++n) {
-      const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
-      if (QFile::exists(socket) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
-      display_ = QStringLiteral(":%1").arg(n);
-      x_.start(QStringLiteral("Xvfb"),
-               {display_, "-screen", "0", QStringLiteral("%1x%2x24").arg(ancho_).arg(alto_), "-dpi", "96",
-                "-nolisten", "tcp"});
-      if (x_.waitForStarted(3000) && espera([&] { return QFile::exists(socket); }, 5000)) return true;
+    x_.start(QStringLiteral("Xvfb"),
+             {"-displayfd", "1", "-screen", "0", QStringLiteral("%1x%2x24").arg(ancho_).arg(alto_), "-dpi",
+              "96", "-nolisten", "tcp"});
+    QByteArray numero;
+    const bool dicho = x_.waitForStarted(3000) && espera(
+                                                      [&] {
+                                                        numero += x_.readAllStandardOutput();
+                                                        return numero.contains('\n');
+                                                      },
+                                                      10000);
+    if (!dicho) {
       x_.kill();
       x_.waitForFinished();
+      return false;
     }
-    return false;
+    display_ = QStringLiteral(":") + QString::fromLatin1(numero.trimmed());
+    return true;
   }
   ~PantallaVirtual() {
     x_.terminate();

@@ -43,19 +43,26 @@ DisenoMenu::Rect dentro(const DisenoMenu::Rect& padre, const DisenoMenu::Rect& r
 // A virtual X screen of its own with the given size in pixels and resolution.
 class Pantalla {
  public:
+  // Xvfb takes a display number nobody uses and says which, so that no other screen of the
+  // machine gets our input, not even one started at the same moment by another test.
   bool arranca(int ancho, int alto, int dpi) {
-    for (int n = 200; n < 260; ++n) {
-      const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
-      if (QFile::exists(socket) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
-      display_ = QStringLiteral(":%1").arg(n);
-      x_.start(QStringLiteral("Xvfb"),
-               {display_, "-screen", "0", QStringLiteral("%1x%2x24").arg(ancho).arg(alto), "-dpi",
-                QString::number(dpi), "-nolisten", "tcp"});
-      if (x_.waitForStarted(3000) && espera([&] { return QFile::exists(socket); }, 5000)) return true;
+    x_.start(QStringLiteral("Xvfb"),
+             {"-displayfd", "1", "-screen", "0", QStringLiteral("%1x%2x24").arg(ancho).arg(alto), "-dpi",
+              QString::number(dpi), "-nolisten", "tcp"});
+    QByteArray numero;
+    const bool dicho = x_.waitForStarted(3000) && espera(
+                                                      [&] {
+                                                        numero += x_.readAllStandardOutput();
+                                                        return numero.contains('\n');
+                                                      },
+                                                      10000);
+    if (!dicho) {
       x_.kill();
       x_.waitForFinished();
+      return false;
     }
-    return false;
+    display_ = QStringLiteral(":") + QString::fromLatin1(numero.trimmed());
+    return true;
   }
   ~Pantalla() {
     x_.terminate();
