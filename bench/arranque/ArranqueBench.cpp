@@ -1,7 +1,8 @@
 // ZEL_Test's start as a whole process, from its start until the first frame of the menu,
 // against the floor of an empty maximised Qt window, in the same run; and the resident
-// memory of both at that frame. The suite is installed from this build into a temporary
-// folder and started once before measuring, so that the measured starts are not first runs.
+// memory of both at that frame, as medians over the starts. The suite is installed from
+// this build into a temporary folder and started once before measuring, so that the
+// measured starts are not first runs.
 //
 // Run it on the screen it is meant for (xvfb-run, or a desktop); without a display it uses
 // the offscreen platform.
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -24,6 +26,13 @@
 extern char** environ;
 
 namespace {
+
+double mediana(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 
 struct Medida {
   double ms = 0;
@@ -117,7 +126,7 @@ void BM_ArranqueHastaMenu(benchmark::State& estado) {
     estado.SkipWithError(s.error.toStdString().c_str());
     return;
   }
-  double sueloMs = 0, zelMs = 0, sueloMiB = 0, MiB = 0;
+  std::vector<double> sueloMs, zelMs, ratios, sueloMiB, MiB, ratiosMiB;
   for (auto _ : estado) {
     Medida suelo, zel;
     if (!mideConReintento(QStringLiteral(ZEL_VENTANA_VACIA), "VentanaVacia", suelo) ||
@@ -126,23 +135,25 @@ void BM_ArranqueHastaMenu(benchmark::State& estado) {
       return;
     }
     estado.SetIterationTime(zel.ms / 1000.0);
-    sueloMs += suelo.ms;
-    zelMs += zel.ms;
-    sueloMiB += suelo.MiB;
-    MiB += zel.MiB;
+    sueloMs.push_back(suelo.ms);
+    zelMs.push_back(zel.ms);
+    ratios.push_back(zel.ms / suelo.ms);
+    sueloMiB.push_back(suelo.MiB);
+    MiB.push_back(zel.MiB);
+    ratiosMiB.push_back(zel.MiB / suelo.MiB);
   }
-  using benchmark::Counter;
-  const double n = static_cast<double>(estado.iterations());
-  estado.counters["floor_ms"] = Counter(sueloMs / n);
-  estado.counters["ratio"] = Counter(zelMs / sueloMs);
-  estado.counters["MiB"] = Counter(MiB / n);
-  estado.counters["floor_MiB"] = Counter(sueloMiB / n);
-  estado.counters["MiB_ratio"] = Counter(MiB / sueloMiB);
+  // Medians: a start now and then waits for a busy machine.
+  estado.counters["median_ms"] = mediana(zelMs);
+  estado.counters["floor_ms"] = mediana(sueloMs);
+  estado.counters["ratio"] = mediana(ratios);
+  estado.counters["MiB"] = mediana(MiB);
+  estado.counters["floor_MiB"] = mediana(sueloMiB);
+  estado.counters["MiB_ratio"] = mediana(ratiosMiB);
 }
 
 }  // namespace
 
-BENCHMARK(BM_ArranqueHastaMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ArranqueHastaMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
