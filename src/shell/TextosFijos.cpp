@@ -72,7 +72,7 @@ void TextosZEL::PonTextosFijos(const QString& rutaProgramas, int NIdioma, bool P
   for (int i = 1; i <= 12; ++i) Meses[i] = x({mesesEs[i - 1], mesesEn[i - 1]});
 
   pon("Lbl(6)", {"Nombre", "Name"});
-  pon("Label4(0)", {"Pulsos por minuto del metrónomo", "Metronome beats per second"});
+  pon("Label4(0)", {"Pulsos por minuto del metrónomo", "Metronome beats per minute"});
   pon("Label4(1)", {"Variación de pulsos con F11 - F12", "Beat change using F11 - F12"});
   pon("Label4(2)", {"Duración del pitido (ms)", "Beep duration (ms)"});
   pon("Label4(3)", {"Sonido alto (acierto) en Hz", "High beep (right) in Hz"});

@@ -111,12 +111,16 @@ TEST_F(PanelSesionesTest, PizarraConSuPaginaEImpresion) {
   EXPECT_TRUE(tinta(1000, 2 * u, 3.6 * u));
   for (int k : {1, 2, 4, 5}) EXPECT_TRUE(tinta(700, (4 + k) * u, (5 + k) * u)) << k;
   EXPECT_FALSE(tinta(0, 11 * u, 60 * u)) << "the page has six lines";
-  // Lines 1 and 2 follow each other: a row without ink lies between them.
+  // Nothing runs into anything else: the header with its date ends before the column where
+  // the title begins, and a row without ink lies between lines 1 and 2, which follow each
+  // other.
+  const int antesDelTitulo = Twips::aPixeles(3500) - 1;
+  for (int y = 0; y < Twips::aPixeles(4 * u); ++y)
+    ASSERT_GE(qGray(img.pixel(antesDelTitulo, y)), 128) << "header under the title at row " << y;
   int bandas = 0;
   bool antes = false;
   for (int y = Twips::aPixeles(5 * u); y < Twips::aPixeles(7 * u); ++y) {
-    const double t = Twips::desdePixeles(y);
-    const bool ahora = tinta(700, t, Twips::desdePixeles(y + 1));
+    const bool ahora = tinta(700, Twips::desdePixeles(y), Twips::desdePixeles(y + 1));
     if (ahora && !antes) ++bandas;
     antes = ahora;
   }

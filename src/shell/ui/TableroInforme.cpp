@@ -72,13 +72,16 @@ void TableroInforme::MuestraPagina(int n) {
     p.drawText(QPointF(Twips::aPixeles(en.X), Twips::aPixeles(en.Y) + p.fontMetrics().ascent()),
                Texto1252::aUnicode(t));
   };
-  p.setFont(fuente(12, true));
+  // On a board too low for its letters one unit apart (a window of 720 pixels) the title
+  // and header are drawn smaller, the title's letters within its unit, and so are the
+  // lines, one line within a unit, so that nothing runs into anything else.
+  const double unidad = Twips::aPixeles(u);
+  const double cabeza = std::min(1.0, unidad / QFontMetricsF(fuente(12, true)).ascent());
+  p.setFont(fuente(12 * cabeza, true));
   texto(Titulo(u), "ZELVision");
-  p.setFont(fuente(10, true));
+  p.setFont(fuente(10 * cabeza, true));
   texto(Cabecera(u), informe_.CabeceraInforme);
-  // The lines are 9 points, or less on a board too low for 9-point lines one unit apart, so
-  // that they never run into each other.
-  const double puntos = std::min(9.0, 9.0 * Twips::aPixeles(u) / QFontMetricsF(fuente(9, true)).height());
+  const double puntos = std::min(9.0, 9.0 * unidad / QFontMetricsF(fuente(9, true)).height());
   const QList<InformeResultados::LineaPagina> lineas = informe_.LineasConSangria(n);
   for (int k = 0; k < lineas.size(); ++k) {
     p.setFont(fuente(puntos, lineas[k].negrita));
