@@ -9,6 +9,9 @@
 #include "platform/hoja/AreaHoja.h"
 #include "platform/hoja/CeldaHoja.h"
 #include "platform/hoja/RegistroBiff.h"
+#include "platform/hoja/TablaCombinadas.h"
+
+class TablaEstilos;
 
 // A worksheet as the layer holds it: the records it does not interpret, kept in their
 // order, with marked places where the column formats, the dimensions, the cell table and
@@ -31,11 +34,15 @@ struct ContenidoHoja {
   static int filaDe(quint32 clave) { return static_cast<int>(clave / kColumnas); }
   static int columnaDe(quint32 clave) { return static_cast<int>(clave % kColumnas); }
 
+  // The format a cell without one of its own has: its row's, else its column's, else the
+  // sheet's default.
+  int estiloHeredado(int fila, int columna, TablaEstilos& estilos) const;
+
   QList<Elemento> elementos;
   std::map<quint32, CeldaHoja> celdas;  // row by row, then by column
   std::array<Columna, kColumnas> columnas;
   std::map<int, QByteArray> filas;  // ROW data as read
-  std::vector<AreaHoja> combinadas;
+  TablaCombinadas combinadas;
   quint16 altoFila = 255;          // twips, DEFAULTROWHEIGHT
   quint16 anchoPorDefecto = 2340;  // of a column without COLINFO
   int estiloPorDefecto = 0;

@@ -169,7 +169,7 @@ void escribeCeldas(const ContenidoHoja& hoja, TablaEstilos& estilos, TablaCadena
 }
 
 void escribeCombinadas(const ContenidoHoja& hoja, QByteArray& flujo) {
-  const auto& c = hoja.combinadas;
+  const std::vector<AreaHoja> c = hoja.combinadas.lista();
   for (size_t i = 0; i < c.size(); i += kCombinadasPorRegistro) {
     const size_t n = std::min<size_t>(kCombinadasPorRegistro, c.size() - i);
     RegistroBiff r{kMergedCells, {}};

@@ -1,5 +1,7 @@
 #include "platform/hoja/EscritorLibro.h"
 
+#include <algorithm>
+
 #include "platform/hoja/BytesLE.h"
 #include "platform/hoja/CodigosBiff.h"
 #include "platform/hoja/EscritorCompuesto.h"
@@ -29,9 +31,58 @@ void corrigeIndice(QByteArray& subflujo, qint64 desplazamiento) {
   }
 }
 
+// Calls f(position of the string index) for every LABELSST of a substream's own level.
+template <typename F>
+void recorreTextos(const QByteArray& subflujo, F f) {
+  LectorRegistros l(subflujo, 0);
+  int nivel = 0;
+  while (!l.fin()) {
+    const qsizetype p = l.posicion();
+    const RegistroBiff r = l.siguiente();
+    if (r.tipo == kBof) ++nivel;
+    if (r.tipo == kEof && --nivel == 0) break;
+    if (nivel == 1 && r.tipo == kLabelSst && r.datos.size() >= 10) f(p + 4 + 6);
+  }
+}
+
+// The shared strings no cell uses any more are left out: a workbook that is opened and
+// saved again and again does not keep every text it ever held. Cells and the bytes of the
+// unchanged sheets get the new positions, so nothing has to be read again.
+void quitaCadenasSinUso(ContenidoLibro& libro) {
+  TablaCadenas& cadenas = libro.globales.cadenas();
+  std::vector<bool> usadas(static_cast<size_t>(cadenas.cuenta()), false);
+  const auto marca = [&usadas](quint32 i) {
+    if (i < usadas.size()) usadas[i] = true;
+  };
+  for (auto& s : libro.subflujos) {
+    if (s.hoja && s.hoja->modificada) {
+      for (const auto& [clave, celda] : s.hoja->celdas)
+        if (celda.tipo == CeldaHoja::Tipo::Leida && celda.registros.front().tipo == kLabelSst)
+          marca(BytesLE::u32(celda.registros.front().datos, 6));
+    } else {
+      recorreTextos(s.original, [&](qsizetype p) { marca(BytesLE::u32(s.original, p)); });
+    }
+  }
+  if (std::all_of(usadas.begin(), usadas.end(), [](bool u) { return u; })) return;
+  const std::vector<int> nuevo = cadenas.conserva(usadas);
+  const auto cambia = [&nuevo](QByteArray& datos, qsizetype p) {
+    const quint32 i = BytesLE::u32(datos, p);
+    if (i < nuevo.size()) BytesLE::pon32(datos, p, static_cast<quint32>(nuevo[i]));
+  };
+  for (auto& s : libro.subflujos) {
+    if (s.hoja)
+      for (auto& [clave, celda] : s.hoja->celdas)
+        if (celda.tipo == CeldaHoja::Tipo::Leida && celda.registros.front().tipo == kLabelSst)
+          cambia(celda.registros.front().datos, 6);
+    if (!s.hoja || !s.hoja->modificada)
+      recorreTextos(s.original, [&](qsizetype p) { cambia(s.original, p); });
+  }
+}
+
 }  // namespace
 
 QByteArray EscritorLibro::escribeFlujo(ContenidoLibro& libro) {
+  quitaCadenasSinUso(libro);
   // Sheets first: what they add to the string table and the formats goes into the
   // globals, which come first in the stream.
   std::vector<QByteArray> cuerpos;

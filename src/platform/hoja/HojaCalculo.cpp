@@ -238,21 +238,12 @@ double HojaCalculo::LeeAnchoColumna(int columna) const {
 
 QList<QByteArray> HojaCalculo::LeeCombinadas() const {
   QList<QByteArray> r;
-  for (const auto& a : hoja().combinadas) r.append(DireccionRango::escribe(a));
+  for (const auto& a : hoja().combinadas.lista()) r.append(DireccionRango::escribe(a));
   return r;
 }
 
 int HojaCalculo::heredado(int fila, int columna) const {
-  const auto& h = hoja();
-  auto& estilos = libro_.contenido().estilos;
-  const auto f = h.filas.find(fila);
-  if (f != h.filas.end()) {
-    const quint32 opciones = BytesLE::u32(f->second, 12);
-    const int xf = static_cast<int>((opciones >> 16) & 0x0FFF);
-    if ((opciones & 0x80) && estilos.existeXF(xf)) return estilos.deXF(xf);
-  }
-  if (h.columnas[columna].definida) return h.columnas[columna].estilo;
-  return h.estiloPorDefecto;
+  return hoja().estiloHeredado(fila, columna, libro_.contenido().estilos);
 }
 
 int HojaCalculo::estiloDe(int fila, int columna) const {
@@ -410,20 +401,25 @@ void HojaCalculo::combina(const AreaHoja& area) {
   auto& h = hoja();
   AreaHoja a = area;
   a.columnasEnteras = false;
-  for (bool crece = true; crece;) {
-    crece = false;
-    for (const auto& m : h.combinadas) {
-      if (m.corta(a) && !a.contiene(m)) {
-        a.fila1 = std::min(a.fila1, m.fila1);
-        a.fila2 = std::max(a.fila2, m.fila2);
-        a.columna1 = std::min(a.columna1, m.columna1);
-        a.columna2 = std::max(a.columna2, m.columna2);
-        crece = true;
-      }
+  // The merge takes in every range it meets, and grows with each until it meets no more.
+  std::vector<TablaCombinadas::Entrada> tomadas;
+  for (;;) {
+    const std::vector<TablaCombinadas::Entrada> cortan = h.combinadas.sacaLasQueCortan(a);
+    if (cortan.empty()) break;
+    for (const auto& [m, orden] : cortan) {
+      a.fila1 = std::min(a.fila1, m.fila1);
+      a.fila2 = std::max(a.fila2, m.fila2);
+      a.columna1 = std::min(a.columna1, m.columna1);
+      a.columna2 = std::max(a.columna2, m.columna2);
     }
+    tomadas.insert(tomadas.end(), cortan.begin(), cortan.end());
   }
-  compruebaFormulas(a, true);
-  std::erase_if(h.combinadas, [&a](const AreaHoja& m) { return a.contiene(m); });
+  try {
+    compruebaFormulas(a, true);
+  } catch (...) {
+    h.combinadas.devuelve(tomadas);
+    throw;
+  }
   const quint32 ancla = ContenidoHoja::clave(a.fila1, a.columna1);
   const int estiloAncla = estiloDe(a.fila1, a.columna1);
   for (quint32 k : clavesEn(a)) {
@@ -444,6 +440,6 @@ void HojaCalculo::combina(const AreaHoja& area) {
         h.celdas.emplace(k, std::move(celda));
       }
   }
-  h.combinadas.push_back(a);
+  h.combinadas.anade(a);
   h.modificada = true;
 }

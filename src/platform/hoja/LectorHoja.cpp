@@ -46,8 +46,13 @@ QByteArray celdaRk(quint16 fila, quint16 columna, quint16 xf, quint32 rk) {
 }  // namespace
 
 LectorHoja::LectorHoja(const QByteArray& flujo, qsizetype inicio, TablaEstilos& estilos, int numCadenas,
-                       ContenidoHoja& hoja, int& referencias)
-    : l_(flujo, inicio), estilos_(estilos), numCadenas_(numCadenas), hoja_(hoja), referencias_(referencias) {}
+                       ContenidoHoja& hoja, int& referencias, size_t maxCeldas)
+    : l_(flujo, inicio),
+      estilos_(estilos),
+      numCadenas_(numCadenas),
+      hoja_(hoja),
+      referencias_(referencias),
+      maxCeldas_(maxCeldas) {}
 
 qsizetype LectorHoja::lee() {
   const RegistroBiff bof = l_.siguiente();
@@ -213,13 +218,22 @@ void LectorHoja::leeCombinadas(const QByteArray& d) {
     a.columna2 = BytesLE::u16(d, p + 6);
     if (a.fila1 > a.fila2 || a.columna1 > a.columna2 || a.columna2 >= ContenidoHoja::kColumnas)
       falla("rango combinado imposible");
-    hoja_.combinadas.push_back(a);
+    hoja_.combinadas.anade(a);
   }
 }
 
 void LectorHoja::pon(int fila, int columna, CeldaHoja c) {
   if (columna >= ContenidoHoja::kColumnas) falla("celda fuera de la última columna");
-  hoja_.celdas[ContenidoHoja::clave(fila, columna)] = std::move(c);
+  const quint32 k = ContenidoHoja::clave(fila, columna);
+  // A blank cell in the format it has anyway adds nothing: a sheet full of them holds no
+  // cell at all, as the model keeps it.
+  if (c.tipo == CeldaHoja::Tipo::Vacia && c.estilo == hoja_.estiloHeredado(fila, columna, estilos_)) {
+    hoja_.celdas.erase(k);
+    return;
+  }
+  const auto [it, nueva] = hoja_.celdas.insert_or_assign(k, std::move(c));
+  if (nueva && hoja_.celdas.size() > maxCeldas_)
+    throw ErrorHoja(QStringLiteral("libro con más celdas de las que se pueden abrir (%1)").arg(maxCeldas_));
 }
 
 void LectorHoja::leeCelda(RegistroBiff r) {
@@ -275,8 +289,8 @@ void LectorHoja::leeMulBlank(const QByteArray& d) {
 }
 
 qsizetype LectorHoja::lee(const QByteArray& flujo, qsizetype inicio, TablaEstilos& estilos, int numCadenas,
-                          ContenidoHoja& hoja, int& referencias) {
-  return LectorHoja(flujo, inicio, estilos, numCadenas, hoja, referencias).lee();
+                          ContenidoHoja& hoja, int& referencias, size_t maxCeldas) {
+  return LectorHoja(flujo, inicio, estilos, numCadenas, hoja, referencias, maxCeldas).lee();
 }
 
 qsizetype LectorHoja::recorre(const QByteArray& flujo, qsizetype inicio, int numCadenas, int& referencias) {

@@ -11,9 +11,10 @@ class TablaEstilos;
 class LectorHoja {
  public:
   // A worksheet from its BOF: fills hoja, adds its LABELSST cells to referencias and
-  // returns where the substream ends. Throws ErrorHoja when damaged.
+  // returns where the substream ends. Throws ErrorHoja when damaged, and when the sheet
+  // holds more than maxCeldas cells.
   static qsizetype lee(const QByteArray& flujo, qsizetype inicio, TablaEstilos& estilos, int numCadenas,
-                       ContenidoHoja& hoja, int& referencias);
+                       ContenidoHoja& hoja, int& referencias, size_t maxCeldas);
   // Any other substream (chart, macro sheet, code module): only its end and its LABELSST
   // cells.
   static qsizetype recorre(const QByteArray& flujo, qsizetype inicio, int numCadenas, int& referencias);
@@ -22,7 +23,7 @@ class LectorHoja {
   using Hueco = ContenidoHoja::Hueco;
 
   LectorHoja(const QByteArray& flujo, qsizetype inicio, TablaEstilos& estilos, int numCadenas,
-             ContenidoHoja& hoja, int& referencias);
+             ContenidoHoja& hoja, int& referencias, size_t maxCeldas);
   qsizetype lee();
   void anade(const RegistroBiff& r);
   void hueco(Hueco h);
@@ -41,6 +42,7 @@ class LectorHoja {
   int numCadenas_;
   ContenidoHoja& hoja_;
   int& referencias_;
+  size_t maxCeldas_;
   bool anchoEstandar_ = false;
   bool puestos_[5] = {};
 };

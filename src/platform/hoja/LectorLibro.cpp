@@ -33,6 +33,9 @@ std::unique_ptr<ContenidoLibro> LectorLibro::lee(EntradaCompuesta raiz) {
     if (despues != leidos.begin() && std::prev(despues)->second > inicio) return true;
     return despues != leidos.end() && despues->first < fin;
   };
+  // The cells of all sheets together: beyond what a workbook of this suite or an office
+  // program's usual one holds, the workbook is refused before it takes gigabytes.
+  size_t celdas = 0;
   for (const auto& h : libro->globales.hojas()) {
     SubflujoLibro s;
     s.posicion = h.posicion;
@@ -46,7 +49,9 @@ std::unique_ptr<ContenidoLibro> LectorLibro::lee(EntradaCompuesta raiz) {
     qsizetype fin;
     if (esHoja) {
       s.hoja = std::make_unique<ContenidoHoja>();
-      fin = LectorHoja::lee(flujo, s.posicion, libro->estilos, numCadenas, *s.hoja, s.referencias);
+      fin = LectorHoja::lee(flujo, s.posicion, libro->estilos, numCadenas, *s.hoja, s.referencias,
+                            kMaxCeldas - celdas);
+      celdas += s.hoja->celdas.size();
     } else {
       fin = LectorHoja::recorre(flujo, s.posicion, numCadenas, s.referencias);
     }

@@ -37,6 +37,22 @@ int TablaCadenas::indiceDe(const QString& texto) {
   return i;
 }
 
+std::vector<int> TablaCadenas::conserva(const std::vector<bool>& usadas) {
+  std::vector<int> nuevo(cadenas_.size(), -1);
+  std::vector<Cadena> quedan;
+  QHash<QString, int> simples;
+  for (size_t i = 0; i < cadenas_.size(); ++i) {
+    if (i >= usadas.size() || !usadas[i]) continue;
+    nuevo[i] = static_cast<int>(quedan.size());
+    Cadena& c = cadenas_[i];
+    if (c.runs.isEmpty() && c.ext.isEmpty() && !simples.contains(c.texto)) simples.insert(c.texto, nuevo[i]);
+    quedan.push_back(std::move(c));
+  }
+  cadenas_ = std::move(quedan);
+  simples_ = std::move(simples);
+  return nuevo;
+}
+
 void TablaCadenas::escribe(QByteArray& flujo, quint32 referencias) const {
   using CodigosBiff::kMaxDatos;
   const int n = cuenta();

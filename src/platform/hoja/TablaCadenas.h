@@ -17,6 +17,9 @@ class TablaCadenas {
   int cuenta() const { return static_cast<int>(cadenas_.size()); }
   const QString& texto(int indice) const { return cadenas_[indice].texto; }
   int indiceDe(const QString& texto);
+  // Keeps only the strings marked, in their order; returns each old position's new one,
+  // -1 for a string dropped.
+  std::vector<int> conserva(const std::vector<bool>& usadas);
 
   // Appends SST, its CONTINUE records and EXTSST to the stream; positions in EXTSST are
   // those of the stream itself. referencias: LABELSST cells in the whole workbook.

@@ -99,6 +99,21 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
+// A substream with each text cell's position in the string table replaced by the text it
+// names: the table loses the texts no cell uses when saved, so the positions may move.
+QByteArray conTextos(const ContenidoLibro& libro, QByteArray subflujo) {
+  QByteArray textos;
+  LectorRegistros l(subflujo, 0);
+  while (!l.fin()) {
+    const qsizetype p = l.posicion();
+    if (l.siguiente().tipo != CodigosBiff::kLabelSst) continue;
+    textos +=
+        libro.globales.cadenas().texto(static_cast<int>(BytesLE::u32(subflujo, p + 10))).toUtf8() + '\0';
+    BytesLE::pon32(subflujo, p + 10, 0);
+  }
+  return subflujo + textos;
+}
+
 bool tieneIndice(const QByteArray& subflujo) {
   LectorRegistros l(subflujo, 0);
   while (!l.fin())
@@ -148,7 +163,8 @@ TEST_P(PrimeraHojaCambiada, LasDemasHojasQuedanComoEran) {
   const QByteArray original = leeFixture(GetParam());
   const QByteArray escrito = s.lee("copia.xls");
 
-  // Other sheets: their substreams byte for byte, apart from INDEX positions.
+  // Other sheets: their substreams byte for byte, apart from INDEX positions and the
+  // positions of their texts in the string table.
   auto antes = LectorLibro::lee(original);
   auto despues = LectorLibro::lee(escrito);
   ASSERT_EQ(despues->subflujos.size(), antes->subflujos.size());
@@ -156,7 +172,9 @@ TEST_P(PrimeraHojaCambiada, LasDemasHojasQuedanComoEran) {
     EXPECT_EQ(despues->globales.hojas()[i].nombre, antes->globales.hojas()[i].nombre);
     EXPECT_EQ(despues->subflujos[i].original.size(), antes->subflujos[i].original.size());
     if (!tieneIndice(antes->subflujos[i].original)) {
-      EXPECT_TRUE(despues->subflujos[i].original == antes->subflujos[i].original) << i;
+      EXPECT_TRUE(conTextos(*despues, despues->subflujos[i].original) ==
+                  conTextos(*antes, antes->subflujos[i].original))
+          << i;
     }
   }
   int indices = 0;

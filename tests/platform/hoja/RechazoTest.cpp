@@ -11,6 +11,7 @@
 #include "platform/hoja/AplicacionHoja.h"
 #include "platform/hoja/BytesLE.h"
 #include "platform/hoja/CodigosBiff.h"
+#include "platform/hoja/ContenidoLibro.h"
 #include "platform/hoja/ErrorHoja.h"
 #include "platform/hoja/EscritorCompuesto.h"
 #include "platform/hoja/HojaCalculo.h"
@@ -74,6 +75,39 @@ QByteArray muestra(const char* nombre) {
   f.open(QIODevice::ReadOnly);
   return f.readAll();
 }
+
+// The valid workbook with a full sheet of blank cells, 65,536 rows of MULBLANK over columns
+// `desde` to IV, all in the XF `xf`, added to its sheet.
+QByteArray conHojaLlena(int desde, std::function<quint16(const QByteArray&)> xf) {
+  return conFlujo([&](QByteArray& f) {
+    const quint16 x = xf(f);
+    QByteArray filas;
+    for (int fila = 0; fila < 65536; ++fila) {
+      QByteArray d;
+      BytesLE::anade16(d, static_cast<quint16>(fila));
+      BytesLE::anade16(d, static_cast<quint16>(desde));
+      for (int c = desde; c <= 255; ++c) BytesLE::anade16(d, x);
+      BytesLE::anade16(d, 255);
+      RegistroBiff{kMulBlank, d}.escribeEn(filas);
+    }
+    // Before the sheet's EOF; the sheet is the last substream, so nothing after it moves.
+    LectorRegistros l(f, BytesLE::u32(f, datosDe(f, kBoundSheet)));
+    qsizetype eof = -1;
+    for (int nivel = 0; !l.fin();) {
+      const qsizetype p = l.posicion();
+      const quint16 t = l.siguiente().tipo;
+      if (t == kBof) ++nivel;
+      if (t == kEof && --nivel == 0) {
+        eof = p;
+        break;
+      }
+    }
+    f.insert(eof, filas);
+  });
+}
+
+// The XF of the first number cell: a format of its own, not the one a blank cell has anyway.
+quint16 xfDeNumero(const QByteArray& f) { return BytesLE::u16(f, datosDe(f, kNumber) + 4); }
 
 struct Ilegible {
   const char* nombre;
@@ -173,6 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
                      }
                    });
                  }},
+        // 16.7 million cells, each formatted: more than a workbook may hold.
+        Ilegible{"HojaLlenaDeCeldasConFormato", [] { return conHojaLlena(0, xfDeNumero); }},
         Ilegible{"HojaDeOtraVersion",
                  [] {
                    return conFlujo([](QByteArray& f) {
@@ -180,6 +216,24 @@ INSTANTIATE_TEST_SUITE_P(
                    });
                  }}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// A sheet full of blank cells in the format they would have anyway holds no cell: it
+// opens, keeps its other cells, and saves.
+TEST(HojaLlena, LosBlancosSinFormatoPropioNoOcupan) {
+  SuiteTemporal s;
+  // Columns K to IV have no format of their own: their cells take the workbook's default.
+  s.escribe("llena.xls", conHojaLlena(10, [](const QByteArray&) { return quint16{15}; }));
+  AplicacionHoja app;
+  LibroHoja& libro = app.WorkbooksOpen(s.ruta("llena"));
+  EXPECT_LT(libro.contenido().subflujos[0].hoja->celdas.size(), 10000u);
+  HojaCalculo& hoja = libro.Worksheets(1);
+  EXPECT_EQ(hoja.LeeDato(65536, 256).tipo, DatoCelda::Tipo::Vacia);
+  EXPECT_FLOAT_EQ(static_cast<float>(hoja.LeeDato(3, 6).numero), disparidadDeFila(3));
+  hoja.setCells(65536, 256, QByteArray("fin"));
+  libro.Save();
+  AplicacionHoja otra;
+  EXPECT_EQ(otra.WorkbooksOpen(s.ruta("llena")).Worksheets(1).LeeDato(65536, 256).texto, "fin");
+}
 
 // A save that fails part-way (the system refuses more than 4096 bytes) leaves the
 // workbook that was there as it was, and no temporary file.

@@ -1,9 +1,22 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <random>
+
+#include "LibroDePrueba.h"
+#include "SuiteTemporal.h"
+#include "platform/hoja/AplicacionHoja.h"
 #include "platform/hoja/BytesLE.h"
 #include "platform/hoja/CodigosBiff.h"
+#include "platform/hoja/ContenidoLibro.h"
 #include "platform/hoja/ErrorHoja.h"
+#include "platform/hoja/HojaCalculo.h"
 #include "platform/hoja/LectorRegistros.h"
+#include "platform/hoja/LibroHoja.h"
 #include "platform/hoja/TablaCadenas.h"
 
 namespace {
@@ -144,3 +157,150 @@ TEST(TablaCadenas, UnaCadenaCortadaEsUnError) {
 }
 
 }  // namespace
+
+namespace {
+
+int cadenasEn(const QString& ruta) {
+  AplicacionHoja app;
+  return app.WorkbooksOpen(ruta).contenido().globales.cadenas().cuenta();
+}
+
+}  // namespace
+
+TEST(TablaCadenas, ConservaSoloLasMarcadasEnSuOrden) {
+  TablaCadenas t;
+  for (const char* c : {"a", "b", "c", "d"}) t.indiceDe(QString::fromLatin1(c));
+  EXPECT_EQ(t.conserva({false, true, false, true}), (std::vector<int>{-1, 0, -1, 1}));
+  ASSERT_EQ(t.cuenta(), 2);
+  EXPECT_EQ(t.texto(0), "b");
+  EXPECT_EQ(t.texto(1), "d");
+  EXPECT_EQ(t.indiceDe(QStringLiteral("d")), 1) << "a kept text is still found";
+  EXPECT_EQ(t.indiceDe(QStringLiteral("a")), 2) << "a dropped one comes back at the end";
+}
+
+// A workbook opened and saved again and again, each time with a new text in one cell,
+// keeps only the texts its cells use, and every other cell keeps its text.
+TEST(TablaCadenas, GuardarDejaFueraLosTextosQueNingunaCeldaUsa) {
+  SuiteTemporal s;
+  {
+    AplicacionHoja app;
+    LibroHoja& libro = app.WorkbooksAdd();
+    llenaComoVisor(libro.Worksheets(1), 5);
+    libro.Worksheets(1).setCells(200, 1, QByteArray("primero"));
+    libro.SaveAs(s.ruta("libro"));
+  }
+  const int alPrincipio = cadenasEn(s.ruta("libro"));
+  for (int i = 0; i < 100; ++i) {
+    AplicacionHoja app;
+    LibroHoja& libro = app.WorkbooksOpen(s.ruta("libro"));
+    libro.Worksheets(1).setCells(200, 1, "texto " + QByteArray::number(i));
+    libro.Save();
+  }
+  EXPECT_EQ(cadenasEn(s.ruta("libro")), alPrincipio);
+  AplicacionHoja app;
+  HojaCalculo& hoja = app.WorkbooksOpen(s.ruta("libro")).Worksheets(1);
+  EXPECT_EQ(hoja.LeeDato(200, 1).texto, "texto 99");
+  AplicacionHoja nuevo;
+  LibroHoja& igual = nuevo.WorkbooksAdd();
+  llenaComoVisor(igual.Worksheets(1), 5);
+  for (int f = 1; f <= 7; ++f)
+    for (int c = 1; c <= 10; ++c)
+      ASSERT_EQ(hoja.LeeDato(f, c).texto, igual.Worksheets(1).LeeDato(f, c).texto);
+}
+
+// An unchanged sheet's bytes are written again as they were read, with the positions of
+// its texts moved when texts before them are dropped; a save that fails half-way leaves
+// the old file, and the workbook saves whole afterwards.
+TEST(TablaCadenas, UnaHojaSinCambiosLeeSusTextosTrasQuitarLosSobrantes) {
+  SuiteTemporal s;
+  AplicacionHoja app;
+  LibroHoja& libro = app.WorkbooksAdd();
+  HojaCalculo& hoja = libro.Worksheets(1);
+  hoja.setCells(1, 1, QByteArray("uno"));
+  hoja.setCells(2, 1, QByteArray("dos"));
+  libro.SaveAs(s.ruta("libro"));
+  libro.Close(false);
+
+  LibroHoja& otra = app.WorkbooksOpen(s.ruta("libro"));
+  // Texts that no cell uses, ahead of the used ones, as another program may leave them.
+  TablaCadenas& cadenas = otra.contenido().globales.cadenas();
+  TablaCadenas conSobrantes;
+  for (const char* t : {"sobra", "tampoco"}) conSobrantes.indiceDe(QString::fromLatin1(t));
+  for (int i = 0; i < cadenas.cuenta(); ++i) conSobrantes.indiceDe(cadenas.texto(i));
+  cadenas = conSobrantes;
+  auto& sub = otra.contenido().subflujos[0];
+  for (auto& [clave, celda] : sub.hoja->celdas)
+    if (celda.tipo == CeldaHoja::Tipo::Leida && celda.registros.front().tipo == kLabelSst) {
+      QByteArray& d = celda.registros.front().datos;
+      BytesLE::pon32(d, 6, BytesLE::u32(d, 6) + 2);
+    }
+  LectorRegistros l(sub.original, 0);
+  while (!l.fin()) {
+    const qsizetype p = l.posicion();
+    if (l.siguiente().tipo == kLabelSst)
+      BytesLE::pon32(sub.original, p + 10, BytesLE::u32(sub.original, p + 10) + 2);
+  }
+  ASSERT_FALSE(sub.hoja->modificada);
+  EXPECT_EQ(otra.Worksheets(1).LeeDato(2, 1).texto, "dos");
+
+  const QByteArray antes = s.lee("libro.xls");
+  struct rlimit limite;
+  getrlimit(RLIMIT_FSIZE, &limite);
+  const struct rlimit original = limite;
+  auto senal = signal(SIGXFSZ, SIG_IGN);
+  limite.rlim_cur = 1024;
+  setrlimit(RLIMIT_FSIZE, &limite);
+  EXPECT_THROW(otra.Save(), ErrorHoja);
+  setrlimit(RLIMIT_FSIZE, &original);
+  signal(SIGXFSZ, senal);
+  EXPECT_EQ(s.lee("libro.xls"), antes);
+
+  otra.Save();
+  otra.Close(false);
+  EXPECT_EQ(cadenasEn(s.ruta("libro")), 2);
+  AplicacionHoja tercera;
+  HojaCalculo& leida = tercera.WorkbooksOpen(s.ruta("libro")).Worksheets(1);
+  EXPECT_EQ(leida.LeeDato(1, 1).texto, "uno");
+  EXPECT_EQ(leida.LeeDato(2, 1).texto, "dos");
+}
+
+// Killed at any moment of a save that leaves texts out, the workbook on disk is the old
+// one or the new one whole.
+TEST(TablaCadenas, GuardadoMatadoDejaElLibroAnteriorOElNuevoEntero) {
+  SuiteTemporal s;
+  {
+    AplicacionHoja app;
+    LibroHoja& libro = app.WorkbooksAdd();
+    llenaComoVisor(libro.Worksheets(1), 250);
+    libro.Worksheets(1).setCells(200, 1, QByteArray("viejo"));
+    libro.SaveAs(s.ruta("libro"));
+  }
+  const QByteArray viejo = s.lee("libro.xls");
+  const auto guardaEnHijo = [&s](QProcess& p) {
+    p.start(QStringLiteral(ZEL_GUARDA_HIJO), {s.ruta("libro")});
+    return p.waitForStarted();
+  };
+  QElapsedTimer reloj;
+  reloj.start();
+  {
+    QProcess p;
+    ASSERT_TRUE(guardaEnHijo(p));
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0);
+  }
+  const qint64 duracion = std::max<qint64>(reloj.elapsed(), 1);
+  const QByteArray nuevo = s.lee("libro.xls");
+  ASSERT_NE(nuevo, viejo);
+  std::mt19937 azar(20241216);
+  std::uniform_int_distribution<qint64> momento(0, duracion * 1000);
+  for (int i = 0; i < 30; ++i) {
+    s.escribe("libro.xls", viejo);
+    QProcess p;
+    ASSERT_TRUE(guardaEnHijo(p));
+    QThread::usleep(static_cast<unsigned long>(momento(azar)));
+    p.kill();
+    p.waitForFinished(60000);
+    const QByteArray libro = s.lee("libro.xls");
+    EXPECT_TRUE(libro == viejo || libro == nuevo) << i << ": neither the old workbook nor the new one whole";
+  }
+}
