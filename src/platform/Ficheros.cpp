@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -256,6 +257,12 @@ Resultado borra(const QString& carpeta, const FicheroCarpeta& fichero) {
   return fallo(CodigoError::EscrituraFallida, AccionFichero::Borrar, mostrada, causaDe(numero, mostrada));
 }
 
+bool SelloFichero::asentado() const {
+  // Far more than any step of the file times.
+  constexpr qint64 kMargenNs = 1000000000;
+  return cambiado + kMargenNs < QDateTime::currentMSecsSinceEpoch() * 1000000;
+}
+
 std::optional<SelloFichero> sello(const QString& carpeta, const FicheroCarpeta& fichero) {
   struct stat e {};
   if (::stat(caminoSistema(carpeta, fichero).constData(), &e) != 0) return std::nullopt;
@@ -287,24 +294,30 @@ Resultado lee(const QString& carpeta, const FicheroCarpeta& fichero, QByteArray&
       return fallo(CodigoError::FicheroNoExiste, AccionFichero::Leer, mostrada, causaDe(numero, mostrada));
     return fallo(CodigoError::FicheroIlegible, AccionFichero::Leer, mostrada, causaDe(numero, mostrada));
   }
-  if (sello) {
-    struct stat e {};
-    if (::fstat(fd, &e) != 0) {
-      const int numero = errno;
-      ::close(fd);
-      return fallo(CodigoError::FicheroIlegible, AccionFichero::Leer, mostrada, causaDe(numero, mostrada));
-    }
-    *sello = selloDe(e);
-  }
-  QFile f;
-  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+  auto falla = [&](int numero) {
     ::close(fd);
-    return fallo(CodigoError::FicheroIlegible, AccionFichero::Leer, mostrada, CausaFallo::Otra);
+    return fallo(CodigoError::FicheroIlegible, AccionFichero::Leer, mostrada, causaDe(numero, mostrada));
+  };
+  struct stat e {};
+  if (::fstat(fd, &e) != 0) return falla(errno);
+  if (sello) *sello = selloDe(e);
+  // Read straight into bytes of the file's size and one more, so that the read that finds
+  // the end needs no other room; a file that grows meanwhile is read on to its end.
+  QByteArray r(std::max<qsizetype>(0, static_cast<qsizetype>(e.st_size)) + 1, Qt::Uninitialized);
+  qsizetype hecho = 0;
+  for (;;) {
+    if (hecho == r.size()) r.resize(r.size() * 2);
+    const ssize_t n = ::read(fd, r.data() + hecho, static_cast<size_t>(r.size() - hecho));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return falla(errno);
+    }
+    if (n == 0) break;
+    hecho += n;
   }
-  errno = 0;
-  datos = f.readAll();
-  if (f.error() != QFileDevice::NoError)
-    return fallo(CodigoError::FicheroIlegible, AccionFichero::Leer, mostrada, causaDe(errno, mostrada));
+  ::close(fd);
+  r.truncate(hecho);
+  datos = std::move(r);
   return Resultado::Bien();
 }
 

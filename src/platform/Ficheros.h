@@ -67,8 +67,12 @@ Resultado lee(const QString& ruta, QByteArray& datos);
 // What tells a file apart from itself at another moment: which file the name leads to, its
 // size and the times of its last change; any write changes one of them.
 struct SelloFichero {
-  qint64 dispositivo = 0, nodo = 0, tamano = -1, modificado = 0, cambiado = 0;
+  qint64 dispositivo = 0, nodo = 0, tamano = -1, modificado = 0, cambiado = 0;  // times in ns
   bool operator==(const SelloFichero&) const = default;
+  // The system keeps a file's times in steps of its clock: a rewrite to the same size in the
+  // step of the last change leaves the same stamp. A stamp tells every later change only
+  // once that change is past.
+  bool asentado() const;
 };
 
 // A listed file, opened by the name it really has. `sello`, when given, is the file's

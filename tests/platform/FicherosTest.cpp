@@ -419,3 +419,26 @@ TEST(Ficheros, FicheroListadoQueOtroBorra) {
   EXPECT_EQ(r.codigo, CodigoError::FicheroNoExiste);
   EXPECT_TRUE(r.mensaje.contains(QString::fromUtf8("Ñu(1)"))) << r.mensaje.toStdString();
 }
+
+// A listed file is read whole, byte for byte, whatever its size (none, one byte, around the
+// sizes reads come in, large), with its stamp, which a file just written does not have
+// settled; a file that is not there has no stamp.
+TEST(Ficheros, ListadoSeLeeEnteroConSuSello) {
+  SuiteTemporal s;
+  s.creaCarpeta("R");
+  for (const qsizetype largo : {0, 1, 4095, 4096, 4097, 65537, 3 << 20}) {
+    QByteArray bytes(largo, Qt::Uninitialized);
+    for (qsizetype i = 0; i < largo; ++i) bytes[i] = static_cast<char>((i * 131 + largo) & 0xff);
+    s.escribe("R/F", bytes);
+    const Ficheros::FicheroCarpeta f{"F", "F"};
+    QByteArray d("lo de antes");
+    Ficheros::SelloFichero sello;
+    ASSERT_TRUE(Ficheros::lee(s.ruta("R"), f, d, &sello)) << largo;
+    EXPECT_EQ(d.size(), largo);
+    EXPECT_TRUE(d == bytes) << largo;
+    EXPECT_EQ(sello.tamano, largo);
+    EXPECT_EQ(Ficheros::sello(s.ruta("R"), f), sello) << largo;
+    EXPECT_FALSE(sello.asentado()) << largo;
+  }
+  EXPECT_FALSE(Ficheros::sello(s.ruta("R"), {"G", "G"}));
+}

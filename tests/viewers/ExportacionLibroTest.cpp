@@ -170,14 +170,19 @@ TEST_F(ExportacionLibroTest, SoloLosFicherosDelFiltroYSinFilasVacias) {
 
 // The export right after a listing takes what the listing read only of files that have not
 // changed since: a file rewritten in between, even to the same size and modification time,
-// is exported as it is now; one removed is gone, one added is there.
+// is exported as it is now, and so is one written just before the listing and rewritten in
+// the same moment; one removed is gone, one added is there.
 TEST_F(ExportacionLibroTest, FicherosCambiadosTrasElListadoSeLeenDeNuevo) {
   FicheroDispar antes, despues;
   despues.distancia = "41";
   ASSERT_EQ(antes.datos().size(), despues.datos().size());
   for (const QByteArray n : {"A(2024-03-05)10h00m", "B(2024-03-05)10h00m", "C(2024-03-05)10h00m"})
     suite.escribeResultado(n, antes.datos());
+  // Older than the step of the file times, as results are when they are listed.
+  QThread::msleep(1100);
+  suite.escribeResultado("E(2024-03-05)10h00m", antes.datos());
   visor.LlenaListado("", false, {});
+  suite.escribeResultado("E(2024-03-05)10h00m", despues.datos());
 
   // Rewritten in place, the same file with the modification time it had, to the nanosecond.
   const QByteArray a = QFile::encodeName(suite.ruta("Resultados/Dispar/A(2024-03-05)10h00m"));
@@ -201,13 +206,13 @@ TEST_F(ExportacionLibroTest, FicherosCambiadosTrasElListadoSeLeenDeNuevo) {
   ExportacionLibro e(visor, libro);
   ASSERT_TRUE(e.CmdCopia("Cambios", "", false, {}, {}));
   const QJsonObject l = lee("Cambios.xls");
-  ASSERT_EQ(ultimaFila(l), 5);
+  ASSERT_EQ(ultimaFila(l), 6);
   QMap<QString, QString> distancias;
-  for (int fila = 3; fila <= 5; ++fila) {
+  for (int fila = 3; fila <= 6; ++fila) {
     const QByteArray id = "A" + QByteArray::number(fila), d = "D" + QByteArray::number(fila);
     distancias[texto(l, id.constData())] = texto(l, d.constData());
   }
-  EXPECT_EQ(distancias, (QMap<QString, QString>{{"A", "41"}, {"C", "40"}, {"D", "40"}}));
+  EXPECT_EQ(distancias, (QMap<QString, QString>{{"A", "41"}, {"C", "40"}, {"D", "40"}, {"E", "41"}}));
 }
 
 TEST_F(ExportacionLibroTest, LibroAnteriorBorradoSoloConSuNombre) {

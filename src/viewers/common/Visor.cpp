@@ -124,8 +124,9 @@ QList<QByteArray> Visor::LlenaListado(const QByteArray& ID0, bool signo, const A
     Resultado r = Ficheros::lee(DirResultados, f, l.datos, &l.sello);
     if (r) {
       r = leeDatos(f.Nombre, l.datos);
-      // Kept for the export; a folder of unusually large files is read again instead.
-      if (bytesLeidos_ + l.datos.size() <= kMaximoGuardado) {
+      // Kept for the export, unless it changed a moment ago (a rewrite then might keep its
+      // stamp); a folder of unusually large files is read again instead.
+      if (l.sello.asentado() && bytesLeidos_ + l.datos.size() <= kMaximoGuardado) {
         bytesLeidos_ += l.datos.size();
         leidos_.insert(f.NombreSistema, std::move(l));
       }
