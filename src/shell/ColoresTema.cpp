@@ -56,4 +56,12 @@ const QList<Pintura>& AplicaColores() {
   return tabla;
 }
 
+const QList<Pintura>& ColoresListas() {
+  static const QList<Pintura> tabla = {
+      {"ListaID", 3, 1}, {"ListaSesiones", 3, 1}, {"ListaPruebas", 3, 1},
+      {"Lbl(1)", -1, 1}, {"Lbl(2)", -1, 1},
+  };
+  return tabla;
+}
+
 }  // namespace Tema

@@ -36,5 +36,7 @@ struct Pintura {
 };
 // In the order AplicaColores paints.
 const QList<Pintura>& AplicaColores();
+// The three lists and the sessions panel's list headers, painted at the end of the start-up.
+const QList<Pintura>& ColoresListas();
 
 }  // namespace Tema

@@ -189,6 +189,7 @@ void FormVT::RelojInicio_Timer() {
   menu_->MuestraLogos();
   // The patient handed back by the last program shows in the ID boxes.
   s_.Actual.AnunciaPaciente();
+  Pinta(Tema::ColoresListas());
   menu_->EnfocaEntra();
   iniciado_ = true;
   emit inicioTerminado();
@@ -212,8 +213,10 @@ QList<QWidget*> FormVT::Controles(const QByteArray& nombre) {
   return r;
 }
 
-void FormVT::AplicaColores() {
-  for (const Tema::Pintura& p : Tema::AplicaColores()) {
+void FormVT::AplicaColores() { Pinta(Tema::AplicaColores()); }
+
+void FormVT::Pinta(const QList<Tema::Pintura>& tabla) {
+  for (const Tema::Pintura& p : tabla) {
     for (QWidget* w : Controles(p.control)) {
       if (p.fondo >= 0) ponFondo(w, color(s_.Suite.ColoresTema[p.fondo]));
       if (p.texto >= 0) ponTexto(w, color(s_.Suite.ColoresTema[p.texto]));

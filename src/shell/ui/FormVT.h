@@ -5,6 +5,7 @@
 
 #include "platform/Resultado.h"
 #include "platform/interfaz/PanelMensaje.h"
+#include "shell/ColoresTema.h"
 #include "shell/DisenoMenu.h"
 #include "shell/ServiciosZEL.h"
 
@@ -69,6 +70,7 @@ class FormVT : public QWidget {
   void MuestraGestion();
   void MuestraPreferencias();
   void AplicaColores();
+  void Pinta(const QList<Tema::Pintura>& tabla);
   void AplicaRotulos();
   void CargaDiapositivas();
   void EjecutaMenu(int entrada);

@@ -204,8 +204,6 @@ void PanelPacientes::Abre(const DisenoGestion::Disposicion& d, bool primera) {
   PonCaraEditor();
   ponRect(ListaID, izquierda(ListaID), kTopListaID, ancho(ListaID),
           ancho(this) > 0 ? alto(this) - kTopListaID - 240 : 0);
-  ponFondo(ListaID, color(suite_.ColoresTema[3]));
-  ponTexto(ListaID, color(suite_.ColoresTema[1]));
 
   // Another station may have changed the register since the list was built: its rows
   // would point at other entries.
