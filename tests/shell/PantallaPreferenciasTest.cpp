@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include "LimiteFichero.h"
@@ -448,6 +449,9 @@ TEST_F(PreferenciasDosIdiomas, ListaDeIdiomas) {
   EXPECT_EQ(lista->y(), Twips::aPixeles(360));
   ASSERT_EQ(lista->count(), 2);
   EXPECT_EQ(lista->item(1)->text(), "English");
+  // Both rows whole in the list, no scroll bar over them.
+  EXPECT_FALSE(lista->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(lista->viewport()->rect().contains(lista->visualItemRect(lista->item(1))));
 
   // The language in use: nothing is loaded again.
   h<QPushButton>("CmdDefecto")->setText("sin cargar");

@@ -105,6 +105,8 @@ PantallaPreferencias::PantallaPreferencias(const SuiteInstalada& suite, Preferen
   ListIdioma = new QListWidget(Frame8);
   ListIdioma->setObjectName("ListIdioma");
   ponRect(ListIdioma, DP::kListIdioma);
+  // The names fit the list's width: no row may push a scroll bar over the rows.
+  ListIdioma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ListIdioma->hide();
   connect(ListIdioma, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* it) { ListIdioma_Click(ListIdioma->row(it)); });
@@ -361,7 +363,7 @@ void PantallaPreferencias::LblIdioma_Click() {
   ListIdioma->clear();
   for (const QByteArray& nombre : textos_.ListIdioma) {
     auto* fila = new QListWidgetItem(Texto1252::aUnicode(nombre), ListIdioma);
-    fila->setSizeHint(QSize(ListIdioma->width(), Twips::aPixeles(DP::kFilaIdioma)));
+    fila->setSizeHint(QSize(0, Twips::aPixeles(DP::kFilaIdioma)));
   }
   if (preferencias_.Valores.NIdioma >= 0 && preferencias_.Valores.NIdioma < ListIdioma->count())
     ListIdioma->setCurrentRow(preferencias_.Valores.NIdioma);
