@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <numeric>
 
 #include "platform/Ficheros.h"
 #include "suite/Cifrado.h"
@@ -14,6 +13,16 @@ Resultado errorDeFormato(const QString& fichero, const QString& detalle) {
   return Resultado::Error(
       CodigoError::FormatoIncorrecto,
       QStringLiteral("El registro de pacientes %1 está dañado (%2).").arg(fichero, detalle));
+}
+
+// The first 8 bytes, big-endian, padded with zeros: a shorter text that begins another
+// gives a number no larger than the other's, so only equal numbers need a whole comparison.
+quint64 comienzoDe(const QByteArray& t) {
+  quint64 n = 0;
+  const qsizetype largo = std::min<qsizetype>(t.size(), 8);
+  const auto* b = reinterpret_cast<const unsigned char*>(t.constData());
+  for (qsizetype i = 0; i < 8; ++i) n = (n << 8) | (i < largo ? b[i] : 0);
+  return n;
 }
 
 }  // namespace
@@ -113,10 +122,21 @@ void RegistroPacientes::ordena(bool porNombre) {
   bool ordenado = true;
   for (int i = 1; i < NumPacientes && ordenado; ++i) ordenado = !(clave[i + 1] < clave[i]);
   if (ordenado) return;
-  std::vector<int> orden(NumPacientes);
-  std::iota(orden.begin(), orden.end(), 1);
+  // Each entry is sorted by its first 8 bytes as one number, which orders them as the bytes
+  // do; only entries whose first 8 bytes are alike are compared whole.
+  struct Entrada {
+    quint64 comienzo;
+    int indice;
+  };
+  std::vector<Entrada> entradas(NumPacientes);
+  for (int i = 0; i < NumPacientes; ++i) entradas[i] = {comienzoDe(clave[i + 1]), i + 1};
   // Stable, binary (unsigned byte) order: the same order as an exchange sort of neighbours.
-  std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) { return clave[a] < clave[b]; });
+  std::stable_sort(entradas.begin(), entradas.end(), [&](const Entrada& a, const Entrada& b) {
+    if (a.comienzo != b.comienzo) return a.comienzo < b.comienzo;
+    return clave[a.indice] < clave[b.indice];
+  });
+  std::vector<int> orden(NumPacientes);
+  for (int i = 0; i < NumPacientes; ++i) orden[i] = entradas[i].indice;
   // The entries are moved, not copied, into their new places.
   std::vector<QByteArray> ids(NumPacientes), nombres(NumPacientes);
   for (int i = 0; i < NumPacientes; ++i) {

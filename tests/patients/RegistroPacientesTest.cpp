@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SuiteTemporal.h"
 #include "patients/RegistroPacientes.h"
 #include "suite/Cifrado.h"
@@ -157,6 +159,48 @@ TEST(RegistroPacientes, OrdenBinarioYEstable) {
       registroCon({{"x1", "Luis"}, {"x2", "Ana"}, {"x3", "Luis"}, {"x4", "ana"}, {"x5", "Ana"}});
   n.OrdenaPorNombre();
   EXPECT_EQ(idsDe(n), (QList<QByteArray>{"x2", "x5", "x1", "x3", "x4"}));
+}
+
+// Texts alike in their first bytes, texts that begin others, bytes above 127, empty names and
+// repeated ones: both sorts give the byte order of a plain stable sort, ties in their order.
+TEST(RegistroPacientes, OrdenDeTextosLargosYParecidos) {
+  RegistroPacientes r = registroCon({{"ABCDEFGH2", "a"},
+                                     {"ABCDEFGH", "b"},
+                                     {"ABCDEFGH10", "c"},
+                                     {"ABCDEFG", "d"},
+                                     {"ABCDEFGH\xD1", "e"},
+                                     {"ABCDEFGH1", "f"},
+                                     {"\xD1\xD1\xD1\xD1\xD1\xD1\xD1\xD1", "g"},
+                                     {"\xD1\xD1\xD1\xD1\xD1\xD1\xD1", "h"}});
+  r.OrdenaPorID();
+  EXPECT_EQ(idsDe(r),
+            (QList<QByteArray>{"ABCDEFG", "ABCDEFGH", "ABCDEFGH1", "ABCDEFGH10", "ABCDEFGH2", "ABCDEFGH\xD1",
+                               "\xD1\xD1\xD1\xD1\xD1\xD1\xD1", "\xD1\xD1\xD1\xD1\xD1\xD1\xD1\xD1"}));
+
+  // Many names from a few letters, of every length up to 12, against a plain stable sort.
+  RegistroPacientes n;
+  QList<std::pair<QByteArray, QByteArray>> esperado;
+  quint32 semilla = 7;
+  for (int i = 0; i < 3000; ++i) {
+    QByteArray nombre;
+    semilla = semilla * 1103515245u + 12345u;
+    const int largo = static_cast<int>((semilla >> 16) % 13);
+    for (int k = 0; k < largo; ++k) {
+      semilla = semilla * 1103515245u + 12345u;
+      nombre += "aA \xE1\xFF"[(semilla >> 16) % 5];
+    }
+    const QByteArray id = QByteArray::number(i);
+    n.AnadePaciente(id, nombre);
+    esperado.append({nombre, id});
+  }
+  std::stable_sort(esperado.begin(), esperado.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  n.OrdenaPorNombre();
+  ASSERT_EQ(n.NumPacientes, 3000);
+  for (int i = 0; i < 3000; ++i) {
+    EXPECT_EQ(n.Nombres[i + 1], esperado[i].first) << i;
+    EXPECT_EQ(n.IDs[i + 1], esperado[i].second) << i;
+  }
 }
 
 TEST(RegistroPacientes, LimpiezaDeArranque) {
