@@ -88,10 +88,8 @@ QByteArray CifraTexto(const QByteArray& texto) {
   return r;
 }
 
-void AnadeCifrado(QByteArray& destino, const QByteArray& texto) {
-  const qsizetype antes = destino.size();
-  destino.resize(antes + texto.size());
-  traduce(alfabeto().cifra, texto.constData(), destino.data() + antes, texto.size());
+void CifraEn(const QByteArray& texto, char* destino) {
+  traduce(alfabeto().cifra, texto.constData(), destino, texto.size());
 }
 
 QByteArray DescifraTexto(QByteArray cifrado) {

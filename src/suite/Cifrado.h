@@ -8,8 +8,8 @@
 namespace Cifrado {
 
 QByteArray CifraTexto(const QByteArray& texto);
-// The same scrambled text appended to `destino`, with no copy in between.
-void AnadeCifrado(QByteArray& destino, const QByteArray& texto);
+// The same scrambled text written to `destino`, which has room for texto.size() bytes.
+void CifraEn(const QByteArray& texto, char* destino);
 QByteArray DescifraTexto(QByteArray cifrado);
 
 // The stored form of a four-character PIN: 13 characters, a marker telling where the

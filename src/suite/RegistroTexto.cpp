@@ -1,5 +1,6 @@
 #include "suite/RegistroTexto.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -139,23 +140,33 @@ void EscritorRegistro::separa() {
   enRegistro_ = true;
 }
 
+char* EscritorRegistro::sitio(qsizetype n) {
+  const qsizetype antes = datos_.size();
+  const bool coma = enRegistro_;
+  enRegistro_ = true;
+  datos_.resize(antes + (coma ? 1 : 0) + n);
+  char* p = datos_.data() + antes;
+  if (coma) *p++ = ',';
+  return p;
+}
+
 EscritorRegistro& EscritorRegistro::texto(const QByteArray& t) {
-  separa();
-  datos_.append('"');
-  if (t.contains('"'))
-    datos_.append(QuitaComillas(t));
-  else
-    datos_.append(t);
-  datos_.append('"');
+  const qsizetype n = t.size();
+  char* p = sitio(n + 2);
+  p[0] = '"';
+  if (n > 0) std::memcpy(p + 1, t.constData(), static_cast<size_t>(n));
+  std::replace(p + 1, p + 1 + n, '"', '\'');
+  p[n + 1] = '"';
   return *this;
 }
 
 EscritorRegistro& EscritorRegistro::textoCifrado(const QByteArray& t) {
-  separa();
-  datos_.append('"');
+  const qsizetype n = t.size();
+  char* p = sitio(n + 2);
+  p[0] = '"';
   // A scrambled text holds no double quote.
-  Cifrado::AnadeCifrado(datos_, t);
-  datos_.append('"');
+  Cifrado::CifraEn(t, p + 1);
+  p[n + 1] = '"';
   return *this;
 }
 
@@ -184,7 +195,11 @@ EscritorRegistro& EscritorRegistro::logico(bool b) {
 }
 
 EscritorRegistro& EscritorRegistro::finRegistro() {
-  datos_.append("\r\n");
+  const qsizetype antes = datos_.size();
+  datos_.resize(antes + 2);
+  char* p = datos_.data() + antes;
+  p[0] = '\r';
+  p[1] = '\n';
   enRegistro_ = false;
   return *this;
 }

@@ -69,6 +69,8 @@ class EscritorRegistro {
 
  private:
   void separa();
+  // Room for n more bytes after the separator the item needs; where they start.
+  char* sitio(qsizetype n);
   QByteArray datos_;
   bool enRegistro_ = false;
 };
