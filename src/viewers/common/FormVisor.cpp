@@ -41,8 +41,8 @@ constexpr int kPasoBoton = 1020;
 constexpr int kArribaListado = 2280;
 constexpr int kIzquierdaListado = 240;
 
-QIcon imagen(const char* nombre, int indice) {
-  return QIcon(QStringLiteral(":/imagenes/%1%2.svg").arg(QLatin1String(nombre)).arg(indice));
+QString rutaImagen(const char* nombre, int indice) {
+  return QStringLiteral(":/imagenes/%1%2.svg").arg(QLatin1String(nombre)).arg(indice);
 }
 
 QString aTexto(const QByteArray& t) { return Texto1252::aUnicode(t); }
@@ -104,13 +104,13 @@ void FormVisor::creaBotones() {
     Image1[i] = new QLabel(Frame1);
     Image1[i]->setObjectName(QStringLiteral("Image1_%1").arg(i));
     Image1[i]->setGeometry(Twips::rectangulo(x - 60, 120, kLadoBoton + 120, kLadoBoton + 120));
-    Image1[i]->setPixmap(QIcon(QStringLiteral(":/imagenes/MarcoBoton.svg")).pixmap(Image1[i]->size()));
+    Image1[i]->setPixmap(Imagen(QStringLiteral(":/imagenes/MarcoBoton.svg")).pixmap(Image1[i]->size()));
     Image1[i]->setScaledContents(true);
 
     QToolButton* b = new QToolButton(Frame1);
     b->setObjectName(QLatin1String(kBotones[i].nombre));
     b->setGeometry(Twips::rectangulo(x, 180, kLadoBoton, kLadoBoton));
-    b->setIcon(imagen(kBotones[i].imagen, 0));
+    b->setIcon(Imagen(rutaImagen(kBotones[i].imagen, 0)));
     b->setIconSize(b->size() - QSize(6, 6));
     b->setAutoRaise(true);
     b->setMouseTracking(true);
@@ -342,9 +342,9 @@ bool FormVisor::eventFilter(QObject* objeto, QEvent* e) {
     if (objeto != Botones[i]) continue;
     if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) {
       MuestraTexCmd(i);
-      Botones[i]->setIcon(imagen(kBotones[i].imagen, 1));
+      Botones[i]->setIcon(Imagen(rutaImagen(kBotones[i].imagen, 1)));
     } else if (e->type() == QEvent::Leave) {
-      Botones[i]->setIcon(imagen(kBotones[i].imagen, 0));
+      Botones[i]->setIcon(Imagen(rutaImagen(kBotones[i].imagen, 0)));
     }
   }
   return QWidget::eventFilter(objeto, e);
@@ -360,5 +360,11 @@ void FormVisor::Avisa(const QString& texto) {
 }
 
 bool FormVisor::Signo() const { return ChkSigno && ChkSigno->isChecked(); }
+
+QIcon FormVisor::Imagen(const QString& recurso) {
+  auto i = imagenes_.find(recurso);
+  if (i == imagenes_.end()) i = imagenes_.insert(recurso, QIcon(recurso));
+  return *i;
+}
 
 QByteArray FormVisor::TextoDe(const QLineEdit* caja) const { return Texto1252::desdeUnicode(caja->text()); }

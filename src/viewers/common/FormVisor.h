@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QTimer>
 #include <QWidget>
@@ -64,11 +66,14 @@ class FormVisor : public QWidget {
   void Avisa(const QString& texto);
   bool Signo() const;
   QByteArray TextoDe(const QLineEdit* caja) const;
+  // The window's picture of that name; each is parsed once and keeps what it drew at each size.
+  QIcon Imagen(const QString& recurso);
 
   std::unique_ptr<ModeloVisor> modelo_;
   std::unique_ptr<DisenoLibro> libro_;
   Visor visor_;
   QList<QByteArray> lineas_;  // the list as shown, in Windows-1252
+  QHash<QString, QIcon> imagenes_;
 
   QFrame* Frame1 = nullptr;
   std::array<QToolButton*, 5> Botones{};  // CmdLee, CmdImprime, CmdCopia, CmdAyuda, CmdFin
