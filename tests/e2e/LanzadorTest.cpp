@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 
 #include "ProgramasFalsos.h"
+#include "SuiteZEL.h"
 #include "VentanaPrueba.h"
 #include "platform/interfaz/Twips.h"
 #include "shell/ui/CuadroImagen.h"
@@ -92,17 +93,7 @@ TEST(Lanzador, ModuloArrancaYZELTestTermina) {
 // The installed program itself starts on its own in a fresh suite and stays up.
 TEST(Lanzador, ProgramaInstaladoArranca) {
   SuiteTemporal s;
-  s.creaCarpeta("Programas/Exe");
-  s.creaCarpeta("Binaural");
-  s.creaCarpeta("Pref");
-  AjustesInstalacion a;
-  a.ClaveInicial = "4821";
-  a.ClaveAdmin = "1234";
-  a.CodigoDoctor = "D1";
-  a.ClaveDoctor = "5678";
-  ASSERT_TRUE(a.graba(s.raiz()));
-  ASSERT_TRUE(QFile::copy(QStringLiteral(ZEL_TEST_EXE), s.ruta("ZEL_Test")));
-  QFile::setPermissions(s.ruta("ZEL_Test"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  instalaZEL(s);
   QProcess p;
   QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
   entorno.insert("QT_QPA_PLATFORM", "offscreen");

@@ -14,23 +14,15 @@
 #include <QTest>
 #include <cmath>
 
+#include "PantallaVirtual.h"
 #include "SuiteTemporal.h"
+#include "SuiteZEL.h"
 #include "shell/DisenoMenu.h"
 #include "shell/DisenoPreferencias.h"
-#include "suite/AjustesInstalacion.h"
 
 namespace {
 
 constexpr double kTwipsPixel = 15;  // 96 dpi
-
-template <class F>
-bool espera(F condicion, int ms) {
-  for (int t = 0; t < ms; t += 50) {
-    if (condicion()) return true;
-    QTest::qWait(50);
-  }
-  return condicion();
-}
 
 QPoint centro(const DisenoMenu::Rect& r) {
   return QPoint(qRound((r.Left + r.Width / 2) / kTwipsPixel), qRound((r.Top + r.Height / 2) / kTwipsPixel));
@@ -40,93 +32,17 @@ DisenoMenu::Rect dentro(const DisenoMenu::Rect& padre, const DisenoMenu::Rect& r
   return {padre.Left + r.Left, padre.Top + r.Top, r.Width, r.Height};
 }
 
-// A virtual X screen of its own with the given size in pixels and resolution.
-class Pantalla {
- public:
-  // Xvfb takes a display number nobody uses and says which, so that no other screen of the
-  // machine gets our input, not even one started at the same moment by another test.
-  bool arranca(int ancho, int alto, int dpi) {
-    x_.start(QStringLiteral("Xvfb"),
-             {"-displayfd", "1", "-screen", "0", QStringLiteral("%1x%2x24").arg(ancho).arg(alto), "-dpi",
-              QString::number(dpi), "-nolisten", "tcp"});
-    QByteArray numero;
-    const bool dicho = x_.waitForStarted(3000) && espera(
-                                                      [&] {
-                                                        numero += x_.readAllStandardOutput();
-                                                        return numero.contains('\n');
-                                                      },
-                                                      10000);
-    if (!dicho) {
-      x_.kill();
-      x_.waitForFinished();
-      return false;
-    }
-    display_ = QStringLiteral(":") + QString::fromLatin1(numero.trimmed());
-    return true;
-  }
-  ~Pantalla() {
-    x_.terminate();
-    x_.waitForFinished(3000);
-  }
-  QProcessEnvironment entorno() const {
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert("DISPLAY", display_);
-    e.insert("QT_QPA_PLATFORM", "xcb");
-    // A "." machine, and no scaling of the window by the screen's resolution.
-    e.insert("LC_ALL", "C.UTF-8");
-    e.insert("QT_ENABLE_HIGHDPI_SCALING", "0");
-    e.remove("WAYLAND_DISPLAY");
-    return e;
-  }
-  QByteArray ejecuta(const QString& programa, const QStringList& args) const {
-    QProcess p;
-    p.setProcessEnvironment(entorno());
-    p.start(programa, args);
-    p.waitForFinished(10000);
-    QTest::qWait(150);
-    return p.readAllStandardOutput();
-  }
-  void xdotool(const QStringList& args) const { ejecuta(QStringLiteral("xdotool"), args); }
-  void clic(QPoint p) const {
-    xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
-    xdotool({"click", "1"});
-    QTest::qWait(300);
-  }
-  // A box's text replaced by typing, then Enter.
-  void escribe(QPoint caja, const QString& texto) const {
-    clic(caja);
-    xdotool({"key", "ctrl+a"});
-    xdotool({"type", "--delay", "60", texto});
-    xdotool({"key", "Return"});
-    QTest::qWait(500);
-  }
-  QImage captura(const QString& ruta) const {
-    ejecuta(QStringLiteral("import"), {"-window", "root", ruta});
-    return QImage(ruta);
-  }
-
- private:
-  QProcess x_;
-  QString display_;
-};
-
-// A suite folder with ZEL_Test, the installed language tables and Color0, and the
-// installation settings (administrator's PIN 1234).
+// The installed suite with the installed language tables.
 void preparaSuite(SuiteTemporal& s) {
-  s.creaCarpeta("Programas/Exe");
-  s.creaCarpeta("Binaural");
-  s.creaCarpeta("Pref");
-  s.escribe("Pref/Color0", "86,86,86\r\n180,82,82\r\n70,140,140\r\n30,30,30\r\n140,26,26\r\n0,80,80\r\n");
+  instalaZEL(s);
   for (const char* f : {"Idiomas", "General0", "General1"})
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZEL_TEXTOS) + '/' + f, s.ruta(QStringLiteral("Pref/") + f))) << f;
-  AjustesInstalacion a;
-  a.ClaveInicial = "4821";
-  a.ClaveAdmin = "1234";
-  a.CodigoDoctor = "D1";
-  a.ClaveDoctor = "5678";
-  ASSERT_TRUE(a.graba(s.raiz()));
-  ASSERT_TRUE(QFile::copy(QStringLiteral(ZEL_TEST_EXE), s.ruta("ZEL_Test")));
-  QFile::setPermissions(s.ruta("ZEL_Test"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A virtual screen whose programs write "." decimals and are not scaled by its resolution.
+void preparaPantalla(PantallaVirtual& x) {
+  x.ponEntorno("LC_ALL", "C.UTF-8");
+  x.ponEntorno("QT_ENABLE_HIGHDPI_SCALING", "0");
 }
 
 bool faltanHerramientas() {
@@ -136,7 +52,7 @@ bool faltanHerramientas() {
 }
 
 // ZEL_Test started on the screen, its first run done, the preferences opened by the PIN.
-void abrePreferencias(const Pantalla& x, SuiteTemporal& s, QProcess& zel) {
+void abrePreferencias(const PantallaVirtual& x, SuiteTemporal& s, QProcess& zel) {
   zel.setProcessEnvironment(x.entorno());
   zel.start(s.ruta("ZEL_Test"), {});
   ASSERT_TRUE(zel.waitForStarted(5000));
@@ -173,8 +89,9 @@ TEST(PreferenciasE2E, LaReglaMideUnCentimetroEnLaPantalla) {
   constexpr int kAncho = 1920, kAlto = 1080;
   SuiteTemporal s;
   preparaSuite(s);
-  Pantalla x;
-  ASSERT_TRUE(x.arranca(kAncho, kAlto, 96));
+  PantallaVirtual x(kAncho, kAlto);
+  preparaPantalla(x);
+  ASSERT_TRUE(x.arranca());
   // "dimensions:    1920x1080 pixels (508x286 millimeters)"
   const QString info = QString::fromLatin1(x.ejecuta(QStringLiteral("xdpyinfo"), {}));
   const QRegularExpressionMatch m =
@@ -224,8 +141,9 @@ TEST(PreferenciasE2E, TamanoEIdiomaGuardadosYMenuNuevo) {
   constexpr int kAncho = 1280, kAlto = 720;
   SuiteTemporal s;
   preparaSuite(s);
-  Pantalla x;
-  ASSERT_TRUE(x.arranca(kAncho, kAlto, 96));
+  PantallaVirtual x(kAncho, kAlto);
+  preparaPantalla(x);
+  ASSERT_TRUE(x.arranca());
   QProcess zel;
   abrePreferencias(x, s, zel);
   const double A = kAncho * kTwipsPixel, H = kAlto * kTwipsPixel;
