@@ -123,8 +123,15 @@ void escribeCelda(int fila, int columna, const CeldaHoja& celda, int xf, TablaCa
 void escribeCeldas(const ContenidoHoja& hoja, TablaEstilos& estilos, TablaCadenas& cadenas, int& referencias,
                    QByteArray& flujo) {
   std::vector<int> filas;
+  filas.reserve(hoja.filas.size() + hoja.celdas.size());
   for (const auto& [fila, datos] : hoja.filas) filas.push_back(fila);
-  for (const auto& [clave, celda] : hoja.celdas) filas.push_back(ContenidoHoja::filaDe(clave));
+  int textos = 0;
+  for (const auto& [clave, celda] : hoja.celdas) {
+    filas.push_back(ContenidoHoja::filaDe(clave));
+    textos += celda.tipo == CeldaHoja::Tipo::Texto;
+  }
+  // The shared string table grows once for every text this sheet may add.
+  cadenas.preve(textos);
   std::sort(filas.begin(), filas.end());
   filas.erase(std::unique(filas.begin(), filas.end()), filas.end());
 

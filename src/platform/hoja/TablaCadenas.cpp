@@ -37,6 +37,13 @@ int TablaCadenas::indiceDe(const QString& texto) {
   return i;
 }
 
+void TablaCadenas::preve(int n) {
+  if (n <= 0) return;
+  const size_t total = cadenas_.size() + static_cast<size_t>(n);
+  cadenas_.reserve(total);
+  simples_.reserve(static_cast<qsizetype>(simples_.size() + n));
+}
+
 std::vector<int> TablaCadenas::conserva(const std::vector<bool>& usadas) {
   std::vector<int> nuevo(cadenas_.size(), -1);
   std::vector<Cadena> quedan;

@@ -17,6 +17,8 @@ class TablaCadenas {
   int cuenta() const { return static_cast<int>(cadenas_.size()); }
   const QString& texto(int indice) const { return cadenas_[indice].texto; }
   int indiceDe(const QString& texto);
+  // Room for n more texts, so that adding them does not grow the table step by step.
+  void preve(int n);
   // Keeps only the strings marked, in their order; returns each old position's new one,
   // -1 for a string dropped.
   std::vector<int> conserva(const std::vector<bool>& usadas);
