@@ -2,7 +2,7 @@
 
 #include <QSignalSpy>
 
-#include "SuiteTemporal.h"
+#include "SuiteComoInstalada.h"
 #include "platform/interfaz/CuadroMensaje.h"
 #include "shell/ui/FormVT.h"
 
@@ -19,17 +19,7 @@ struct Respuestas {
   QStringList textos;
 };
 
-void instala(const SuiteTemporal& s) {
-  s.creaCarpeta("Programas/Exe");
-  s.creaCarpeta("Binaural");
-  s.escribe("Pref/Color0", "86,86,86\r\n180,82,82\r\n70,140,140\r\n30,30,30\r\n140,26,26\r\n0,80,80\r\n");
-  AjustesInstalacion a;
-  a.ClaveInicial = "4821";
-  a.ClaveAdmin = "1234";
-  a.CodigoDoctor = "D1";
-  a.ClaveDoctor = "5678";
-  ASSERT_TRUE(a.graba(s.raiz()));
-}
+void instala(const SuiteTemporal& s) { instalaSuite(s); }
 
 }  // namespace
 

@@ -6,26 +6,16 @@
 #include <QPainter>
 #include <QSignalSpy>
 
+#include "SuiteComoInstalada.h"
 #include "platform/interfaz/CuadroMensaje.h"
 #include "platform/sonido/Sonido.h"
 #include "preferences/FicherosPreferencias.h"
 #include "shell/FicherosClave.h"
-#include "suite/AjustesInstalacion.h"
 #include "suite/RegistroTexto.h"
 
 VentanaPrueba::VentanaPrueba(const Opciones& o) {
   // As installed: the preferences folder ships with the suite.
-  s.creaCarpeta("Programas/Exe");
-  s.creaCarpeta("Binaural");
-  s.creaCarpeta("Pref");
-  s.escribe("Pref/Color0", "86,86,86\r\n180,82,82\r\n70,140,140\r\n30,30,30\r\n140,26,26\r\n0,80,80\r\n");
-  AjustesInstalacion a;
-  a.ClaveInicial = "4821";
-  a.ClaveAdmin = "1234";
-  a.CodigoDoctor = "D1";
-  a.ClaveDoctor = "5678";
-  a.NombreDoctor = "Ruiz";
-  EXPECT_TRUE(a.graba(s.raiz()));
+  instalaSuite(s, "Ruiz");
   if (o.textos) {
     EscritorRegistro i;
     i.entero(2).texto("Espa\xF1ol").texto("English").finRegistro();
