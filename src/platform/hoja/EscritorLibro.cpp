@@ -12,10 +12,10 @@ using namespace CodigosBiff;
 
 namespace {
 
-// The INDEX record of a substream holds absolute positions in the stream (of its
-// DEFCOLWIDTH and of every DBCELL); they move with the substream.
-void corrigeIndice(QByteArray& subflujo, qint64 desplazamiento) {
-  if (desplazamiento == 0) return;
+// Calls f(position, record) for every record of a substream's own level, not of the
+// levels nested in it.
+template <typename F>
+void recorreNivel(const QByteArray& subflujo, F f) {
   LectorRegistros l(subflujo, 0);
   int nivel = 0;
   while (!l.fin()) {
@@ -23,26 +23,29 @@ void corrigeIndice(QByteArray& subflujo, qint64 desplazamiento) {
     const RegistroBiff r = l.siguiente();
     if (r.tipo == kBof) ++nivel;
     if (r.tipo == kEof && --nivel == 0) break;
-    if (nivel != 1 || r.tipo != kIndex || r.datos.size() < 16) continue;
+    if (nivel == 1) f(p, r);
+  }
+}
+
+// The INDEX record of a substream holds absolute positions in the stream (of its
+// DEFCOLWIDTH and of every DBCELL); they move with the substream.
+void corrigeIndice(QByteArray& subflujo, qint64 desplazamiento) {
+  if (desplazamiento == 0) return;
+  recorreNivel(subflujo, [&](qsizetype p, const RegistroBiff& r) {
+    if (r.tipo != kIndex || r.datos.size() < 16) return;
     for (qsizetype k = 12; k + 4 <= r.datos.size(); k += 4) {
       const quint32 v = BytesLE::u32(r.datos, k);
       if (v != 0) BytesLE::pon32(subflujo, p + 4 + k, static_cast<quint32>(v + desplazamiento));
     }
-  }
+  });
 }
 
 // Calls f(position of the string index) for every LABELSST of a substream's own level.
 template <typename F>
 void recorreTextos(const QByteArray& subflujo, F f) {
-  LectorRegistros l(subflujo, 0);
-  int nivel = 0;
-  while (!l.fin()) {
-    const qsizetype p = l.posicion();
-    const RegistroBiff r = l.siguiente();
-    if (r.tipo == kBof) ++nivel;
-    if (r.tipo == kEof && --nivel == 0) break;
-    if (nivel == 1 && r.tipo == kLabelSst && r.datos.size() >= 10) f(p + 4 + 6);
-  }
+  recorreNivel(subflujo, [&](qsizetype p, const RegistroBiff& r) {
+    if (r.tipo == kLabelSst && r.datos.size() >= 10) f(p + 4 + 6);
+  });
 }
 
 // The shared strings no cell uses any more are left out: a workbook that is opened and
