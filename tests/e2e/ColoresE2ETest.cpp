@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 #include "PantallaVirtual.h"
@@ -37,7 +36,7 @@ DisenoMenu::Rect dentro(const DisenoMenu::Rect& padre, const DisenoMenu::Rect& r
 }  // namespace
 
 TEST(ColoresE2E, ColorDeLaPaletaYDeslizadorEnElProgramaReal) {
-  if (QStandardPaths::findExecutable("xdotool").isEmpty() || QStandardPaths::findExecutable("Xvfb").isEmpty())
+  if (PantallaVirtual::faltanHerramientas())
     GTEST_SKIP() << "xdotool and Xvfb are needed (scripts/prepara-sistema.sh installs them)";
   SuiteTemporal s;
   instalaZEL(s);

@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <algorithm>
 
 #include "PantallaVirtual.h"
@@ -42,7 +41,7 @@ struct Caso {
 }  // namespace
 
 TEST(FocoE2E, TrasCadaCajaElMenuRecibeLasCifras) {
-  if (QStandardPaths::findExecutable("xdotool").isEmpty() || QStandardPaths::findExecutable("Xvfb").isEmpty())
+  if (PantallaVirtual::faltanHerramientas())
     GTEST_SKIP() << "xdotool and Xvfb are needed (scripts/prepara-sistema.sh installs them)";
   SuiteTemporal s;
   instalaZEL(s);

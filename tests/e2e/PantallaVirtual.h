@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 // A virtual X screen of its own for the end-to-end tests that drive the real programs with
@@ -18,6 +19,14 @@ bool espera(F condicion, int ms) {
 
 class PantallaVirtual {
  public:
+  // Whether the screen and the tools that drive it can run here: Xvfb, xdotool and any others
+  // a test names.
+  static bool faltanHerramientas(const QStringList& otras = {}) {
+    for (const QString& h : QStringList{"Xvfb", "xdotool"} + otras)
+      if (QStandardPaths::findExecutable(h).isEmpty()) return true;
+    return false;
+  }
+
   PantallaVirtual(int ancho, int alto, int dpi = 96) : ancho_(ancho), alto_(alto), dpi_(dpi) {}
   // Xvfb takes a display number nobody uses and says which, so that no other screen of the
   // machine gets our input, not even one started at the same moment by another test.

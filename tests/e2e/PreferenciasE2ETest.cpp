@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
 #include <cmath>
 
@@ -43,12 +42,6 @@ void preparaSuite(SuiteTemporal& s) {
 void preparaPantalla(PantallaVirtual& x) {
   x.ponEntorno("LC_ALL", "C.UTF-8");
   x.ponEntorno("QT_ENABLE_HIGHDPI_SCALING", "0");
-}
-
-bool faltanHerramientas() {
-  for (const char* h : {"xdotool", "Xvfb", "import", "xdpyinfo"})
-    if (QStandardPaths::findExecutable(QString::fromLatin1(h)).isEmpty()) return true;
-  return false;
 }
 
 // ZEL_Test started on the screen, its first run done, the preferences opened by the PIN.
@@ -85,7 +78,8 @@ QList<double> lineas(const QImage& img, int fijo, int a, int b, QRgb color, bool
 // A 1920 x 1080 screen of a known physical size, as the X server reports it: with that width
 // and height typed in, every ruler cell is 10 mm across and down, within one pixel.
 TEST(PreferenciasE2E, LaReglaMideUnCentimetroEnLaPantalla) {
-  if (faltanHerramientas()) GTEST_SKIP() << "Xvfb, xdotool, ImageMagick and xdpyinfo are needed";
+  if (PantallaVirtual::faltanHerramientas({"import", "xdpyinfo"}))
+    GTEST_SKIP() << "Xvfb, xdotool, ImageMagick and xdpyinfo are needed";
   constexpr int kAncho = 1920, kAlto = 1080;
   SuiteTemporal s;
   preparaSuite(s);
@@ -137,7 +131,8 @@ TEST(PreferenciasE2E, LaReglaMideUnCentimetroEnLaPantalla) {
 // A new size and English chosen, saved, and the screen left: Comunes and PrefeZELV hold
 // both, and the menu is laid out with the buttons of a known scale.
 TEST(PreferenciasE2E, TamanoEIdiomaGuardadosYMenuNuevo) {
-  if (faltanHerramientas()) GTEST_SKIP() << "Xvfb, xdotool, ImageMagick and xdpyinfo are needed";
+  if (PantallaVirtual::faltanHerramientas({"import", "xdpyinfo"}))
+    GTEST_SKIP() << "Xvfb, xdotool, ImageMagick and xdpyinfo are needed";
   constexpr int kAncho = 1280, kAlto = 720;
   SuiteTemporal s;
   preparaSuite(s);
