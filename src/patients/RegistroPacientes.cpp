@@ -130,22 +130,31 @@ void RegistroPacientes::ordena(bool porNombre) {
   };
   std::vector<Entrada> entradas(NumPacientes);
   for (int i = 0; i < NumPacientes; ++i) entradas[i] = {comienzoDe(clave[i + 1]), i + 1};
-  // Stable, binary (unsigned byte) order: the same order as an exchange sort of neighbours.
-  std::stable_sort(entradas.begin(), entradas.end(), [&](const Entrada& a, const Entrada& b) {
+  // Binary (unsigned byte) order, equal keys in their order: the order of an exchange sort of
+  // neighbours. The place breaks ties, so no stable sort and its buffer are needed.
+  std::sort(entradas.begin(), entradas.end(), [&](const Entrada& a, const Entrada& b) {
     if (a.comienzo != b.comienzo) return a.comienzo < b.comienzo;
-    return clave[a.indice] < clave[b.indice];
+    if (const int c = clave[a.indice].compare(clave[b.indice])) return c < 0;
+    return a.indice < b.indice;
   });
-  std::vector<int> orden(NumPacientes);
-  for (int i = 0; i < NumPacientes; ++i) orden[i] = entradas[i].indice;
-  // The entries are moved, not copied, into their new places.
-  std::vector<QByteArray> ids(NumPacientes), nombres(NumPacientes);
-  for (int i = 0; i < NumPacientes; ++i) {
-    ids[i] = std::move(IDs[orden[i]]);
-    nombres[i] = std::move(Nombres[orden[i]]);
-  }
-  for (int i = 0; i < NumPacientes; ++i) {
-    IDs[i + 1] = std::move(ids[i]);
-    Nombres[i + 1] = std::move(nombres[i]);
+  // The entries are moved in place along the cycles of the order: entry k + 1 takes entry
+  // entradas[k].indice; an entry put in its place is marked by pointing at itself.
+  QByteArray* ids = IDs.data();
+  QByteArray* nombres = Nombres.data();
+  for (int k = 0; k < NumPacientes; ++k) {
+    if (entradas[k].indice == k + 1) continue;
+    QByteArray id = std::move(ids[k + 1]), nombre = std::move(nombres[k + 1]);
+    int d = k;
+    while (entradas[d].indice != k + 1) {
+      const int s = entradas[d].indice;
+      ids[d + 1] = std::move(ids[s]);
+      nombres[d + 1] = std::move(nombres[s]);
+      entradas[d].indice = d + 1;
+      d = s - 1;
+    }
+    ids[d + 1] = std::move(id);
+    nombres[d + 1] = std::move(nombre);
+    entradas[d].indice = d + 1;
   }
 }
 
@@ -154,22 +163,30 @@ void RegistroPacientes::OrdenaPorNombre() { ordena(true); }
 
 bool RegistroPacientes::LimpiaIDs(const ReglaID& regla) {
   bool cambio = false;
+  QByteArray* ids = IDs.data();
+  QByteArray* nombres = Nombres.data();
   int p = 1;
   for (int i = 1; i <= NumPacientes; ++i) {
     bool quitado = false;
-    const QByteArray id = regla.limpia(IDs[i], &quitado);
-    cambio = cambio || quitado;
-    if (id.isEmpty()) {
+    QByteArray id = regla.limpia(ids[i], &quitado);
+    // A clean ID stays where it is; only a mended one is replaced.
+    if (quitado) {
+      ids[i] = std::move(id);
+      cambio = true;
+    }
+    if (ids[i].isEmpty()) {
       cambio = true;
       continue;
     }
-    IDs[p] = id;
-    Nombres[p] = Nombres[i];
+    if (p != i) {
+      ids[p] = std::move(ids[i]);
+      nombres[p] = std::move(nombres[i]);
+    }
     ++p;
   }
   for (int i = p; i <= NumPacientes; ++i) {
-    IDs[i].clear();
-    Nombres[i].clear();
+    ids[i].clear();
+    nombres[i].clear();
   }
   NumPacientes = p - 1;
   return cambio;
