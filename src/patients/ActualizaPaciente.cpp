@@ -20,8 +20,8 @@ ActualizaPaciente ActualizaPaciente::Actualiza(RegistroCompartido& registro, con
                                  Texto1252::aUnicode(elegido.ID + " - " + elegido.Nombre));
       return c;
     }
-    t.IDs[i] = a.ID;
-    t.Nombres[i] = a.Nombre;
+    t.IDs.pon(i, a.ID);
+    t.Nombres.pon(i, a.Nombre);
     t.OrdenaPorNombre();
     c.graba = c.anota = true;
     c.CambioTipo = 5;

@@ -9,7 +9,7 @@ BorraPaciente BorraPaciente::Borra(RegistroCompartido& registro, const QByteArra
   const Resultado r = registro.Modifica([&](RegistroPacientes& t) {
     RegistroCompartido::Cambio c;
     int i = t.NumPacientes;
-    while (i >= 1 && t.IDs[i] != textoTDNI) --i;
+    while (i >= 1 && t.IDs.vista(i) != textoTDNI) --i;
     if (i == 0) return c;
     hallado = true;
     c.graba = c.anota = true;

@@ -30,11 +30,11 @@ CambioID CambioID::CambiaID(RegistroCompartido& registro, const ReglaID& regla,
       return cambio;
     }
     for (int i = t.NumPacientes; i >= 1; --i) {
-      if (t.IDs[i] != idViejo) continue;
+      if (t.IDs.vista(i) != idViejo) continue;
       if (registrado)
         t.QuitaEntrada(i);
       else
-        t.IDs[i] = c.IDNuevo;
+        t.IDs.pon(i, c.IDNuevo);
     }
     cambio.graba = true;
     cambio.deshaz = [renombres] { return renombres->Deshaz(); };

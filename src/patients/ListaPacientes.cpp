@@ -23,7 +23,7 @@ const std::array<unsigned char, 256>& tablaMinusculas() {
 
 }  // namespace
 
-QByteArray ListaPacientes::Minusculas(const QByteArray& texto) {
+QByteArray ListaPacientes::Minusculas(QByteArrayView texto) {
   const auto& t = tablaMinusculas();
   QByteArray r(texto.size(), Qt::Uninitialized);
   for (qsizetype i = 0; i < texto.size(); ++i)
@@ -55,7 +55,7 @@ void ListaPacientes::MuestraPacientes(RegistroPacientes& r, const QByteArray& id
     PacienteExiste = false;
     NombreHallado.clear();
     for (int i = 1; i <= r.NumPacientes; ++i) {
-      if (r.IDs[i] != idActual) continue;
+      if (r.IDs.vista(i) != idActual) continue;
       NombreHallado = r.Nombres[i];
       PacienteExiste = true;
       mapea(r, i);
@@ -78,7 +78,7 @@ void ListaPacientes::BuscaNombre(RegistroPacientes& r, const QByteArray& nombre)
   }
   const QByteArray buscado = Minusculas(nombre);
   for (int i = 1; i <= r.NumPacientes; ++i) {
-    if (Minusculas(r.Nombres[i]) != buscado) continue;
+    if (Minusculas(r.Nombres.vista(i)) != buscado) continue;
     IDHallado = r.IDs[i];
     mapea(r, i);
   }
@@ -88,5 +88,5 @@ void ListaPacientes::BuscaNombre(RegistroPacientes& r, const QByteArray& nombre)
     return;
   }
   for (int i = 1; i <= r.NumPacientes; ++i)
-    if (Minusculas(r.Nombres[i]).contains(buscado)) mapea(r, i);
+    if (Minusculas(r.Nombres.vista(i)).contains(buscado)) mapea(r, i);
 }

@@ -24,7 +24,7 @@ class ListaPacientes {
   // The ID padded with blanks to 9 characters, " - ", the name.
   static QByteArray Fila(const QByteArray& id, const QByteArray& nombre);
   // Windows-1252 text with its capitals lowered (accented ones too).
-  static QByteArray Minusculas(const QByteArray& texto);
+  static QByteArray Minusculas(QByteArrayView texto);
 
   int NumFilas = 0;
   // One ID: whether it is registered, how many rows, the name of the last one (TNombre).

@@ -14,10 +14,11 @@ struct PacienteElegido {
 
   // The entry that still holds this ID and name (its own index first), 0 when none does.
   int Busca(const RegistroPacientes& r) const {
-    if (Indice >= 1 && Indice <= r.NumPacientes && r.IDs[Indice] == ID && r.Nombres[Indice] == Nombre)
+    if (Indice >= 1 && Indice <= r.NumPacientes && r.IDs.vista(Indice) == ID &&
+        r.Nombres.vista(Indice) == Nombre)
       return Indice;
     for (int i = 1; i <= r.NumPacientes; ++i)
-      if (r.IDs[i] == ID && r.Nombres[i] == Nombre) return i;
+      if (r.IDs.vista(i) == ID && r.Nombres.vista(i) == Nombre) return i;
     return 0;
   }
 };

@@ -17,13 +17,16 @@ Resultado errorDeFormato(const QString& fichero, const QString& detalle) {
 
 // The first 8 bytes, big-endian, padded with zeros: a shorter text that begins another
 // gives a number no larger than the other's, so only equal numbers need a whole comparison.
-quint64 comienzoDe(const QByteArray& t) {
+quint64 comienzoDe(QByteArrayView t) {
   quint64 n = 0;
   const qsizetype largo = std::min<qsizetype>(t.size(), 8);
   const auto* b = reinterpret_cast<const unsigned char*>(t.constData());
   for (qsizetype i = 0; i < 8; ++i) n = (n << 8) | (i < largo ? b[i] : 0);
   return n;
 }
+
+// A text of a table lent as it stands, without a copy, for a call that only reads it.
+QByteArray prestado(QByteArrayView v) { return QByteArray::fromRawData(v.data(), v.size()); }
 
 }  // namespace
 
@@ -54,17 +57,21 @@ void RegistroPacientes::leeDatos(const QByteArray& datos, bool& formatoAntiguo) 
     Nombres.resize(MaxNombres + 1);
     PacientesLista.resize(MaxNombres + 1);
   }
+  // Nothing is kept of an earlier reading.
+  IDs.vacia();
+  Nombres.vacia();
+  NumPacientes = 0;
+  // The texts are fewer bytes than the file that holds them.
+  IDs.reserva(datos.size());
+  Nombres.reserva(datos.size());
   for (int i = 1; i <= n; ++i) {
-    IDs[i] = r.leeTexto();
+    IDs.pon(i, r.leeTexto());
     QByteArray nombre = r.leeTexto();
-    Nombres[i] = formatoAntiguo ? std::move(nombre) : Cifrado::DescifraTexto(std::move(nombre));
-  }
-  // Entries past the count keep nothing of an earlier, longer reading.
-  for (int i = n + 1; i <= NumPacientes && i <= MaxNombres; ++i) {
-    IDs[i].clear();
-    Nombres[i].clear();
+    Nombres.pon(i, formatoAntiguo ? std::move(nombre) : Cifrado::DescifraTexto(std::move(nombre)));
   }
   NumPacientes = n;
+  IDs.ajusta();
+  Nombres.ajusta();
 }
 
 Resultado RegistroPacientes::LeePacientes(const QByteArray& datos, const QString& fichero,
@@ -104,10 +111,12 @@ Resultado RegistroPacientes::CargaPacientes(const QString& fichero) {
 QByteArray RegistroPacientes::datosFichero() const {
   EscritorRegistro e;
   qsizetype bytes = 16;
-  for (int i = 1; i <= NumPacientes; ++i) bytes += IDs[i].size() + Nombres[i].size() + 7;
+  for (int i = 1; i <= NumPacientes; ++i) bytes += IDs.vista(i).size() + Nombres.vista(i).size() + 7;
   e.reserva(bytes);
   e.entero(-std::abs(NumPacientes)).finRegistro();
-  for (int i = 1; i <= NumPacientes; ++i) e.texto(IDs[i]).textoCifrado(Nombres[i]).finRegistro();
+  // The texts are lent to the writer as they stand in the tables, without copies.
+  for (int i = 1; i <= NumPacientes; ++i)
+    e.texto(prestado(IDs.vista(i))).textoCifrado(prestado(Nombres.vista(i))).finRegistro();
   return e.datos();
 }
 
@@ -117,10 +126,10 @@ Resultado RegistroPacientes::GrabaPacientes(const QString& fichero) const {
 
 void RegistroPacientes::ordena(bool porNombre) {
   if (NumPacientes < 2) return;
-  const QList<QByteArray>& clave = porNombre ? Nombres : IDs;
+  const ColumnaTextos& clave = porNombre ? Nombres : IDs;
   // Listing all patients sorts again each time; a register already in order stays as it is.
   bool ordenado = true;
-  for (int i = 1; i < NumPacientes && ordenado; ++i) ordenado = !(clave[i + 1] < clave[i]);
+  for (int i = 1; i < NumPacientes && ordenado; ++i) ordenado = !(clave.vista(i + 1) < clave.vista(i));
   if (ordenado) return;
   // Each entry is sorted by its first 8 bytes as one number, which orders them as the bytes
   // do; only entries whose first 8 bytes are alike are compared whole.
@@ -129,33 +138,18 @@ void RegistroPacientes::ordena(bool porNombre) {
     int indice;
   };
   std::vector<Entrada> entradas(NumPacientes);
-  for (int i = 0; i < NumPacientes; ++i) entradas[i] = {comienzoDe(clave[i + 1]), i + 1};
+  for (int i = 0; i < NumPacientes; ++i) entradas[i] = {comienzoDe(clave.vista(i + 1)), i + 1};
   // Binary (unsigned byte) order, equal keys in their order: the order of an exchange sort of
   // neighbours. The place breaks ties, so no stable sort and its buffer are needed.
   std::sort(entradas.begin(), entradas.end(), [&](const Entrada& a, const Entrada& b) {
     if (a.comienzo != b.comienzo) return a.comienzo < b.comienzo;
-    if (const int c = clave[a.indice].compare(clave[b.indice])) return c < 0;
+    if (const int c = clave.vista(a.indice).compare(clave.vista(b.indice))) return c < 0;
     return a.indice < b.indice;
   });
-  // The entries are moved in place along the cycles of the order: entry k + 1 takes entry
-  // entradas[k].indice; an entry put in its place is marked by pointing at itself.
-  QByteArray* ids = IDs.data();
-  QByteArray* nombres = Nombres.data();
-  for (int k = 0; k < NumPacientes; ++k) {
-    if (entradas[k].indice == k + 1) continue;
-    QByteArray id = std::move(ids[k + 1]), nombre = std::move(nombres[k + 1]);
-    int d = k;
-    while (entradas[d].indice != k + 1) {
-      const int s = entradas[d].indice;
-      ids[d + 1] = std::move(ids[s]);
-      nombres[d + 1] = std::move(nombres[s]);
-      entradas[d].indice = d + 1;
-      d = s - 1;
-    }
-    ids[d + 1] = std::move(id);
-    nombres[d + 1] = std::move(nombre);
-    entradas[d].indice = d + 1;
-  }
+  std::vector<int> orden(NumPacientes);
+  for (int i = 0; i < NumPacientes; ++i) orden[i] = entradas[i].indice;
+  IDs.reordena(orden, 1);
+  Nombres.reordena(orden, 1);
 }
 
 void RegistroPacientes::OrdenaPorID() { ordena(false); }
@@ -163,30 +157,28 @@ void RegistroPacientes::OrdenaPorNombre() { ordena(true); }
 
 bool RegistroPacientes::LimpiaIDs(const ReglaID& regla) {
   bool cambio = false;
-  QByteArray* ids = IDs.data();
-  QByteArray* nombres = Nombres.data();
   int p = 1;
   for (int i = 1; i <= NumPacientes; ++i) {
     bool quitado = false;
-    QByteArray id = regla.limpia(ids[i], &quitado);
-    // A clean ID stays where it is; only a mended one is replaced.
+    const QByteArray limpio = regla.limpia(prestado(IDs.vista(i)), &quitado);
+    // A clean ID stays where it is; only a mended one is written again.
     if (quitado) {
-      ids[i] = std::move(id);
+      IDs.pon(i, limpio);
       cambio = true;
     }
-    if (ids[i].isEmpty()) {
+    if (IDs.vista(i).isEmpty()) {
       cambio = true;
       continue;
     }
     if (p != i) {
-      ids[p] = std::move(ids[i]);
-      nombres[p] = std::move(nombres[i]);
+      IDs.mueve(i, p);
+      Nombres.mueve(i, p);
     }
     ++p;
   }
   for (int i = p; i <= NumPacientes; ++i) {
-    ids[i].clear();
-    nombres[i].clear();
+    IDs.pon(i, {});
+    Nombres.pon(i, {});
   }
   NumPacientes = p - 1;
   return cambio;
@@ -194,7 +186,7 @@ bool RegistroPacientes::LimpiaIDs(const ReglaID& regla) {
 
 int RegistroPacientes::BuscaID(const QByteArray& id) const {
   for (int i = 1; i <= NumPacientes; ++i)
-    if (IDs[i] == id) return i;
+    if (IDs.vista(i) == id) return i;
   return 0;
 }
 
@@ -202,22 +194,21 @@ bool RegistroPacientes::AnadePaciente(const QByteArray& id, const QByteArray& no
   if (NumPacientes >= kMaximoPacientes) return false;
   ++NumPacientes;
   while (MaxNombres < NumPacientes) RedimNombres();
-  IDs[NumPacientes] = id;
-  Nombres[NumPacientes] = nombre;
+  IDs.pon(NumPacientes, id);
+  Nombres.pon(NumPacientes, nombre);
   return true;
 }
 
 void RegistroPacientes::QuitaEntrada(int i) {
   for (int k = i; k < NumPacientes; ++k) {
-    IDs[k] = IDs[k + 1];
-    Nombres[k] = Nombres[k + 1];
+    IDs.mueve(k + 1, k);
+    Nombres.mueve(k + 1, k);
   }
-  IDs[NumPacientes].clear();
-  Nombres[NumPacientes].clear();
+  IDs.pon(NumPacientes, {});
+  Nombres.pon(NumPacientes, {});
   --NumPacientes;
 }
 
 void RegistroPacientes::CortaIDs() {
-  for (int i = 1; i <= NumPacientes; ++i)
-    if (IDs[i].size() > ReglaID::kLargoMaximo) IDs[i].truncate(ReglaID::kLargoMaximo);
+  for (int i = 1; i <= NumPacientes; ++i) IDs.corta(i, ReglaID::kLargoMaximo);
 }

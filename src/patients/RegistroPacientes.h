@@ -4,11 +4,13 @@
 #include <QList>
 #include <QString>
 
+#include "patients/ColumnaTextos.h"
 #include "patients/ReglaID.h"
 #include "platform/Resultado.h"
 
 // The patient register: IDs and names in two parallel tables (entries 1 to NumPacientes;
-// entry 0 is not a patient), stored in the file Pacientes with the names scrambled.
+// entry 0 is not a patient), stored in the file Pacientes with the names scrambled. The
+// tables are changed through ColumnaTextos::pon.
 class RegistroPacientes {
  public:
   RegistroPacientes();
@@ -42,8 +44,8 @@ class RegistroPacientes {
 
   static constexpr int kMaximoPacientes = 32767;
 
-  QList<QByteArray> IDs;
-  QList<QByteArray> Nombres;
+  ColumnaTextos IDs;
+  ColumnaTextos Nombres;
   QList<qint16> PacientesLista;
   int NumPacientes = 0;
   int MaxNombres = 100;

@@ -1,0 +1,92 @@
+#include "patients/ColumnaTextos.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <new>
+
+namespace {
+
+// A little left over is not worth a rewrite of the block.
+constexpr qsizetype kSobranteMinimo = 4096;
+
+}  // namespace
+
+void ColumnaTextos::vacia() {
+  bytes_.clear();
+  sobrantes_ = 0;
+  std::fill(tramos_.begin(), tramos_.end(), Tramo{});
+}
+
+QList<QByteArray> ColumnaTextos::mid(qsizetype pos, qsizetype n) const {
+  QList<QByteArray> r;
+  r.reserve(n);
+  for (qsizetype i = pos; i < pos + n; ++i) r.append((*this)[i]);
+  return r;
+}
+
+void ColumnaTextos::pon(qsizetype i, QByteArrayView texto) {
+  // A text taken from this very block would move when the block grows.
+  const char* b = bytes_.constData();
+  if (!texto.isEmpty() && texto.data() >= b && texto.data() < b + bytes_.size()) {
+    const QByteArray copia = texto.toByteArray();
+    pon(i, copia);
+    return;
+  }
+  sobrantes_ += tramos_.at(i).largo;
+  tramos_[i] = {};
+  if (sobrantes_ >= kSobranteMinimo && sobrantes_ * 2 > bytes_.size()) compacta();
+  // Places and lengths are kept in 32 bits.
+  if (bytes_.size() + texto.size() > std::numeric_limits<quint32>::max()) compacta();
+  if (bytes_.size() + texto.size() > std::numeric_limits<quint32>::max()) throw std::bad_alloc();
+  const qsizetype antes = bytes_.size();
+  tramos_[i] = {static_cast<quint32>(antes), static_cast<quint32>(texto.size())};
+  bytes_.resize(antes + texto.size());
+  if (!texto.isEmpty()) std::memcpy(bytes_.data() + antes, texto.data(), static_cast<size_t>(texto.size()));
+}
+
+void ColumnaTextos::corta(qsizetype i, qsizetype largo) {
+  const Tramo t = tramos_.at(i);
+  if (t.largo <= largo) return;
+  sobrantes_ += t.largo - largo;
+  tramos_[i].largo = static_cast<quint32>(largo);
+}
+
+void ColumnaTextos::mueve(qsizetype desde, qsizetype hasta) {
+  if (desde == hasta) return;
+  sobrantes_ += tramos_.at(hasta).largo;
+  tramos_[hasta] = tramos_.at(desde);
+  tramos_[desde] = {};
+}
+
+void ColumnaTextos::reordena(const std::vector<int>& orden, qsizetype inicio) {
+  // In place along the cycles of the order.
+  Tramo* t = tramos_.data();
+  const qsizetype n = static_cast<qsizetype>(orden.size());
+  std::vector<bool> hecho(static_cast<size_t>(n));
+  for (qsizetype k = 0; k < n; ++k) {
+    if (hecho[k]) continue;
+    const Tramo primero = t[k + inicio];
+    qsizetype d = k;
+    for (;;) {
+      hecho[d] = true;
+      const qsizetype s = orden[d] - inicio;
+      if (s == k) break;
+      t[d + inicio] = t[s + inicio];
+      d = s;
+    }
+    t[d + inicio] = primero;
+  }
+}
+
+void ColumnaTextos::compacta() {
+  QByteArray nuevo;
+  nuevo.reserve(bytes_.size() - sobrantes_);
+  for (Tramo& t : tramos_) {
+    const quint32 inicio = static_cast<quint32>(nuevo.size());
+    nuevo.append(bytes_.constData() + t.inicio, t.largo);
+    t.inicio = inicio;
+  }
+  bytes_ = std::move(nuevo);
+  sobrantes_ = 0;
+}

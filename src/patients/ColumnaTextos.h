@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <vector>
+
+// A column of texts held one after another in one block, each entry its place and length in
+// it: a register of 32,000 patients keeps its IDs in one block and its names in another,
+// instead of one allocation for each text. Entries are changed only through `pon`.
+class ColumnaTextos {
+ public:
+  qsizetype size() const { return tramos_.size(); }
+  // Entries added at the end are empty.
+  void resize(qsizetype n) { tramos_.resize(n); }
+  // Every entry empty, their number kept.
+  void vacia();
+  // Room for this many bytes of text, so that filling the table does not move the block as
+  // it grows; `ajusta` gives back what was not used.
+  void reserva(qsizetype bytes) { bytes_.reserve(bytes); }
+  void ajusta() { bytes_.squeeze(); }
+
+  // Entry i as a text of its own. Const, so that a change cannot be written to the copy.
+  const QByteArray operator[](qsizetype i) const { return vista(i).toByteArray(); }
+  // Entry i without a copy; it holds until the table is next changed.
+  QByteArrayView vista(qsizetype i) const {
+    const Tramo t = tramos_.at(i);
+    return QByteArrayView(bytes_.constData() + t.inicio, t.largo);
+  }
+  // Entries pos to pos + n - 1, as texts of their own.
+  QList<QByteArray> mid(qsizetype pos, qsizetype n) const;
+
+  void pon(qsizetype i, QByteArrayView texto);
+  // Entry i keeps at most its first `largo` bytes.
+  void corta(qsizetype i, qsizetype largo);
+  // Entry `hasta` takes the text of entry `desde`, which becomes empty.
+  void mueve(qsizetype desde, qsizetype hasta);
+  // Entry k + inicio takes what entry orden[k] held, for every k; `orden` is a permutation of
+  // inicio .. inicio + orden.size() - 1.
+  void reordena(const std::vector<int>& orden, qsizetype inicio);
+
+ private:
+  struct Tramo {
+    quint32 inicio = 0;
+    quint32 largo = 0;
+  };
+  // Rewrites the block with only the bytes the entries hold, once most of it is left over.
+  void compacta();
+
+  QByteArray bytes_;
+  QList<Tramo> tramos_;
+  qsizetype sobrantes_ = 0;  // bytes of the block no entry holds any longer
+};
