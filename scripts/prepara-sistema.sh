@@ -8,7 +8,7 @@ paquetes=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick xdotool
   cups cups-client printer-driver-cups-pdf poppler-utils
-  python3-xlrd fonts-dejavu-core fonts-liberation fonts-wine
+  python3-xlrd fonts-dejavu-core fonts-liberation fonts-wine libfontconfig-dev
   pulseaudio pulseaudio-utils sox
   # The media player of the binaural sounds: without these its backend cannot be built.
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good

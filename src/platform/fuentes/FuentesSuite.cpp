@@ -1,9 +1,12 @@
 #include "platform/fuentes/FuentesSuite.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <future>
 
 namespace {
 
@@ -46,9 +49,21 @@ void cargaTahoma() {
   }
 }
 
+// The font configuration being read ahead; waited for before Qt's first look at the fonts.
+std::future<void>& lecturaAdelantada() {
+  static std::future<void> lectura;
+  return lectura;
+}
+
 }  // namespace
 
 namespace FuentesSuite {
+
+void AdelantaFuentes() {
+  std::future<void>& lectura = lecturaAdelantada();
+  // Qt asks fontconfig for the same configuration at its first font; read once, it is kept.
+  if (!lectura.valid()) lectura = std::async(std::launch::async, [] { FcInit(); });
+}
 
 QStringList carpetasTahoma() {
   return {QStringLiteral("/usr/share/wine/fonts")};  // Debian's fonts-wine
@@ -58,6 +73,7 @@ void CargaFuentes() {
   static bool cargadas = false;
   if (cargadas) return;
   cargadas = true;
+  if (std::future<void>& lectura = lecturaAdelantada(); lectura.valid()) lectura.get();
   cargaTahoma();
   for (const Sustitutos& s : tablaSustitutos()) {
     const QString nombre = QLatin1String(s.nombre);

@@ -14,8 +14,14 @@ namespace FuentesSuite {
 // Folders searched for the Tahoma-metric font files (tahoma.ttf, tahomabd.ttf).
 QStringList carpetasTahoma();
 
+// Starts reading the system's font configuration on a thread of its own, so that it runs
+// while the application object connects to the display; CargaFuentes waits for it. Once per
+// program, before the application object.
+void AdelantaFuentes();
+
 // Loads the Tahoma-metric files when no Tahoma is installed, and makes every Windows name
-// stand for its installed family on screen. Once per program, after the application object.
+// stand for its installed family on screen. Once per program, after the application object
+// (and after AdelantaFuentes, when the program called it).
 void CargaFuentes();
 
 // The installed family that stands in for the font of that name: the font itself when it is

@@ -5,6 +5,7 @@
 #include "shell/ui/FormVT.h"
 
 int main(int argc, char** argv) {
+  FuentesSuite::AdelantaFuentes();
   QApplication app(argc, argv);
   FuentesSuite::CargaFuentes();
   FormVT formulario(QCoreApplication::applicationDirPath());
