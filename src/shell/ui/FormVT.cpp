@@ -23,6 +23,7 @@
 #include "shell/ui/CajaNuevoPaciente.h"
 #include "shell/ui/Colocacion.h"
 #include "shell/ui/Diapositiva.h"
+#include "shell/ui/IndiceControles.h"
 #include "shell/ui/PanelAgenda.h"
 #include "shell/ui/PanelClave.h"
 #include "shell/ui/PantallaGestion.h"
@@ -204,20 +205,15 @@ void FormVT::MuestraPantalla(Pantalla p) {
   if (p != Pantalla::Menu) agenda_->hide();
 }
 
-QList<QWidget*> FormVT::Controles(const QByteArray& nombre) {
-  if (nombre == "FormVT") return {this};
-  const QString n = QString::fromLatin1(nombre), arreglo = n + '(';
-  QList<QWidget*> r;
-  for (QWidget* w : findChildren<QWidget*>())
-    if (w->objectName() == n || w->objectName().startsWith(arreglo)) r.append(w);
-  return r;
-}
-
 void FormVT::AplicaColores() { Pinta(Tema::AplicaColores()); }
 
 void FormVT::Pinta(const QList<Tema::Pintura>& tabla) {
+  const IndiceControles indice(this);
   for (const Tema::Pintura& p : tabla) {
-    for (QWidget* w : Controles(p.control)) {
+    // "FormVT" is the window itself.
+    const QList<QWidget*> controles =
+        p.control == "FormVT" ? QList<QWidget*>{this} : indice.conArreglo(QString::fromLatin1(p.control));
+    for (QWidget* w : controles) {
       if (p.fondo >= 0) ponFondo(w, color(s_.Suite.ColoresTema[p.fondo]));
       if (p.texto >= 0) ponTexto(w, color(s_.Suite.ColoresTema[p.texto]));
       if (p.transparente) w->setAutoFillBackground(false);
@@ -228,9 +224,10 @@ void FormVT::Pinta(const QList<Tema::Pintura>& tabla) {
 }
 
 void FormVT::AplicaRotulos() {
+  const IndiceControles indice(this);
   for (auto it = s_.Textos.Rotulos.cbegin(); it != s_.Textos.Rotulos.cend(); ++it) {
     const QString texto = u(it.value());
-    for (QWidget* w : findChildren<QWidget*>(QString::fromLatin1(it.key()))) {
+    for (QWidget* w : indice.exactos(QString::fromLatin1(it.key()))) {
       if (auto* l = qobject_cast<QLabel*>(w))
         l->setText(texto);
       else if (auto* b = qobject_cast<QAbstractButton*>(w))

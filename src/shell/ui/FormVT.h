@@ -89,7 +89,6 @@ class FormVT : public QWidget {
   // just closed, which may still hold the focus.
   void DevuelveFoco(const QWidget* cerrada);
   void terminaConError(const Resultado& r);
-  QList<QWidget*> Controles(const QByteArray& nombre);
 
   ServiciosZEL s_;
   Resultado fatal_;
