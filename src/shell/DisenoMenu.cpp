@@ -12,6 +12,13 @@ double CentraRotulo(double leftBarra, double leftBoton, double anchoBoton, doubl
   return leftBarra + leftBoton + static_cast<double>(Divide(anchoBoton - anchoRotulo, 2));
 }
 
+Rect Escudo(double AnchoForm, double AltoForm) {
+  const double ancho = static_cast<double>(Divide(AnchoForm, 6));
+  const double alto = static_cast<double>(Divide(ancho * kProporcionEscudo, 1));
+  return {static_cast<double>(Divide(AnchoForm - ancho, 2)),
+          static_cast<double>(Numeros::redondeaEntero(0.05 * AltoForm)), ancho, alto};
+}
+
 Disposicion MuestraMenu(const Entrada& e) {
   using Numeros::redondeaEntero;
   Disposicion d;
@@ -39,10 +46,7 @@ Disposicion MuestraMenu(const Entrada& e) {
   d.LeftLblClave = d.ConClave.Left;
   d.TopLblClave = d.ConClave.Top - 1.4 * d.ConClave.Height;
 
-  const double anchoEscudo = static_cast<double>(Divide(A, 6));
-  const double altoEscudo = static_cast<double>(Divide(anchoEscudo * kProporcionEscudo, 1));
-  d.Escudo = {static_cast<double>(Divide(A - anchoEscudo, 2)), static_cast<double>(redondeaEntero(0.05 * H)),
-              anchoEscudo, altoEscudo};
+  d.Escudo = Escudo(A, H);
 
   d.Mensaje = {static_cast<double>(Divide(A - kMensaje.Width, 2)), static_cast<double>(Divide(H, 3)),
                kMensaje.Width, kMensaje.Height};

@@ -73,6 +73,9 @@ double TamanoLetra(int TamBoton, int valorHSTexto);
 
 Disposicion MuestraMenu(const Entrada& e);
 
+// The logo's place in the menu, which depends on the window's size alone.
+Rect Escudo(double AnchoForm, double AltoForm);
+
 // A hint centred under its button: toolbar left + button left + (button - hint) halved.
 double CentraRotulo(double leftBarra, double leftBoton, double anchoBoton, double anchoRotulo);
 

@@ -89,6 +89,7 @@ TEST(DisenoMenu, ProporcionesEnOtrasVentanas) {
     EXPECT_EQ(d.CmdMenu[9].Top, c.y0 + 4 * 930) << c.ancho;
     EXPECT_EQ(d.Escudo.Width, c.escudo) << c.ancho;
     EXPECT_EQ(d.Escudo.Height, c.escudo) << c.ancho;
+    EXPECT_EQ(DisenoMenu::Escudo(c.ancho, c.alto), d.Escudo) << "the logo drawn ahead takes the same place";
     EXPECT_EQ(d.CmdMenu[0].Width, c.tamBoton ? 6750 : 5880);
   }
 }

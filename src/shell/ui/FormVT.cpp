@@ -166,6 +166,8 @@ void FormVT::Form_Load(const QString& raiz) {
 
 void FormVT::RelojInicio_Timer() {
   RelojInicio->stop();
+  // The menu's largest picture is drawn beside the rest of the start-up.
+  menu_->AdelantaEscudo(Twips::desdePixeles(width()), Twips::desdePixeles(height()));
   ponFondo(Portada, color(Tema::kPortada));
   s_.Suite.ColoresTema = Tema::Llena();
 

@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <future>
 
 namespace ImagenSvg {
 
@@ -24,27 +26,60 @@ QSvgRenderer* dibujo(const QString& recurso) {
   return r;
 }
 
+// The one way a picture is drawn, on the window's thread or on one of its own.
+QImage dibuja(QSvgRenderer& r, QSize tamano, qreal proporcion) {
+  QImage im(tamano * proporcion, QImage::Format_ARGB32_Premultiplied);
+  im.setDevicePixelRatio(proporcion);
+  im.fill(Qt::transparent);
+  QPainter pintor(&im);
+  pintor.setRenderHint(QPainter::Antialiasing);
+  r.render(&pintor, QRectF(QPointF(0, 0), QSizeF(tamano)));
+  return im;
+}
+
+QString claveDe(const QString& recurso, QSize tamano, qreal proporcion) {
+  return QStringLiteral("zel-svg:%1@%2x%3x%4")
+      .arg(recurso)
+      .arg(tamano.width())
+      .arg(tamano.height())
+      .arg(proporcion);
+}
+
+// Pictures being drawn ahead, by key; taken out by the first paint that needs them.
+QHash<QString, std::shared_future<QImage>>& adelantadas() {
+  static QHash<QString, std::shared_future<QImage>> pendientes;
+  return pendientes;
+}
+
 }  // namespace
+
+void Adelanta(const QString& recurso, QSize tamano, qreal proporcion) {
+  if (tamano.isEmpty()) return;
+  const QString clave = claveDe(recurso, tamano, proporcion);
+  if (adelantadas().contains(clave) || QPixmapCache::find(clave, nullptr)) return;
+  adelantadas().insert(clave, std::async(std::launch::async, [recurso, tamano, proporcion] {
+                                // A renderer of its own: the window's ones stay on its thread.
+                                QSvgRenderer r(recurso);
+                                return r.isValid() ? dibuja(r, tamano, proporcion) : QImage();
+                              }).share());
+}
 
 QPixmap dibujada(const QString& recurso, QSize tamano, qreal proporcion) {
   if (tamano.isEmpty()) return {};
-  const QString clave = QStringLiteral("zel-svg:%1@%2x%3x%4")
-                            .arg(recurso)
-                            .arg(tamano.width())
-                            .arg(tamano.height())
-                            .arg(proporcion);
+  const QString clave = claveDe(recurso, tamano, proporcion);
   QPixmap p;
   if (QPixmapCache::find(clave, &p)) return p;
-  QSvgRenderer* r = dibujo(recurso);
-  if (!r) return {};
-  p = QPixmap(tamano * proporcion);
-  p.setDevicePixelRatio(proporcion);
-  p.fill(Qt::transparent);
-  {
-    QPainter pintor(&p);
-    pintor.setRenderHint(QPainter::Antialiasing);
-    r->render(&pintor, QRectF(QPointF(0, 0), QSizeF(tamano)));
+  QImage im;
+  if (auto it = adelantadas().find(clave); it != adelantadas().end()) {
+    im = it->get();
+    adelantadas().erase(it);
   }
+  if (im.isNull()) {
+    QSvgRenderer* r = dibujo(recurso);
+    if (!r) return {};
+    im = dibuja(*r, tamano, proporcion);
+  }
+  p = QPixmap::fromImage(std::move(im));
   QPixmapCache::insert(clave, p);
   return p;
 }

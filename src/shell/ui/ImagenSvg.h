@@ -12,4 +12,8 @@ namespace ImagenSvg {
 // pixels at that pixel ratio; a null pixmap when the resource is missing or unreadable.
 QPixmap dibujada(const QString& recurso, QSize tamano, qreal proporcion);
 
+// Starts drawing that picture at that size on a thread of its own, for a paint that will
+// need it; dibujada takes it from there, waiting for it when it is not done yet.
+void Adelanta(const QString& recurso, QSize tamano, qreal proporcion);
+
 }  // namespace ImagenSvg

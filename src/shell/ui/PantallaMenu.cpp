@@ -225,6 +225,12 @@ void PantallaMenu::EnfocaEntra() {
   if (Entra->isVisible()) Entra->setFocus();
 }
 
+void PantallaMenu::AdelantaEscudo(double anchoForm, double altoForm) const {
+  const DisenoMenu::Rect e = DisenoMenu::Escudo(anchoForm, altoForm);
+  ImagenSvg::Adelanta(CuadroImagen::recurso("Escudo"),
+                      Twips::rectangulo(e.Left, e.Top, e.Width, e.Height).size(), devicePixelRatioF());
+}
+
 void PantallaMenu::MuestraLogos() {
   ColocaLogos(suite_.Modulos.ColocaLogos(izquierda(Nuevo), arriba(Nuevo), alto(Nuevo)));
 }

@@ -32,6 +32,9 @@ class PantallaMenu : public QWidget {
   void Aplica(const DisenoMenu::Disposicion& d, const QList<QByteArray>& etiquetas, const QColor& fondo);
   // Boton on every button, Boton2 on the chosen one (-1: none).
   void PintaCaras(int elegido);
+  // Starts drawing the logo Escudo for a window of that size (twips), so that the menu's
+  // first paint finds it drawn.
+  void AdelantaEscudo(double anchoForm, double altoForm) const;
   // The logos of the modules found beside ZEL_Test, in one column below Nuevo.
   void MuestraLogos();
   void OcultaNombresModulo();
