@@ -80,7 +80,7 @@ LectorRegistro::Elemento LectorRegistro::siguiente(const char* esperado) {
         static_cast<const char*>(std::memchr(d + pos_ + 1, '"', static_cast<size_t>(n - pos_ - 1)));
     if (!cierre) falla(QStringLiteral("texto sin comillas de cierre"));
     const qsizetype fin = cierre - d;
-    e.texto = QByteArray(d + pos_ + 1, fin - pos_ - 1);
+    e.texto = QByteArrayView(d + pos_ + 1, fin - pos_ - 1);
     pos_ = fin + 1;
     // Whatever stands between the closing quote and the separator is ignored.
     while (pos_ < n && !acaba(pos_)) ++pos_;
@@ -91,13 +91,21 @@ LectorRegistro::Elemento LectorRegistro::siguiente(const char* esperado) {
     qsizetype final = pos_;
     while (inicio < final && esEspacio(d[inicio])) ++inicio;
     while (final > inicio && esEspacio(d[final - 1])) --final;
-    e.texto = QByteArray(d + inicio, final - inicio);
+    e.texto = QByteArrayView(d + inicio, final - inicio);
   }
   terminaElemento();
   return e;
 }
 
-QByteArray LectorRegistro::leeTexto() { return siguiente("un texto").texto; }
+QByteArray LectorRegistro::leeTexto() {
+  // An empty item at a line end is a null text, any other item a copy of its bytes.
+  const QByteArrayView t = siguiente("un texto").texto;
+  return QByteArray(t.data(), t.size());
+}
+
+void LectorRegistro::saltaTextos(qsizetype cuantos) {
+  for (qsizetype i = 0; i < cuantos; ++i) siguiente("un texto");
+}
 
 double LectorRegistro::leeNumero() {
   const Elemento e = siguiente("un número");
@@ -105,7 +113,7 @@ double LectorRegistro::leeNumero() {
   bool ok = false;
   const double v = e.texto.toDouble(&ok);
   if (!ok || !std::isfinite(v))
-    falla(QStringLiteral("se esperaba un número y hay \"%1\"").arg(CitaTexto(e.texto)));
+    falla(QStringLiteral("se esperaba un número y hay \"%1\"").arg(CitaTexto(e.texto.toByteArray())));
   return v;
 }
 
@@ -124,12 +132,13 @@ qint16 LectorRegistro::leeEntero16() {
 
 bool LectorRegistro::leeLogico() {
   const Elemento e = siguiente("un valor lógico");
-  const QByteArray t = e.texto.trimmed().toUpper();
+  const QByteArray t = e.texto.trimmed().toByteArray().toUpper();
   if (t == "#TRUE#" || t == "TRUE") return true;
   if (t == "#FALSE#" || t == "FALSE") return false;
   bool ok = false;
   const double v = t.toDouble(&ok);
-  if (!ok) falla(QStringLiteral("se esperaba un valor lógico y hay \"%1\"").arg(CitaTexto(e.texto)));
+  if (!ok)
+    falla(QStringLiteral("se esperaba un valor lógico y hay \"%1\"").arg(CitaTexto(e.texto.toByteArray())));
   return v != 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <exception>
 
@@ -28,14 +29,17 @@ class LectorRegistro {
   bool fin() const;  // no further item in the data
 
   QByteArray leeTexto();
+  // Items read as texts and dropped: the same checks and errors as leeTexto, no copy.
+  void saltaTextos(qsizetype cuantos);
   double leeNumero();
   int leeEntero();       // 32-bit, halves to even
   qint16 leeEntero16();  // 16-bit, halves to even; out of range is an error
   bool leeLogico();      // #TRUE#, #FALSE#, True, False, or a number (0 is false)
 
  private:
+  // A view into datos_: only texts that are kept become byte arrays of their own.
   struct Elemento {
-    QByteArray texto;
+    QByteArrayView texto;
     bool entrecomillado = false;
   };
   Elemento siguiente(const char* esperado);

@@ -69,6 +69,37 @@ TEST(LectorRegistro, ElementoVacioAlFinDeLinea) {
   for (const Caso& c : casos) EXPECT_EQ(todosLosTextos(c.datos), c.textos) << c.datos.toHex(' ').constData();
 }
 
+// Skipping items keeps the reader where reading them would have left it, and fails as
+// reading them would.
+TEST(LectorRegistro, SaltarEsLeerSinGuardar) {
+  const QByteArray datos = "\"a\",,\"b, c\"\r\n\r\n 7 ,\"d\",\r\n-1.5\x1a,\"oculto\"";
+  const QList<QByteArray> todos = todosLosTextos(datos);
+  ASSERT_EQ(todos.size(), 7);
+  for (int k = 0; k <= todos.size(); ++k) {
+    LectorRegistro r(datos);
+    r.saltaTextos(k);
+    QList<QByteArray> resto;
+    while (!r.fin()) resto.append(r.leeTexto());
+    EXPECT_EQ(resto, todos.mid(k)) << k;
+  }
+  for (const QByteArray& malo : {QByteArray("1,2"), QByteArray("1,\"sin cierre")}) {
+    LectorRegistro leido(malo), saltado(malo);
+    QString esperado, obtenido;
+    try {
+      for (int i = 0; i < 3; ++i) leido.leeTexto();
+    } catch (const ErrorRegistro& e) {
+      esperado = e.mensaje();
+    }
+    try {
+      saltado.saltaTextos(3);
+    } catch (const ErrorRegistro& e) {
+      obtenido = e.mensaje();
+    }
+    EXPECT_FALSE(esperado.isEmpty()) << malo.constData();
+    EXPECT_EQ(obtenido, esperado) << malo.constData();
+  }
+}
+
 TEST(LectorRegistro, VacioAlFinDeLineaNoDesplazaLosSiguientes) {
   // A record whose last value an outside program left empty: the next record reads whole.
   LectorRegistro r("\"102\",\"57\",#FALSE#,0,\r\n\"1\",60\r\n");

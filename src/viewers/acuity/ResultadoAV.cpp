@@ -61,7 +61,7 @@ int ResultadoAV::Selector(const QByteArray& segundaLinea) {
 ResultadoAV ResultadoAV::Lee(LectorRegistro& r, const Numeros::Separadores& s) {
   using LecturaResultado::Entero16;
   // Head: A is not used, B the version, N the number of text lines.
-  r.leeTexto();
+  r.saltaTextos(1);
   const bool dosBloques = r.leeTexto().startsWith("v2.5");
   const int n = Entero16(r.leeTexto());
   const QList<QByteArray> lineas = LecturaResultado::TextoResultado(r, n, kMaxLineasTexto);

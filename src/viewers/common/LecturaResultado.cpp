@@ -30,12 +30,25 @@ float Simple(LectorRegistro& r) {
   return static_cast<float>(v);
 }
 
-QList<QByteArray> TextoResultado(LectorRegistro& r, int n, int maximo) {
+namespace {
+
+void compruebaLineas(int n, int maximo) {
   if (n > maximo)
     throw ErrorRegistro(QStringLiteral("%1 líneas de texto, más de las %2 admitidas").arg(n).arg(maximo));
+}
+
+}  // namespace
+
+QList<QByteArray> TextoResultado(LectorRegistro& r, int n, int maximo) {
+  compruebaLineas(n, maximo);
   QList<QByteArray> lineas;
   for (int i = 0; i < n; ++i) lineas.append(r.leeTexto());
   return lineas;
+}
+
+void SaltaTextoResultado(LectorRegistro& r, int n, int maximo) {
+  compruebaLineas(n, maximo);
+  if (n > 0) r.saltaTextos(n);
 }
 
 }  // namespace LecturaResultado

@@ -20,5 +20,7 @@ float Simple(LectorRegistro& r);
 // The text lines of a result file: n of them (none when n is 0 or less); more than
 // `maximo` is a failure.
 QList<QByteArray> TextoResultado(LectorRegistro& r, int n, int maximo);
+// The same lines and checks, for a reader that does not use them.
+void SaltaTextoResultado(LectorRegistro& r, int n, int maximo);
 
 }  // namespace LecturaResultado

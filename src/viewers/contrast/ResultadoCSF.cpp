@@ -21,27 +21,22 @@ float SensibilidadDe(const QByteArray& texto) {
   return static_cast<float>(*v);
 }
 
-void Salta(LectorRegistro& r, long long items) {
-  for (long long i = 0; i < items; ++i) r.leeTexto();
-}
-
 }  // namespace
 
 ResultadoCSF ResultadoCSF::Lee(LectorRegistro& r) {
   using namespace LecturaResultado;
   ResultadoCSF d;
   // Head: A and B are not used; C is the number of text lines.
-  r.leeTexto();
-  r.leeTexto();
+  r.saltaTextos(2);
   const int n = Entero16(r.leeTexto());
-  TextoResultado(r, n, kMaxLineasTexto);
+  SaltaTextoResultado(r, n, kMaxLineasTexto);
 
   const int filas = r.leeEntero16();
   if (filas > kFrecuencias)
     throw ErrorRegistro(
         QStringLiteral("%1 filas de sensibilidad, más de las %2 admitidas").arg(filas).arg(kFrecuencias));
   for (int j = 1; j <= filas; ++j) {
-    Salta(r, 3);
+    r.saltaTextos(3);
     d.Sensib[j] = SensibilidadDe(r.leeTexto());
   }
 
@@ -52,9 +47,9 @@ ResultadoCSF ResultadoCSF::Lee(LectorRegistro& r) {
   if (g1 != 0) {
     const long long g = std::abs(g1);
     const long long columnas = g2 > 0 ? g2 : 0;
-    Salta(r, g);
-    Salta(r, columnas);
-    Salta(r, g * columnas * 3);
+    r.saltaTextos(g);
+    r.saltaTextos(columnas);
+    r.saltaTextos(g * columnas * 3);
     if (g1 < 0) d.ValorFinal = QByteArray::number(Entero16(r.leeTexto()));
   }
   return d;

@@ -14,15 +14,14 @@ constexpr int kMaxLineasTexto = 11;
 ResultadoDispar ResultadoDispar::Lee(LectorRegistro& r) {
   using namespace LecturaResultado;
   // Head: A and B are not used; C is the number of text lines.
-  r.leeTexto();
-  r.leeTexto();
+  r.saltaTextos(2);
   const int n = Entero16(r.leeTexto());
-  TextoResultado(r, n, kMaxLineasTexto);
-  for (int i = 0; i < 6; ++i) r.leeTexto();
+  SaltaTextoResultado(r, n, kMaxLineasTexto);
+  r.saltaTextos(6);
 
   ResultadoDispar d;
   d.Distancia = QByteArray::number(Entero16(r.leeTexto()));
-  for (int i = 1; i < 28; ++i) r.leeTexto();
+  r.saltaTextos(27);
   Simple(r);
   Simple(r);
   d.ValorH = r.leeEntero16();

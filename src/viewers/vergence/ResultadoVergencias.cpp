@@ -29,15 +29,14 @@ QByteArray ResultadoVergencias::Rdecimal(const QByteArray& valor, const Numeros:
 ResultadoVergencias ResultadoVergencias::Lee(LectorRegistro& r, const Numeros::Separadores& s) {
   using namespace LecturaResultado;
   // Head: A and B are not used; then the number of text lines.
-  r.leeTexto();
-  r.leeTexto();
+  r.saltaTextos(2);
   const int n = r.leeEntero16();
   const QList<QByteArray> lineas = TextoResultado(r, n, kMaxLineasTexto);
   for (int i = 0; i < 6; ++i) {
     if (i == 2)
       r.leeNumero();  // the only one of the six that must be a number
     else
-      r.leeTexto();
+      r.saltaTextos(1);
   }
 
   QByteArray distancia, signo;
@@ -58,7 +57,7 @@ ResultadoVergencias ResultadoVergencias::Lee(LectorRegistro& r, const Numeros::S
     for (int g = 0; g < 4; ++g) {
       for (int i = 0; i < 3; ++i) r.leeEntero16();  // marks
       leeValores(r, s, d, g);
-      for (int i = 0; i < 3; ++i) r.leeTexto();
+      r.saltaTextos(3);
     }
   } else {
     leeValores(r, s, d, 0);
