@@ -19,6 +19,8 @@ class ModeloRuvalo : public ModeloVisor {
   void cargaTextos(const TextosIdioma& textos, const QByteArray& titulo) override;
 
   void leeRegistro(LectorRegistro& r) override;
+  std::any registroLeido() const override { return Dato; }
+  void recuperaRegistro(const std::any& r) override { Dato = std::any_cast<const ResultadoAV&>(r); }
 
   QList<QByteArray> lineasCabecera(bool signo) const override;
   QByteArray lineaFichero(const NombreFichero& nombre, bool signo) const override;

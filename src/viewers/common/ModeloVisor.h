@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <any>
 #include <utility>
 
 #include "viewers/common/DescripcionVisor.h"
@@ -27,6 +28,11 @@ class ModeloVisor {
 
   // The result record, after the shell has split the name. Raises ErrorRegistro.
   virtual void leeRegistro(LectorRegistro& r) = 0;
+  // What leeRegistro left in the model, as a value the listing keeps so that the export
+  // right after it need not read the file again, and that value put back. A model whose
+  // workbook is written from the listing's own tables keeps nothing (an empty value).
+  virtual std::any registroLeido() const { return {}; }
+  virtual void recuperaRegistro(const std::any& registro) { (void)registro; }
 
   virtual QList<QByteArray> lineasCabecera(bool signo) const = 0;
   virtual QByteArray lineaFichero(const NombreFichero& nombre, bool signo) const = 0;

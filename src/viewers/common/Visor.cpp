@@ -16,7 +16,7 @@ namespace {
 
 QByteArray conBlancos(const QByteArray& t) { return ' ' + t + ' '; }
 
-// The listing keeps at most this many bytes of the files it read for the export.
+// The listing keeps the records of at most this many bytes of files for the export.
 constexpr qsizetype kMaximoGuardado = 32 << 20;
 
 // ZEL_Test's text k is a viewer's text k + 1.
@@ -120,15 +120,16 @@ QList<QByteArray> Visor::LlenaListado(const QByteArray& ID0, bool signo, const A
     if (!PasaFiltro(f.Nombre, ID0)) continue;
     if (!todos) ++NumFicheros;
     Fichero = {};
-    Leido l;
-    Resultado r = Ficheros::lee(DirResultados, f, l.datos, &l.sello);
-    if (r) {
-      r = leeDatos(f.Nombre, l.datos);
-      // Kept for the export, unless it changed a moment ago (a rewrite then might keep its
-      // stamp); a folder of unusually large files is read again instead.
-      if (l.sello.asentado() && bytesLeidos_ + l.datos.size() <= kMaximoGuardado) {
-        bytesLeidos_ += l.datos.size();
-        leidos_.insert(f.NombreSistema, std::move(l));
+    QByteArray datos;
+    Ficheros::SelloFichero sello;
+    Resultado r = Ficheros::lee(DirResultados, f, datos, &sello);
+    if (r) r = leeDatos(f.Nombre, datos);
+    // Kept for the export, unless it changed a moment ago (a rewrite then might keep its
+    // stamp); a folder of unusually large files is read again instead.
+    if (r && sello.asentado() && bytesLeidos_ + datos.size() <= kMaximoGuardado) {
+      if (std::any registro = modelo_.registroLeido(); registro.has_value()) {
+        bytesLeidos_ += datos.size();
+        leidos_.insert(f.NombreSistema, Leido{Fichero, std::move(registro), sello});
       }
     }
     if (r) {
@@ -156,8 +157,9 @@ Resultado Visor::LeeFicheroListado(const Ficheros::FicheroCarpeta& fichero) {
   const auto l = leidos_.constFind(fichero.NombreSistema);
   if (l == leidos_.constEnd() || Ficheros::sello(DirResultados, fichero) != l->sello)
     return LeeFichero(fichero);
-  Fichero = {};
-  return leeDatos(fichero.Nombre, l->datos);
+  Fichero = l->fichero;
+  modelo_.recuperaRegistro(l->registro);
+  return Resultado::Bien();
 }
 
 Resultado Visor::leeDatos(const QByteArray& nombre, const QByteArray& datos) {

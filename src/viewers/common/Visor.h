@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <any>
 #include <array>
 #include <functional>
 
@@ -46,8 +47,8 @@ class Visor {
   Resultado LeeFichero(const QByteArray& nombre);
   // The same for a file as the folder's listing found it, opened by its real name.
   Resultado LeeFichero(const Ficheros::FicheroCarpeta& fichero);
-  // The same, taking the bytes that the last listing read of the file when the file has not
-  // changed since (the export right after a listing); otherwise it is read again.
+  // The same, taking the record that the last listing read of the file when the file has
+  // not changed since (the export right after a listing); otherwise it is read again.
   Resultado LeeFicheroListado(const Ficheros::FicheroCarpeta& fichero);
 
   // Every file when the filter is empty, else the names that begin with it (exact case).
@@ -84,10 +85,11 @@ class Visor {
  private:
   Resultado leeDatos(const QByteArray& nombre, const QByteArray& datos);
 
-  // What the last listing read: each file's bytes by its system name, with the file's
-  // stamp from before the reading.
+  // What the last listing read: each file's name parts and the model's record, by its
+  // system name, with the file's stamp from before the reading.
   struct Leido {
-    QByteArray datos;
+    NombreFichero fichero;
+    std::any registro;
     Ficheros::SelloFichero sello;
   };
   QHash<QByteArray, Leido> leidos_;

@@ -17,6 +17,8 @@ class ModeloQuintar : public ModeloVisor {
   QByteArray captionSigno() const override { return CaptionSigno; }
 
   void leeRegistro(LectorRegistro& r) override;
+  std::any registroLeido() const override { return Dato; }
+  void recuperaRegistro(const std::any& r) override { Dato = std::any_cast<const ResultadoDispar&>(r); }
 
   QList<QByteArray> lineasCabecera(bool signo) const override;
   QByteArray lineaFichero(const NombreFichero& nombre, bool signo) const override;

@@ -1,6 +1,7 @@
 #include "viewers/vergence/ModeloSolvane.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "viewers/common/CamposFijos.h"
 #include "viewers/common/LineaCampos.h"
@@ -85,6 +86,10 @@ void ModeloSolvane::leeRegistro(LectorRegistro& r) {
     Celdas[7 + 3 * (g - 2)] = CeldaVertical(Dato.Valor2[g]);
     Celdas[8 + 3 * (g - 2)] = CeldaVertical(Dato.Valor3[g]);
   }
+}
+
+void ModeloSolvane::recuperaRegistro(const std::any& r) {
+  std::tie(Dato, Celdas) = std::any_cast<const RegistroConCeldas&>(r);
 }
 
 QByteArray ModeloSolvane::CeldaHorizontal(const QByteArray& valor, const QByteArray& p, const QByteArray& q) {

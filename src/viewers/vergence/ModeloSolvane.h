@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <array>
+#include <utility>
 
 #include "platform/Numeros.h"
 #include "viewers/common/ModeloVisor.h"
@@ -18,6 +19,10 @@ class ModeloSolvane : public ModeloVisor {
   QByteArray captionSigno() const override { return CaptionSigno; }
 
   void leeRegistro(LectorRegistro& r) override;
+  // The record with the display cells made from it.
+  using RegistroConCeldas = std::pair<ResultadoVergencias, std::array<QByteArray, 21>>;
+  std::any registroLeido() const override { return RegistroConCeldas{Dato, Celdas}; }
+  void recuperaRegistro(const std::any& r) override;
 
   QList<QByteArray> lineasCabecera(bool signo) const override;
   QByteArray lineaFichero(const NombreFichero& nombre, bool signo) const override;
