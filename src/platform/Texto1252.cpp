@@ -20,9 +20,9 @@ char16_t unicodeDe(unsigned char codigo) {
 }
 
 QString aUnicode(const QByteArray& texto) {
-  QString r;
-  r.reserve(texto.size());
-  for (char c : texto) r.append(QChar(unicodeDe(static_cast<unsigned char>(c))));
+  QString r(texto.size(), Qt::Uninitialized);
+  QChar* p = r.data();
+  for (char c : texto) *p++ = QChar(unicodeDe(static_cast<unsigned char>(c)));
   return r;
 }
 

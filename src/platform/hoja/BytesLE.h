@@ -29,20 +29,21 @@ inline void pon32(QByteArray& d, qsizetype p, quint32 v) {
   qToLittleEndian<quint32>(v, reinterpret_cast<uchar*>(d.data() + p));
 }
 
+// Each value goes in with one append of its bytes.
+template <class T>
+void anade(QByteArray& d, T v) {
+  uchar b[sizeof(T)];
+  qToLittleEndian<T>(v, b);
+  d.append(reinterpret_cast<const char*>(b), sizeof b);
+}
+
 inline void anade8(QByteArray& d, quint8 v) { d.append(static_cast<char>(v)); }
-inline void anade16(QByteArray& d, quint16 v) {
-  d.append(static_cast<char>(v & 0xFF));
-  d.append(static_cast<char>(v >> 8));
-}
-inline void anade32(QByteArray& d, quint32 v) {
-  anade16(d, static_cast<quint16>(v & 0xFFFF));
-  anade16(d, static_cast<quint16>(v >> 16));
-}
+inline void anade16(QByteArray& d, quint16 v) { anade<quint16>(d, v); }
+inline void anade32(QByteArray& d, quint32 v) { anade<quint32>(d, v); }
 inline void anadeDoble(QByteArray& d, double v) {
   quint64 bits;
   std::memcpy(&bits, &v, sizeof v);
-  anade32(d, static_cast<quint32>(bits & 0xFFFFFFFFu));
-  anade32(d, static_cast<quint32>(bits >> 32));
+  anade<quint64>(d, bits);
 }
 
 }  // namespace BytesLE

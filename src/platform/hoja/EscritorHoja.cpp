@@ -1,7 +1,9 @@
 #include "platform/hoja/EscritorHoja.h"
 
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "platform/hoja/BytesLE.h"
@@ -18,13 +20,38 @@ constexpr int kFilasPorBloque = 32;
 constexpr int kCombinadasPorRegistro = 1026;
 constexpr quint32 kFilaAltoManual = 0x40;
 
-QByteArray cabeceraCelda(int fila, int columna, int xf) {
-  QByteArray d;
-  BytesLE::anade16(d, static_cast<quint16>(fila));
-  BytesLE::anade16(d, static_cast<quint16>(columna));
-  BytesLE::anade16(d, static_cast<quint16>(xf));
-  return d;
-}
+// A cell record of the layer's own (blank, number, shared-string label): header, row,
+// column, XF and the value's bytes, put into the stream in one piece.
+class RegistroCelda {
+ public:
+  RegistroCelda(quint16 tipo, int fila, int columna, int xf) {
+    pon16(0, tipo);
+    pon16(4, static_cast<quint16>(fila));
+    pon16(6, static_cast<quint16>(columna));
+    pon16(8, static_cast<quint16>(xf));
+  }
+  RegistroCelda& mas32(quint32 v) {
+    qToLittleEndian<quint32>(v, b_ + n_);
+    n_ += 4;
+    return *this;
+  }
+  RegistroCelda& masDoble(double v) {
+    quint64 bits;
+    std::memcpy(&bits, &v, sizeof v);
+    qToLittleEndian<quint64>(bits, b_ + n_);
+    n_ += 8;
+    return *this;
+  }
+  void escribeEn(QByteArray& flujo) {
+    pon16(2, static_cast<quint16>(n_ - 4));
+    flujo.append(reinterpret_cast<const char*>(b_), n_);
+  }
+
+ private:
+  void pon16(int p, quint16 v) { qToLittleEndian<quint16>(v, b_ + p); }
+  uchar b_[18];
+  int n_ = 10;
+};
 
 void escribeColumnas(const ContenidoHoja& hoja, TablaEstilos& estilos, QByteArray& flujo) {
   int c = 0;
@@ -94,21 +121,17 @@ void escribeCelda(int fila, int columna, const CeldaHoja& celda, int xf, TablaCa
                   int& referencias, QByteArray& flujo) {
   switch (celda.tipo) {
     case CeldaHoja::Tipo::Vacia:
-      RegistroBiff{kBlank, cabeceraCelda(fila, columna, xf)}.escribeEn(flujo);
+      RegistroCelda(kBlank, fila, columna, xf).escribeEn(flujo);
       break;
-    case CeldaHoja::Tipo::Numero: {
-      RegistroBiff r{kNumber, cabeceraCelda(fila, columna, xf)};
-      BytesLE::anadeDoble(r.datos, celda.numero);
-      r.escribeEn(flujo);
+    case CeldaHoja::Tipo::Numero:
+      RegistroCelda(kNumber, fila, columna, xf).masDoble(celda.numero).escribeEn(flujo);
       break;
-    }
-    case CeldaHoja::Tipo::Texto: {
-      RegistroBiff r{kLabelSst, cabeceraCelda(fila, columna, xf)};
-      BytesLE::anade32(r.datos, static_cast<quint32>(cadenas.indiceDe(celda.texto)));
-      r.escribeEn(flujo);
+    case CeldaHoja::Tipo::Texto:
+      RegistroCelda(kLabelSst, fila, columna, xf)
+          .mas32(static_cast<quint32>(cadenas.indiceDe(celda.texto)))
+          .escribeEn(flujo);
       ++referencias;
       break;
-    }
     case CeldaHoja::Tipo::Leida: {
       RegistroBiff primero = celda.registros.front();
       BytesLE::pon16(primero.datos, 4, static_cast<quint16>(xf));
@@ -200,7 +223,14 @@ quint16 EscritorHoja::altoParaFuente(int veintavos) {
 
 QByteArray EscritorHoja::escribe(const ContenidoHoja& hoja, TablaEstilos& estilos, TablaCadenas& cadenas,
                                  int& referencias) {
+  // Room for the kept records, a row record and a number record per cell, and the column
+  // formats: the stream is not regrown record after record.
+  qsizetype previsto = 0;
+  for (const auto& e : hoja.elementos)
+    if (e.hueco == Hueco::Ninguno) previsto += e.registro.tamTotal();
+  previsto += static_cast<qsizetype>(hoja.celdas.size()) * 38 + ContenidoHoja::kColumnas * 16;
   QByteArray flujo;
+  flujo.reserve(previsto);
   for (const auto& e : hoja.elementos) {
     switch (e.hueco) {
       case Hueco::Ninguno:

@@ -132,20 +132,26 @@ void HojaCalculo::setCells(int fila, int columna, const ValorCelda& valor) {
   }
   const int r = fila - 1;
   const int c = columna - 1;
-  compruebaFormulas(AreaHoja{r, r, c, c}, false);
   auto& h = hoja();
   const quint32 k = ContenidoHoja::clave(r, c);
-  auto it = h.celdas.find(k);
+  // Where the cell goes: rows written in order add each cell at the end, with no search.
+  const auto it = h.celdas.lower_bound(k);
+  const bool hay = it != h.celdas.end() && it->first == k;
+  // Only a cell read from a file can hold a formula.
+  if (hay && it->second.tipo == CeldaHoja::Tipo::Leida) compruebaFormulas(AreaHoja{r, r, c, c}, false);
   if (nueva.tipo == CeldaHoja::Tipo::Vacia) {
-    if (it == h.celdas.end()) return;
+    if (!hay) return;
     nueva.estilo = it->second.estilo;
     if (nueva.estilo == heredado(r, c))
       h.celdas.erase(it);
     else
       it->second = std::move(nueva);
+  } else if (hay) {
+    nueva.estilo = it->second.estilo;
+    it->second = std::move(nueva);
   } else {
-    nueva.estilo = it != h.celdas.end() ? it->second.estilo : heredado(r, c);
-    h.celdas[k] = std::move(nueva);
+    nueva.estilo = heredado(r, c);
+    h.celdas.emplace_hint(it, k, std::move(nueva));
   }
   h.modificada = true;
 }

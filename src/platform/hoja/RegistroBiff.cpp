@@ -1,9 +1,10 @@
 #include "platform/hoja/RegistroBiff.h"
 
-#include "platform/hoja/BytesLE.h"
+#include <QtEndian>
 
 void RegistroBiff::escribeEn(QByteArray& flujo) const {
-  BytesLE::anade16(flujo, tipo);
-  BytesLE::anade16(flujo, static_cast<quint16>(datos.size()));
-  flujo.append(datos);
+  uchar cabecera[4];
+  qToLittleEndian<quint16>(tipo, cabecera);
+  qToLittleEndian<quint16>(static_cast<quint16>(datos.size()), cabecera + 2);
+  flujo.append(reinterpret_cast<const char*>(cabecera), sizeof cabecera).append(datos);
 }
