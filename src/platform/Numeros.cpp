@@ -1,6 +1,7 @@
 #include "platform/Numeros.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace Numeros {
@@ -104,20 +105,25 @@ double redondea(double valor, int decimales) {
 long long redondeaEntero(double valor) { return static_cast<long long>(std::nearbyint(valor)); }
 
 QByteArray formatea(double valor, const QByteArray& patron) {
-  const int punto = patron.indexOf('.');
+  const qsizetype punto = patron.indexOf('.');
   const int decimales = punto < 0 ? 0 : static_cast<int>(patron.size() - punto - 1);
-  const QByteArray entera = punto < 0 ? patron : patron.left(punto);
-  const int minimoEntero = static_cast<int>(entera.count('0'));
+  const qsizetype minimoEntero = QByteArrayView(patron).first(punto < 0 ? patron.size() : punto).count('0');
   const double v = redondea(valor, decimales);
-  QByteArray t = QByteArray::number(std::abs(v), 'f', decimales);
-  QByteArray parteEntera = decimales > 0 ? t.left(t.indexOf('.')) : t;
-  const QByteArray parteDecimal = decimales > 0 ? t.mid(t.indexOf('.') + 1) : QByteArray();
-  if (parteEntera == "0" && minimoEntero == 0) parteEntera.clear();
-  while (parteEntera.size() < minimoEntero) parteEntera.prepend('0');
-  QByteArray r = parteEntera;
-  if (decimales > 0) r += separadorMaquina() + parteDecimal;
-  const bool negativo = v < 0 && (r.count('0') + r.count(separadorMaquina())) != r.size();
-  if (negativo) r.prepend('-');
+  const QByteArray t = QByteArray::number(std::abs(v), 'f', decimales);
+  // The digits before and after the point of t; the text is built once, in its own room.
+  const qsizetype p = decimales > 0 ? t.indexOf('.') : t.size();
+  QByteArrayView entera = QByteArrayView(t).first(std::max<qsizetype>(p, 0));
+  const QByteArrayView fraccion = decimales > 0 ? QByteArrayView(t).sliced(p + 1) : QByteArrayView();
+  if (entera == "0" && minimoEntero == 0) entera = {};
+  const char separador = decimales > 0 ? separadorMaquina() : '.';
+  const qsizetype ceros = std::max<qsizetype>(minimoEntero - entera.size(), 0);
+  QByteArray r;
+  r.reserve(1 + ceros + entera.size() + 1 + fraccion.size());
+  // A value that shows as zero has no sign.
+  const bool negativo = v < 0 && entera.size() + fraccion.size() != entera.count('0') + fraccion.count('0');
+  if (negativo) r.append('-');
+  r.append(ceros, '0').append(entera);
+  if (decimales > 0) r.append(separador).append(fraccion);
   return r;
 }
 
