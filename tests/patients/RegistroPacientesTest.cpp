@@ -121,6 +121,20 @@ TEST(RegistroPacientes, FormatoAntiguoSeConvierte) {
   EXPECT_TRUE(f.fin());
 }
 
+// A register read again keeps nothing of what it held before: not the entries past a shorter
+// count, not a text changed in memory.
+TEST(RegistroPacientes, LecturaNuevaNoGuardaLaAnterior) {
+  RegistroPacientes r = registroCon({{"A1", "Ana"}, {"B2", "Blas"}, {"C3", "Carla"}});
+  r.IDs.pon(1, "cambiado");
+  bool antiguo = true;
+  ASSERT_TRUE(r.LeePacientes(registroCon({{"Z9", "Zoe"}}).datosFichero(), "Pacientes", antiguo));
+  EXPECT_FALSE(antiguo);
+  EXPECT_EQ(r.NumPacientes, 1);
+  EXPECT_EQ(r.IDs.mid(0, 4), (QList<QByteArray>{"", "Z9", "", ""}));
+  EXPECT_EQ(r.Nombres.mid(0, 4), (QList<QByteArray>{"", "Zoe", "", ""}));
+  EXPECT_EQ(r.BuscaID("B2"), 0);
+}
+
 TEST(RegistroPacientes, TablasCrecenDeCienEnCien) {
   SuiteTemporal s;
   s.escribe("Pacientes", ficheroAntiguo(100));
