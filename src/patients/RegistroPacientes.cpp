@@ -1,5 +1,6 @@
 #include "patients/RegistroPacientes.h"
 
+#include <QtEndian>
 #include <algorithm>
 #include <cstdlib>
 
@@ -18,6 +19,7 @@ Resultado errorDeFormato(const QString& fichero, const QString& detalle) {
 // The first 8 bytes, big-endian, padded with zeros: a shorter text that begins another
 // gives a number no larger than the other's, so only equal numbers need a whole comparison.
 quint64 comienzoDe(QByteArrayView t) {
+  if (t.size() >= 8) return qFromBigEndian<quint64>(t.data());
   quint64 n = 0;
   const qsizetype largo = std::min<qsizetype>(t.size(), 8);
   const auto* b = reinterpret_cast<const unsigned char*>(t.constData());
