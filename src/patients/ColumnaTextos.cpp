@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <new>
 
@@ -28,19 +29,26 @@ QList<QByteArray> ColumnaTextos::mid(qsizetype pos, qsizetype n) const {
 void ColumnaTextos::pon(qsizetype i, QByteArrayView texto) {
   // A text taken from this very block would move when the block grows.
   const char* b = bytes_.constData();
-  if (!texto.isEmpty() && texto.data() >= b && texto.data() < b + bytes_.size()) {
+  if (std::greater_equal<const char*>()(texto.data(), b) &&
+      std::less<const char*>()(texto.data(), b + bytes_.size())) {
     const QByteArray copia = texto.toByteArray();
     pon(i, copia);
     return;
   }
-  sobrantes_ += tramos_.at(i).largo;
-  tramos_[i] = {};
-  if (sobrantes_ >= kSobranteMinimo && sobrantes_ * 2 > bytes_.size()) compacta();
+  Tramo& t = tramos_[i];
+  if (t.largo != 0) {
+    sobrantes_ += t.largo;
+    t = {};
+    if (sobrantes_ >= kSobranteMinimo && sobrantes_ * 2 > bytes_.size()) compacta();
+  }
   // Places and lengths are kept in 32 bits.
-  if (bytes_.size() + texto.size() > std::numeric_limits<quint32>::max()) compacta();
-  if (bytes_.size() + texto.size() > std::numeric_limits<quint32>::max()) throw std::bad_alloc();
+  constexpr qsizetype kMaximo = std::numeric_limits<quint32>::max();
+  if (bytes_.size() + texto.size() > kMaximo) {
+    compacta();
+    if (bytes_.size() + texto.size() > kMaximo) throw std::bad_alloc();
+  }
   const qsizetype antes = bytes_.size();
-  tramos_[i] = {static_cast<quint32>(antes), static_cast<quint32>(texto.size())};
+  t = {static_cast<quint32>(antes), static_cast<quint32>(texto.size())};
   bytes_.resize(antes + texto.size());
   if (!texto.isEmpty()) std::memcpy(bytes_.data() + antes, texto.data(), static_cast<size_t>(texto.size()));
 }
