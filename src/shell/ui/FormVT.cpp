@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,12 +39,21 @@ QString u(const QByteArray& t) { return Texto1252::aUnicode(t); }
 
 }  // namespace
 
-FormVT::FormVT(const QString& raiz, QWidget* padre) : QWidget(padre) {
+FormVT::FormVT(const QString& raiz, const QRect& lugar, QWidget* padre) : QWidget(padre) {
   setObjectName("FormVT");
   setWindowTitle(QStringLiteral("ZEL Test"));
 
+  Portada = new QWidget(this);
+  Portada->setObjectName("Portada");
+  ponFondo(Portada, color(Tema::kPortadaDiseno));
+  Portada->setMouseTracking(true);
+  Portada->installEventFilter(this);
+  CubrePantalla();
+  if (lugar.isValid()) MuestraCubierta(lugar);
+
   // From the bottom of the window up: the screens, the calendar, the new-patient box, the PIN pad, the
-  // message panel, the help slides, the cover.
+  // message panel, the help slides. The cover, the first frame, lies below them: none of them is
+  // drawn while it is shown, and raising it over them would draw the window again.
   menu_ = new PantallaMenu(s_.Suite, s_.Actual, this);
   menu_->hide();
   gestion_ = new PantallaGestion(s_.Suite, s_.Registro, s_.Actual, s_.Preferencias, s_.Textos, this);
@@ -57,12 +67,6 @@ FormVT::FormVT(const QString& raiz, QWidget* padre) : QWidget(padre) {
   // A box that closes while it holds the focus gives it back to the menu.
   clave_->installEventFilter(this);
   nuevo_->installEventFilter(this);
-
-  Portada = new QWidget(this);
-  Portada->setObjectName("Portada");
-  ponFondo(Portada, color(Tema::kPortadaDiseno));
-  Portada->setMouseTracking(true);
-  Portada->installEventFilter(this);
 
   RelojInicio = new QTimer(this);
   RelojInicio->setObjectName("RelojInicio");
@@ -149,13 +153,26 @@ void FormVT::Conecta() {
   });
 }
 
-void FormVT::Form_Load(const QString& raiz) {
+void FormVT::CubrePantalla() {
   // The cover takes the size of the screen, not of the window.
   const QScreen* pantalla = QGuiApplication::primaryScreen();
   Portada->setGeometry(QRect(QPoint(0, 0), pantalla ? pantalla->size() : QSize(1280, 720)));
   Portada->show();
-  Portada->raise();
+}
 
+void FormVT::MuestraCubierta(const QRect& lugar) {
+  setGeometry(lugar);
+  showMaximized();
+  // The cover's first frame goes out before the screens are built: the display takes it in
+  // while they are, instead of holding up the redraw of the first tick. User input waits.
+  QEventLoop espera;
+  esperaCubierta_ = &espera;
+  QTimer::singleShot(kEsperaCubiertaMs, &espera, &QEventLoop::quit);
+  espera.exec(QEventLoop::ExcludeUserInputEvents);
+  esperaCubierta_ = nullptr;
+}
+
+void FormVT::Form_Load(const QString& raiz) {
   if (Resultado r = Arranque::CargaInicial(s_, raiz); !r) {
     terminaConError(r);
     return;
@@ -490,6 +507,8 @@ void FormVT::resizeEvent(QResizeEvent* ev) {
 }
 
 bool FormVT::eventFilter(QObject* objeto, QEvent* ev) {
+  // Once painted, the frame goes out as this event ends.
+  if (objeto == Portada && ev->type() == QEvent::Paint && esperaCubierta_) esperaCubierta_->quit();
   if (objeto == Portada && ev->type() == QEvent::MouseMove) menu_->OcultaNombresModulo();
   // Sent before Qt moves the focus out of the hidden box, to the next control in the chain
   // (the ID box): taken here, the focus goes to the key catcher instead.

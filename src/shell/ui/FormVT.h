@@ -16,6 +16,7 @@ class PanelClave;
 class PantallaGestion;
 class PantallaMenu;
 class PantallaPreferencias;
+class QEventLoop;
 class QTimer;
 
 // ZEL_Test's one window. It owns the services, starts the program (the load stage in the
@@ -28,7 +29,10 @@ class FormVT : public QWidget {
   Q_OBJECT
 
  public:
-  explicit FormVT(const QString& raiz, QWidget* padre = nullptr);
+  // With a place, the window is shown there (maximised) as soon as the cover is on it, and
+  // the cover's first frame is out before the screens are built; without one the caller
+  // shows the window.
+  explicit FormVT(const QString& raiz, const QRect& lugar = QRect(), QWidget* padre = nullptr);
   ~FormVT() override;
 
   ServiciosZEL& servicios() { return s_; }
@@ -64,6 +68,9 @@ class FormVT : public QWidget {
  private:
   enum class Pantalla { Menu, Gestion, Preferencias };
 
+  // Step 2 of the load: the cover over the whole screen.
+  void CubrePantalla();
+  void MuestraCubierta(const QRect& lugar);
   void Form_Load(const QString& raiz);
   void Conecta();
   void MuestraPantalla(Pantalla p);
@@ -106,6 +113,9 @@ class FormVT : public QWidget {
   PanelMensaje* mensaje_ = nullptr;
   AyudaDiapositivas* ayuda_ = nullptr;
   QTimer* RelojInicio = nullptr;
+  // The cover's first frame is awaited this long at most (a display that never shows it).
+  static constexpr int kEsperaCubiertaMs = 250;
+  QEventLoop* esperaCubierta_ = nullptr;
   // The date box as the last layout placed it, for the calendar below it.
   DisenoMenu::Rect CFecha_;
 };

@@ -8,13 +8,13 @@ int main(int argc, char** argv) {
   FuentesSuite::AdelantaFuentes();
   QApplication app(argc, argv);
   FuentesSuite::CargaFuentes();
-  FormVT formulario(QCoreApplication::applicationDirPath());
+  // The window fills the screen, also where no window manager maximises it.
+  const QScreen* s = QGuiApplication::primaryScreen();
+  FormVT formulario(QCoreApplication::applicationDirPath(),
+                    s ? s->availableGeometry() : QRect(0, 0, 1280, 720));
   if (!formulario.errorFatal().ok()) return 1;
   QObject::connect(
       &formulario, &FormVT::programaTerminado, &app, [](int codigo) { QCoreApplication::exit(codigo); },
       Qt::QueuedConnection);
-  // The window fills the screen, also where no window manager maximises it.
-  if (const QScreen* s = QGuiApplication::primaryScreen()) formulario.setGeometry(s->availableGeometry());
-  formulario.showMaximized();
   return app.exec();
 }
