@@ -1,5 +1,6 @@
 #include "shell/ui/ImagenSvg.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -51,12 +52,22 @@ QHash<QString, std::shared_future<QImage>>& adelantadas() {
   return pendientes;
 }
 
+// A drawing still under way when the application object goes is waited for while Qt is
+// whole: left to the end of the program, its thread would go on drawing with what is gone.
+void esperaAdelantadas() {
+  for (const std::shared_future<QImage>& f : std::as_const(adelantadas())) f.wait();
+  adelantadas().clear();
+}
+
 }  // namespace
 
 void Adelanta(const QString& recurso, QSize tamano, qreal proporcion) {
   if (tamano.isEmpty()) return;
   const QString clave = claveDe(recurso, tamano, proporcion);
   if (adelantadas().contains(clave) || QPixmapCache::find(clave, nullptr)) return;
+  // Once for each application object, however many drawings go ahead.
+  qRemovePostRoutine(esperaAdelantadas);
+  qAddPostRoutine(esperaAdelantadas);
   adelantadas().insert(clave, std::async(std::launch::async, [recurso, tamano, proporcion] {
                                 // A renderer of its own: the window's ones stay on its thread.
                                 QSvgRenderer r(recurso);
