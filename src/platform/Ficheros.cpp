@@ -301,9 +301,12 @@ Resultado lee(const QString& carpeta, const FicheroCarpeta& fichero, QByteArray&
   struct stat e {};
   if (::fstat(fd, &e) != 0) return falla(errno);
   if (sello) *sello = selloDe(e);
-  // Read straight into bytes of the file's size and one more, so that the read that finds
-  // the end needs no other room; a file that grows meanwhile is read on to its end.
-  QByteArray r(std::max<qsizetype>(0, static_cast<qsizetype>(e.st_size)) + 1, Qt::Uninitialized);
+  // Read straight into bytes of the file's size and one more. A read that stops at the
+  // stamped size, short of that extra byte, has the whole file as stamped: no other read
+  // is needed to find the end. A file that has grown fills the extra byte and is read on
+  // to its end, as is one whose size the system does not give.
+  const qsizetype tamano = std::max<qsizetype>(0, static_cast<qsizetype>(e.st_size));
+  QByteArray r(tamano + 1, Qt::Uninitialized);
   qsizetype hecho = 0;
   for (;;) {
     if (hecho == r.size()) r.resize(r.size() * 2);
@@ -314,6 +317,7 @@ Resultado lee(const QString& carpeta, const FicheroCarpeta& fichero, QByteArray&
     }
     if (n == 0) break;
     hecho += n;
+    if (hecho == tamano) break;
   }
   ::close(fd);
   r.truncate(hecho);

@@ -442,3 +442,12 @@ TEST(Ficheros, ListadoSeLeeEnteroConSuSello) {
   }
   EXPECT_FALSE(Ficheros::sello(s.ruta("R"), {"G", "G"}));
 }
+
+// A file whose size the system does not give (it says 0) is still read to its end.
+TEST(Ficheros, ListadoSinTamanoSeLeeHastaElFin) {
+  QByteArray d;
+  ASSERT_TRUE(Ficheros::lee(QStringLiteral("/proc/self"), {"status", "status"}, d));
+  EXPECT_TRUE(d.startsWith("Name:")) << d.left(40).constData();
+  EXPECT_TRUE(d.contains("\nPid:"));
+  EXPECT_TRUE(d.endsWith('\n'));
+}
