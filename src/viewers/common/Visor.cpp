@@ -129,7 +129,7 @@ QList<QByteArray> Visor::LlenaListado(const QByteArray& ID0, bool signo, const A
     if (r && sello.asentado() && bytesLeidos_ + datos.size() <= kMaximoGuardado) {
       if (std::any registro = modelo_.registroLeido(); registro.has_value()) {
         bytesLeidos_ += datos.size();
-        leidos_.insert(f.NombreSistema, Leido{Fichero, std::move(registro), sello});
+        leidos_.emplace(f.NombreSistema, Leido{Fichero, std::move(registro), sello});
       }
     }
     if (r) {
