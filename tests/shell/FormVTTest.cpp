@@ -40,6 +40,30 @@ TEST(FormVT, ArrancaEnDosTiempos) {
   EXPECT_TRUE(r.textos.isEmpty());
 }
 
+// Given a place, the window shows itself with the cover before the screens are built; the
+// start-up then runs as when the caller shows it, and ends with the menu and no cover.
+TEST(FormVT, ConLugarSeMuestraConLaPortadaAntesDeConstruirLasPantallas) {
+  SuiteTemporal s;
+  instala(s);
+  Respuestas r;
+  FormVT f(s.raiz(), QRect(0, 0, 1280, 720));
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_FALSE(f.iniciado()) << "the second stage still waits for the timer";
+  auto* portada = f.findChild<QWidget*>("Portada");
+  ASSERT_TRUE(portada);
+  EXPECT_TRUE(portada->isVisible());
+  for (QWidget* w : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w == portada) continue;
+    EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString() << " shows under the cover";
+  }
+  QSignalSpy fin(&f, &FormVT::inicioTerminado);
+  ASSERT_TRUE(fin.wait(5000));
+  EXPECT_TRUE(f.iniciado());
+  EXPECT_FALSE(portada->isVisible());
+  EXPECT_TRUE(f.findChild<QWidget*>("FrmMenu")->isVisible());
+  EXPECT_TRUE(r.textos.isEmpty());
+}
+
 TEST(FormVT, RegistroDanadoSeAnunciaYTermina) {
   SuiteTemporal s;
   instala(s);
