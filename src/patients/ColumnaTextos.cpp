@@ -35,6 +35,11 @@ void ColumnaTextos::pon(qsizetype i, QByteArrayView texto) {
     pon(i, copia);
     return;
   }
+  char* p = preparaEntrada(i, texto.size());
+  if (!texto.isEmpty()) std::memcpy(p, texto.data(), static_cast<size_t>(texto.size()));
+}
+
+char* ColumnaTextos::preparaEntrada(qsizetype i, qsizetype largo) {
   Tramo& t = tramos_[i];
   if (t.largo != 0) {
     sobrantes_ += t.largo;
@@ -43,14 +48,14 @@ void ColumnaTextos::pon(qsizetype i, QByteArrayView texto) {
   }
   // Places and lengths are kept in 32 bits.
   constexpr qsizetype kMaximo = std::numeric_limits<quint32>::max();
-  if (bytes_.size() + texto.size() > kMaximo) {
+  if (bytes_.size() + largo > kMaximo) {
     compacta();
-    if (bytes_.size() + texto.size() > kMaximo) throw std::bad_alloc();
+    if (bytes_.size() + largo > kMaximo) throw std::bad_alloc();
   }
   const qsizetype antes = bytes_.size();
-  t = {static_cast<quint32>(antes), static_cast<quint32>(texto.size())};
-  bytes_.resize(antes + texto.size());
-  if (!texto.isEmpty()) std::memcpy(bytes_.data() + antes, texto.data(), static_cast<size_t>(texto.size()));
+  t = {static_cast<quint32>(antes), static_cast<quint32>(largo)};
+  bytes_.resize(antes + largo);
+  return bytes_.data() + antes;
 }
 
 void ColumnaTextos::corta(qsizetype i, qsizetype largo) {

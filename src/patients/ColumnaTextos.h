@@ -31,6 +31,9 @@ class ColumnaTextos {
   QList<QByteArray> mid(qsizetype pos, qsizetype n) const;
 
   void pon(qsizetype i, QByteArrayView texto);
+  // Entry i becomes `largo` bytes not yet written; where to write them, valid until the
+  // table is next changed. For a text built straight into the table, without a copy.
+  char* preparaEntrada(qsizetype i, qsizetype largo);
   // Entry i keeps at most its first `largo` bytes.
   void corta(qsizetype i, qsizetype largo);
   // Entry `hasta` takes the text of entry `desde`, which becomes empty.

@@ -66,10 +66,16 @@ void RegistroPacientes::leeDatos(const QByteArray& datos, bool& formatoAntiguo) 
   // The texts are fewer bytes than the file that holds them.
   IDs.reserva(datos.size());
   Nombres.reserva(datos.size());
+  // Each text goes from the file's bytes straight into its table, read in the same step as
+  // it is put there.
   for (int i = 1; i <= n; ++i) {
-    IDs.pon(i, r.leeTexto());
-    QByteArray nombre = r.leeTexto();
-    Nombres.pon(i, formatoAntiguo ? std::move(nombre) : Cifrado::DescifraTexto(std::move(nombre)));
+    IDs.pon(i, r.leeVista());
+    if (formatoAntiguo) {
+      Nombres.pon(i, r.leeVista());
+    } else {
+      const QByteArrayView cifrado = r.leeVista();
+      Cifrado::DescifraEn(cifrado, Nombres.preparaEntrada(i, cifrado.size()));
+    }
   }
   NumPacientes = n;
   IDs.ajusta();

@@ -99,6 +99,10 @@ QByteArray DescifraTexto(QByteArray cifrado) {
   return cifrado;
 }
 
+void DescifraEn(QByteArrayView cifrado, char* destino) {
+  traduce(alfabeto().descifra, cifrado.data(), destino, cifrado.size());
+}
+
 QByteArray EscondeClave(const QByteArray& clave) {
   QRandomGenerator* azar = QRandomGenerator::system();
   const int inicio = azar->bounded(kInicioMin, kInicioMax + 1);

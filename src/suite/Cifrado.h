@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 // The suite's text scrambler, used for patient names, doctor codes and names, journal texts
 // and PINs in the data files. Scrambled texts keep their length and never hold a double
@@ -11,6 +12,8 @@ QByteArray CifraTexto(const QByteArray& texto);
 // The same scrambled text written to `destino`, which has room for texto.size() bytes.
 void CifraEn(const QByteArray& texto, char* destino);
 QByteArray DescifraTexto(QByteArray cifrado);
+// The same plain text written to `destino`, which has room for cifrado.size() bytes.
+void DescifraEn(QByteArrayView cifrado, char* destino);
 
 // The stored form of a four-character PIN: 13 characters, a marker telling where the
 // scrambled PIN starts, and random filler around it.

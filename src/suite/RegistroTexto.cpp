@@ -103,6 +103,8 @@ QByteArray LectorRegistro::leeTexto() {
   return QByteArray(t.data(), t.size());
 }
 
+QByteArrayView LectorRegistro::leeVista() & { return siguiente("un texto").texto; }
+
 void LectorRegistro::saltaTextos(qsizetype cuantos) {
   for (qsizetype i = 0; i < cuantos; ++i) siguiente("un texto");
 }

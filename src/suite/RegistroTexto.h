@@ -29,6 +29,11 @@ class LectorRegistro {
   bool fin() const;  // no further item in the data
 
   QByteArray leeTexto();
+  // The next text item as it stands in the data, without a copy: the same checks and errors
+  // as leeTexto. It stays valid while the reader lives (its data never change); only a named
+  // reader gives one, so that it cannot outlive a temporary reader.
+  QByteArrayView leeVista() &;
+  QByteArrayView leeVista() && = delete;
   // Items read as texts and dropped: the same checks and errors as leeTexto, no copy.
   void saltaTextos(qsizetype cuantos);
   double leeNumero();

@@ -61,6 +61,26 @@ TEST(ColumnaTextos, PonDesdeLaPropiaTabla) {
   }
 }
 
+// Texts written straight into room an entry was given, while the block is rewritten under
+// the rewrites: every entry keeps its text, an entry given no room is empty.
+TEST(ColumnaTextos, EscritoEnLaEntradaPreparada) {
+  ColumnaTextos t;
+  t.resize(3);
+  t.pon(0, "fijo");
+  for (int paso = 0; paso < 2000; ++paso) {
+    const QByteArray esperado = texto(paso, paso % 50);
+    char* p = t.preparaEntrada(1 + paso % 2, esperado.size());
+    std::copy(esperado.begin(), esperado.end(), p);
+    ASSERT_EQ(t[1 + paso % 2], esperado) << paso;
+    ASSERT_EQ(t[0], "fijo") << paso;
+    if (paso > 0) {
+      ASSERT_EQ(t[2 - paso % 2], texto(paso - 1, (paso - 1) % 50)) << paso;
+    }
+  }
+  t.preparaEntrada(2, 0);
+  EXPECT_TRUE(t.vista(2).isEmpty());
+}
+
 // Many rewrites of a few entries: the block is rewritten from time to time and every entry
 // keeps what was last put in it.
 TEST(ColumnaTextos, ReescriturasRepetidas) {

@@ -162,6 +162,57 @@ TEST(RegistroPacientes, FicheroMalformadoOFaltaDaError) {
   EXPECT_EQ(r.CargaPacientes(s.ruta("NoEsta")).codigo, CodigoError::FicheroNoExiste);
 }
 
+// The messages name the item where a file goes wrong, for every way a name or ID is read.
+TEST(RegistroPacientes, MensajesDeFicheroMalformado) {
+  struct Caso {
+    QByteArray datos, detalle;
+  };
+  const Caso casos[] = {
+      {"-2\r\n\"A\",\"x\"\r\n\"B\"\r\n", "elemento 5: el fichero termina antes de un texto"},
+      {"1\r\n\"A\",\"x\"\r\n", "elemento 4: el fichero termina antes de un texto"},
+      {"-1\r\n\"A\",\"sin cierre", "elemento 3: texto sin comillas de cierre"},
+      {"-1\r\n\"A", "elemento 2: texto sin comillas de cierre"},
+  };
+  for (const Caso& c : casos) {
+    RegistroPacientes r;
+    bool antiguo = false;
+    const Resultado res = r.LeePacientes(c.datos, "Pacientes", antiguo);
+    EXPECT_EQ(res.mensaje, QStringLiteral("El registro de pacientes Pacientes está dañado (%1).")
+                               .arg(QString::fromUtf8(c.detalle)))
+        << c.datos.constData();
+  }
+}
+
+// A name with every byte value, at every place of the key cycle, comes back as the
+// scrambler stores it, in both formats; an old file's name any byte but the quote.
+TEST(RegistroPacientes, NombreConTodoByteIdaYVuelta) {
+  QByteArray todos;
+  for (int c = 0; c < 256; ++c) todos.append(static_cast<char>(c));
+  RegistroPacientes r;
+  QList<QByteArray> esperados;
+  EscritorRegistro antiguo;
+  antiguo.entero(3).finRegistro();
+  for (int desplaza = 0; desplaza < 4; ++desplaza) {
+    const QByteArray nombre = QByteArray(desplaza, 'a') + todos;
+    QByteArray guardado = nombre;
+    for (char& c : guardado) c = Cifrado::SustitutoDe(static_cast<unsigned char>(c));
+    esperados.append(guardado);
+    r.AnadePaciente("P" + QByteArray::number(desplaza), nombre);
+    // The writer puts an apostrophe for the quote, as the scrambler does.
+    antiguo.texto("P" + QByteArray::number(desplaza)).texto(nombre).finRegistro();
+  }
+  SuiteTemporal s;
+  ASSERT_TRUE(r.GrabaPacientes(s.ruta("Pacientes")));
+  RegistroPacientes l;
+  ASSERT_TRUE(l.CargaPacientes(s.ruta("Pacientes")));
+  EXPECT_EQ(l.Nombres.mid(1, 4), esperados);
+
+  s.escribe("Antiguo", antiguo.datos());
+  RegistroPacientes a;
+  ASSERT_TRUE(a.CargaPacientes(s.ruta("Antiguo")));
+  EXPECT_EQ(a.Nombres.mid(1, 4), esperados);
+}
+
 TEST(RegistroPacientes, OrdenBinarioYEstable) {
   RegistroPacientes r =
       registroCon({{"b", "1"}, {"B", "2"}, {"10", "3"}, {"9", "4"}, {"_x", "5"}, {"\xD1", "6"}, {"-", "7"}});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <utility>
 
 #include "suite/RegistroTexto.h"
 
@@ -149,6 +150,52 @@ TEST(LectorRegistro, ElementoEnormeDaUnMensajeBreve) {
   }
   LectorRegistro l(basura);
   EXPECT_THROW(l.leeLogico(), ErrorRegistro);
+}
+
+// A view only comes from a reader that outlives the call, never from a temporary one.
+template <class L>
+concept DaVista = requires(L&& l) {
+  std::forward<L>(l).leeVista();
+};
+static_assert(DaVista<LectorRegistro&>);
+static_assert(!DaVista<LectorRegistro>);
+
+// Items read as views give what leeTexto gives, keep their bytes while the reader reads on,
+// and fail with the same messages.
+TEST(LectorRegistro, VistaEsLeerTextoSinCopia) {
+  const QByteArray datos =
+      QByteArrayLiteral("\"a,b\" , bare  ,\"\",\r\n\"\xD1\x00\x1a\",x\r\n\"ultimo\"\x1a");
+  LectorRegistro copias(datos);
+  LectorRegistro vistas(datos);
+  QList<QByteArrayView> leidas;
+  while (!copias.fin()) {
+    leidas.append(vistas.leeVista());
+    EXPECT_EQ(leidas.last(), copias.leeTexto());
+  }
+  EXPECT_TRUE(vistas.fin());
+  EXPECT_EQ(leidas,
+            (QList<QByteArrayView>{"a,b", "bare", "", "", QByteArrayView("\xD1\x00\x1a", 3), "x", "ultimo"}));
+
+  const QByteArray malos[] = {"", "\"sin cierre", "\"a\"\r\n", " \r\n\x1a"};
+  for (const QByteArray& m : malos) {
+    QString esperado, obtenido;
+    try {
+      LectorRegistro r(m);
+      r.leeTexto();
+      r.leeTexto();
+    } catch (const ErrorRegistro& e) {
+      esperado = e.mensaje();
+    }
+    try {
+      LectorRegistro r(m);
+      r.leeVista();
+      r.leeVista();
+    } catch (const ErrorRegistro& e) {
+      obtenido = e.mensaje();
+    }
+    EXPECT_FALSE(esperado.isEmpty()) << m.constData();
+    EXPECT_EQ(obtenido, esperado) << m.constData();
+  }
 }
 
 TEST(LectorRegistro, EnteroRedondeaAlPar) {
