@@ -124,7 +124,7 @@ QByteArray RegistroPacientes::datosFichero() const {
   e.entero(-std::abs(NumPacientes)).finRegistro();
   // The texts are lent to the writer as they stand in the tables, without copies.
   for (int i = 1; i <= NumPacientes; ++i)
-    e.texto(prestado(IDs.vista(i))).textoCifrado(prestado(Nombres.vista(i))).finRegistro();
+    e.registroTextoYCifrado(prestado(IDs.vista(i)), prestado(Nombres.vista(i)));
   return e.datos();
 }
 

@@ -17,6 +17,25 @@ bool esFinLinea(char c) { return c == '\r' || c == '\n'; }
 bool esEspacio(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 constexpr char kFinFichero = '\x1a';  // Ctrl-Z
 
+// The text in double quotes at p, its own quotes written as apostrophes; where it ends.
+char* escribeEntrecomillado(char* p, const QByteArray& t) {
+  const qsizetype n = t.size();
+  p[0] = '"';
+  if (n > 0) std::memcpy(p + 1, t.constData(), static_cast<size_t>(n));
+  std::replace(p + 1, p + 1 + n, '"', '\'');
+  p[n + 1] = '"';
+  return p + n + 2;
+}
+
+// The same scrambled: a scrambled text holds no double quote.
+char* escribeCifrado(char* p, const QByteArray& t) {
+  const qsizetype n = t.size();
+  p[0] = '"';
+  Cifrado::CifraEn(t, p + 1);
+  p[n + 1] = '"';
+  return p + n + 2;
+}
+
 }  // namespace
 
 LectorRegistro::LectorRegistro(QByteArray datos) : datos_(std::move(datos)) {}
@@ -162,22 +181,22 @@ char* EscritorRegistro::sitio(qsizetype n) {
 }
 
 EscritorRegistro& EscritorRegistro::texto(const QByteArray& t) {
-  const qsizetype n = t.size();
-  char* p = sitio(n + 2);
-  p[0] = '"';
-  if (n > 0) std::memcpy(p + 1, t.constData(), static_cast<size_t>(n));
-  std::replace(p + 1, p + 1 + n, '"', '\'');
-  p[n + 1] = '"';
+  escribeEntrecomillado(sitio(t.size() + 2), t);
   return *this;
 }
 
 EscritorRegistro& EscritorRegistro::textoCifrado(const QByteArray& t) {
-  const qsizetype n = t.size();
-  char* p = sitio(n + 2);
-  p[0] = '"';
-  // A scrambled text holds no double quote.
-  Cifrado::CifraEn(t, p + 1);
-  p[n + 1] = '"';
+  escribeCifrado(sitio(t.size() + 2), t);
+  return *this;
+}
+
+EscritorRegistro& EscritorRegistro::registroTextoYCifrado(const QByteArray& t, const QByteArray& c) {
+  char* p = escribeEntrecomillado(sitio(t.size() + 2 + 1 + c.size() + 2 + 2), t);
+  *p++ = ',';
+  p = escribeCifrado(p, c);
+  p[0] = '\r';
+  p[1] = '\n';
+  enRegistro_ = false;
   return *this;
 }
 

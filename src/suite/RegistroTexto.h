@@ -71,6 +71,9 @@ class EscritorRegistro {
   EscritorRegistro& numero(int n) { return entero(n); }
   EscritorRegistro& logico(bool b);
   EscritorRegistro& finRegistro();
+  // texto(t).textoCifrado(c).finRegistro() in one step, the room for the whole record taken
+  // at once: the rows of a large register.
+  EscritorRegistro& registroTextoYCifrado(const QByteArray& t, const QByteArray& c);
   // Room for about this many bytes, so a large file is not built by repeated growth.
   void reserva(qsizetype bytes) { datos_.reserve(bytes); }
 

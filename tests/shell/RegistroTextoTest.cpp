@@ -222,3 +222,26 @@ TEST(EscritorRegistro, ComillasNuncaRompenElFichero) {
   EXPECT_EQ(r.leeTexto(), "b");
   EXPECT_TRUE(r.fin());
 }
+
+// A whole record in one step is the same bytes as its items one by one, at the start of a
+// record, after items of it, with quotes and empty texts, and the next record starts anew.
+TEST(EscritorRegistro, RegistroEnUnPaso) {
+  struct Caso {
+    QByteArray texto, cifrar;
+  };
+  const Caso casos[] = {{"A12", "Ana P\xE9rez"}, {"", ""}, {"dice \"hola\"", "O\"Brien\t\x7f"}, {"x", ""}};
+  for (bool conPrevio : {false, true}) {
+    EscritorRegistro uno, otro;
+    for (const Caso& c : casos) {
+      if (conPrevio) {
+        uno.entero(7);
+        otro.entero(7);
+      }
+      uno.registroTextoYCifrado(c.texto, c.cifrar);
+      otro.texto(c.texto).textoCifrado(c.cifrar).finRegistro();
+    }
+    uno.entero(1).finRegistro();
+    otro.entero(1).finRegistro();
+    EXPECT_EQ(uno.datos(), otro.datos()) << conPrevio;
+  }
+}
