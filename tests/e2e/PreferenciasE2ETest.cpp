@@ -108,7 +108,6 @@ TEST(PreferenciasE2E, LaReglaMideUnCentimetroEnLaPantalla) {
 
   const QImage img = x.captura(s.ruta("regla.png"));
   ASSERT_FALSE(img.isNull());
-  img.save(QStringLiteral("/tmp/zel-regla-%1.png").arg(QCoreApplication::applicationPid()));
   // The ruler's band, in the frame colour of the normal mode.
   const QRgb marco = qRgb(180, 180, 255);
   const int izquierda = qRound(d.Campo.Left / kTwipsPixel),
@@ -176,7 +175,6 @@ TEST(PreferenciasE2E, TamanoEIdiomaGuardadosYMenuNuevo) {
   ASSERT_LT(despues.CmdMenu[0].Left, antes.CmdMenu[0].Left);
   const QImage img = x.captura(s.ruta("menu.png"));
   ASSERT_FALSE(img.isNull());
-  img.save(QStringLiteral("/tmp/zel-menu-%1.png").arg(QCoreApplication::applicationPid()));
   const QRgb fondoMenu = qRgb(7, 25, 45);
   const int yBoton = qRound((despues.CmdMenu[0].Top + despues.CmdMenu[0].Height / 2) / kTwipsPixel);
   const int xNuevo = qRound(despues.CmdMenu[0].Left / kTwipsPixel) + 6;
