@@ -14,7 +14,28 @@ QString t(int NIdioma, const char* espanol, const char* ingles) {
   return QString::fromUtf8(NIdioma == 0 ? espanol : ingles);
 }
 
-// A setting as the user gave it: its CMake cache name.
+// A setting's name in the CMake cache.
+QString NombreCache(Ajuste a) {
+  switch (a) {
+    case Ajuste::ClaveInicial:
+      return QStringLiteral("ZEL_CLAVE_INICIAL");
+    case Ajuste::ClaveMaestra:
+      return QStringLiteral("ZEL_CLAVE_MAESTRA");
+    case Ajuste::ClaveAdmin:
+      return QStringLiteral("ZEL_CLAVE_ADMIN");
+    case Ajuste::CodigoDoctor:
+      return QStringLiteral("ZEL_DOCTOR_CODIGO");
+    case Ajuste::ClaveDoctor:
+      return QStringLiteral("ZEL_DOCTOR_CLAVE");
+    case Ajuste::NombreDoctor:
+      return QStringLiteral("ZEL_DOCTOR_NOMBRE");
+    case Ajuste::NombrePaciente:
+      return QStringLiteral("ZEL_PACIENTE_NOMBRE");
+  }
+  return {};
+}
+
+// A setting as the user gave it, with its cache name.
 QString NombreAjuste(Ajuste a, int NIdioma) {
   switch (a) {
     case Ajuste::ClaveInicial:
@@ -115,10 +136,10 @@ QString Informe(const PasoInstalacion::Informe& i, int NIdioma) {
              .arg(i.carpetaResultados);
   } else if (i.registrosIniciados) {
     l << t(NIdioma,
-           "La suite ya ha arrancado: sus doctores (%1/Doctores) y su primer paciente siguen como están. "
+           "La suite ya ha arrancado: sus doctores (%1/Doctores) y su primer paciente siguen como están.\n"
            "ZEL_Test no tiene pantalla para cambiar la clave de un doctor; la del administrador y la maestra "
            "cambian al instalar dando otra (ZEL_CLAVE_ADMIN, ZEL_CLAVE_MAESTRA).",
-           "The suite has started: its doctors (%1/Doctores) and its first patient stay as they are. "
+           "The suite has started: its doctors (%1/Doctores) and its first patient stay as they are.\n"
            "ZEL_Test has no screen to change a doctor's PIN; the administrator's and the master PIN change "
            "when the suite is installed with another one (ZEL_CLAVE_ADMIN, ZEL_CLAVE_MAESTRA).")
              .arg(i.carpetaResultados);
@@ -127,12 +148,14 @@ QString Informe(const PasoInstalacion::Informe& i, int NIdioma) {
     l << t(NIdioma, "El código inicial de Pref/Clave sigue como está.",
            "The first-run code in Pref/Clave stays as it is.");
   if (!i.noAplicados.isEmpty()) {
-    QStringList nombres;
-    for (Ajuste a : i.noAplicados) nombres << NombreAjuste(a, NIdioma);
-    l << t(NIdioma,
-           "No se aplica, porque la suite ya ha arrancado: %1. Vacíelo con -DNOMBRE= para no darlo más.",
-           "Not applied, as the suite has started: %1. Empty it with -DNAME= so as not to give it again.")
-             .arg(nombres.join(QStringLiteral("; ")));
+    QStringList nombres, vacios;
+    for (Ajuste a : i.noAplicados) {
+      nombres << NombreAjuste(a, NIdioma);
+      vacios << "-D" + NombreCache(a) + '=';
+    }
+    l << t(NIdioma, "No se aplica, porque la suite ya ha arrancado: %1.\nPara no darlo más al instalar: %2",
+           "Not applied, as the suite has started: %1.\nSo as not to give it again at every install: %2")
+             .arg(nombres.join(QStringLiteral("; ")), vacios.join(' '));
   }
   return l.join('\n') + '\n';
 }
