@@ -13,15 +13,16 @@ if(ZEL_PRUEBAS AND NOT EXISTS "${ZEL_FIXTURES}/xls-samples")
                   "Set ZEL_FIXTURES to the folder that holds xls-samples.")
 endif()
 
-# Installation settings: PINs and names of the first run. Empty PINs are drawn at random
-# when the suite is installed and printed once.
-set(ZEL_CLAVE_INICIAL "" CACHE STRING "Four-digit code written to Clave at first run")
-set(ZEL_CLAVE_MAESTRA "" CACHE STRING "Master PIN (four characters), empty for none")
-set(ZEL_CLAVE_ADMIN "" CACHE STRING "Administrator PIN (four characters)")
-set(ZEL_DOCTOR_CODIGO "D1" CACHE STRING "Code of the first doctor")
-set(ZEL_DOCTOR_CLAVE "" CACHE STRING "PIN of the first doctor (four characters)")
-set(ZEL_DOCTOR_NOMBRE "Doctor" CACHE STRING "Name of the first doctor")
-set(ZEL_PACIENTE_NOMBRE "Paciente de prueba" CACHE STRING "Name of the first patient (ID 0)")
+# Installation settings given to the install step (tools/instalador). Empty: not given, the
+# suite keeps what it has; a new suite gets random PINs, doctor D1 "Doctor" and the
+# patient "Paciente de prueba".
+set(ZEL_CLAVE_INICIAL "" CACHE STRING "Four-digit code written to Pref/Clave at first run (empty: keep, or draw)")
+set(ZEL_CLAVE_MAESTRA "" CACHE STRING "Master PIN (four characters) (empty: keep; none in a new suite)")
+set(ZEL_CLAVE_ADMIN "" CACHE STRING "Administrator PIN (four characters) (empty: keep, or draw)")
+set(ZEL_DOCTOR_CODIGO "" CACHE STRING "Code of the first doctor (empty: keep, or D1)")
+set(ZEL_DOCTOR_CLAVE "" CACHE STRING "PIN of the first doctor (four characters) (empty: keep, or draw)")
+set(ZEL_DOCTOR_NOMBRE "" CACHE STRING "Name of the first doctor (empty: keep, or Doctor)")
+set(ZEL_PACIENTE_NOMBRE "" CACHE STRING "Name of the first patient, ID 0 (empty: keep, or Paciente de prueba)")
 
 # Rpath so that the installed programs find nothing outside the suite but the system's Qt.
 set(CMAKE_INSTALL_RPATH "")

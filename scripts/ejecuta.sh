@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the suite, installs it into a folder and starts ZEL_Test from there.
-#   ZEL_SUITE  folder of the installed suite (default: ./suite in the project)
+#   ZEL_SUITE     folder of the installed suite (default: ./suite in the project)
+#   ZEL_PANTALLA  number of the virtual screen used when there is no display (default 77)
 #   Further arguments are passed to CMake as cache settings, e.g. -DZEL_CLAVE_ADMIN=1234.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,17 +12,10 @@ scripts/prepara-sistema.sh
 # Only the programs and the files they install: no tests, no benchmarks.
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEL_PRUEBAS=OFF -DZEL_BENCHMARKS=OFF "$@" >/dev/null
 cmake --build build-release
-cmake --install build-release --prefix "$suite" | grep -v '^-- \(Installing\|Up-to-date\)' || true
+# The install step's own lines (the PINs it set) are shown, not the list of files copied.
+estado=0
+salida=$(cmake --install build-release --prefix "$suite" 2>&1) || estado=$?
+printf '%s\n' "$salida" | grep -v '^-- \(Installing\|Up-to-date\)' || true
+[ "$estado" -eq 0 ] || exit "$estado"
 
-cd "$suite"
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  pantalla=:${ZEL_PANTALLA:-77}
-  if ! xdpyinfo -display "$pantalla" >/dev/null 2>&1; then
-    Xvfb "$pantalla" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-    for _ in $(seq 50); do xdpyinfo -display "$pantalla" >/dev/null 2>&1 && break; sleep 0.1; done
-  fi
-  export DISPLAY=$pantalla
-  echo "No hay pantalla: ZEL_Test se abre en la pantalla virtual $DISPLAY (1280 x 720)."
-  echo "Para verla:  DISPLAY=$DISPLAY import -window root captura.png"
-fi
-exec ./ZEL_Test
+exec "$proyecto/scripts/arranca-suite.sh" "$suite"

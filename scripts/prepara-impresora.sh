@@ -1,6 +1,11 @@
 #!/bin/sh
-# Sets up, on this machine, a local CUPS server with a queue that prints to PDF files, made
-# the system's default printer, so that the suite's printing can be tried and tested.
+# Sets up, on this machine, a local CUPS server with a queue that prints to PDF files, so
+# that the suite's printing can be tried and tested. The tests print to the queue by its name;
+# the machine's default printer is left as it is. What it changes on the machine: the
+# packages below (installed with apt-get), the CUPS scheduler (started when it is not
+# running), the queue and its options, the cups-pdf settings in /etc/cups/cups-pdf.conf (Out,
+# AnonDirName, Label; the file as it was is kept beside it as cups-pdf.conf.zel-original),
+# and the folder of the PDFs.
 #
 #   scripts/prepara-impresora.sh
 #
@@ -103,7 +108,7 @@ if ! planificador_activo; then
   done
 fi
 
-# --- the PDF queue, default printer ----------------------------------------------------
+# --- the PDF queue ---------------------------------------------------------------------
 if ! lpstat -v "$COLA" 2>/dev/null | grep -q 'cups-pdf:/'; then
   ppd=""
   for f in /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd /usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd \
@@ -121,9 +126,5 @@ fi
 lpadmin -p "$COLA" -o printer-error-policy=abort-job -o pdftops-renderer-default=pdftocairo
 cupsenable "$COLA"
 cupsaccept "$COLA"
-if [ "$(lpstat -d 2>/dev/null | sed -n 's/^[^:]*: *//p')" != "$COLA" ]; then
-  lpadmin -d "$COLA"
-fi
 
-lpstat -d
 printf 'Cola %s lista; los PDF quedan en %s\n' "$COLA" "$CARPETA"

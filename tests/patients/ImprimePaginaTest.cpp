@@ -126,16 +126,19 @@ class ImprimePaginaCups : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(LectorPdf::disponible()) << "Hace falta pdftotext (paquete poppler-utils)";
-    if (ColaPdf::predeterminada().isEmpty())
-      GTEST_SKIP()
-          << "La impresora predeterminada no es una cola cups-pdf: ejecute scripts/prepara-impresora.sh";
+    const QString cola = ColaPdf::cola();
+    if (cola.isEmpty())
+      GTEST_SKIP() << "No hay una cola cups-pdf (ZEL_COLA_PDF, o PDF): ejecute scripts/prepara-impresora.sh";
     if (!QFileInfo(ColaPdf::carpeta()).isDir()) GTEST_SKIP() << "No existe la carpeta de los PDF de la cola";
     marca_ = QStringLiteral("marca%1x%2")
                  .arg(QCoreApplication::applicationPid())
                  .arg(QRandomGenerator::global()->generate(), 0, 36)
                  .toLatin1();
     previos_ = ColaPdf::pdfs();
+    // The page goes to the default printer: for this process, the queue.
+    destino_.emplace("LPDEST", cola.toLocal8Bit());
   }
+  std::optional<VariableEntorno> destino_;
   QByteArray marca_;
   QSet<QString> previos_;
 };

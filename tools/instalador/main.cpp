@@ -1,43 +1,35 @@
-// Writes the installation settings of a suite folder (the file Instalacion beside ZEL_Test).
-// PINs not given are drawn at random and printed once, so that a newcomer can log in.
+// The install step of a suite folder: writes its installation settings (the file Instalacion
+// beside ZEL_Test) and prints the PINs it set. A setting not given keeps what the suite has.
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QRandomGenerator>
 #include <QTextStream>
 
-#include "platform/Ficheros.h"
+#include "PasoInstalacion.h"
+#include "TextosInstalador.h"
 #include "platform/Texto1252.h"
-#include "suite/AjustesInstalacion.h"
-
-namespace {
-
-QByteArray claveAlAzar() {
-  QByteArray c;
-  for (int i = 0; i < 4; ++i) c.append(static_cast<char>('0' + QRandomGenerator::system()->bounded(10)));
-  return c;
-}
-
-}  // namespace
+#include "suite/CarpetasSuite.h"
+#include "suite/Comunes.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QTextStream salida(stdout), error(stderr);
 
   QCommandLineParser p;
-  p.setApplicationDescription("Escribe los ajustes de instalación de la suite ZEL.");
+  p.setApplicationDescription(
+      "Escribe los ajustes de instalación de la suite ZEL. Lo que no se da conserva lo que la suite tiene.");
   p.addHelpOption();
   const QCommandLineOption raiz("raiz", "Carpeta de la suite (la de ZEL_Test).", "carpeta");
-  const QCommandLineOption inicial("clave-inicial", "Código de cuatro cifras para Clave.", "cifras");
-  const QCommandLineOption maestra("clave-maestra", "Clave maestra (cuatro caracteres); vacía si no se da.",
-                                   "clave");
+  const QCommandLineOption inicial("clave-inicial", "Código de cuatro cifras para Pref/Clave.", "cifras");
+  const QCommandLineOption maestra("clave-maestra",
+                                   "Clave maestra (cuatro caracteres); vacía quita la que haya.", "clave");
   const QCommandLineOption admin("clave-admin", "Clave del administrador.", "clave");
-  const QCommandLineOption codigo("doctor-codigo", "Código del primer doctor.", "codigo", "D1");
+  const QCommandLineOption codigo("doctor-codigo", "Código del primer doctor (D1 si no se da).", "codigo");
   const QCommandLineOption clave("doctor-clave", "Clave del primer doctor.", "clave");
-  const QCommandLineOption nombre("doctor-nombre", "Nombre del primer doctor.", "nombre", "Doctor");
-  const QCommandLineOption paciente("paciente-nombre", "Nombre del primer paciente (ID 0).", "nombre",
-                                    "Paciente de prueba");
-  const QCommandLineOption conserva("conserva", "Deja como están unos ajustes que ya existan.");
-  p.addOptions({raiz, inicial, maestra, admin, codigo, clave, nombre, paciente, conserva});
+  const QCommandLineOption nombre("doctor-nombre", "Nombre del primer doctor (Doctor si no se da).",
+                                  "nombre");
+  const QCommandLineOption paciente(
+      "paciente-nombre", "Nombre del primer paciente, ID 0 (Paciente de prueba si no se da).", "nombre");
+  p.addOptions({raiz, inicial, maestra, admin, codigo, clave, nombre, paciente});
   p.process(app);
 
   if (!p.isSet(raiz)) {
@@ -47,44 +39,29 @@ int main(int argc, char** argv) {
   QString carpeta = p.value(raiz);
   if (!carpeta.endsWith('/')) carpeta += '/';
 
-  if (p.isSet(conserva) && Ficheros::existeFichero(AjustesInstalacion::ruta(carpeta))) {
-    AjustesInstalacion existentes;
-    if (existentes.lee(carpeta)) {
-      salida << "Se conservan los ajustes de instalación de " << carpeta << ".\n";
-      return 0;
-    }
-  }
+  // The suite's language, once its Comunes is installed; Spanish before.
+  Comunes comunes;
+  const int NIdioma =
+      comunes.LeePrimerRegistro(CarpetasSuite::desdeRaiz(carpeta).DirPref) ? comunes.NIdioma : 0;
 
-  auto valor = [&](const QCommandLineOption& o) { return Texto1252::desdeUnicode(p.value(o)); };
-  AjustesInstalacion a;
-  QStringList elegidas;
-  auto claveDe = [&](const QCommandLineOption& o, const char* nombreClave) {
-    QByteArray c = valor(o);
-    if (c.isEmpty()) {
-      c = claveAlAzar();
-      elegidas << QStringLiteral("  %1: %2").arg(QString::fromUtf8(nombreClave), QString::fromLatin1(c));
-    }
-    return c;
+  auto dado = [&](const QCommandLineOption& o) -> std::optional<QByteArray> {
+    if (!p.isSet(o)) return std::nullopt;
+    return Texto1252::desdeUnicode(p.value(o));
   };
-  a.ClaveInicial = claveDe(inicial, "Código inicial (Clave)");
-  a.ClaveMaestra = valor(maestra);
-  a.ClaveAdmin = claveDe(admin, "Clave del administrador");
-  a.CodigoDoctor = valor(codigo);
-  a.ClaveDoctor = claveDe(clave, "Clave del doctor");
-  a.NombreDoctor = valor(nombre);
-  a.NombrePaciente = valor(paciente);
+  PasoInstalacion::Dados d;
+  d.ClaveInicial = dado(inicial);
+  d.ClaveMaestra = dado(maestra);
+  d.ClaveAdmin = dado(admin);
+  d.CodigoDoctor = dado(codigo);
+  d.ClaveDoctor = dado(clave);
+  d.NombreDoctor = dado(nombre);
+  d.NombrePaciente = dado(paciente);
 
-  if (Resultado r = a.compruebaValores(); !r) {
-    error << r.mensaje << '\n';
+  PasoInstalacion::Informe informe;
+  if (Resultado r = PasoInstalacion::Aplica(carpeta, d, NIdioma, informe); !r) {
+    error << TextosInstalador::Fallo(r.mensaje, NIdioma) << '\n';
     return 1;
   }
-  if (Resultado r = a.graba(carpeta); !r) {
-    error << r.mensaje << '\n';
-    return 1;
-  }
-  salida << "Ajustes de instalación escritos en " << AjustesInstalacion::ruta(carpeta) << ".\n";
-  if (!elegidas.isEmpty()) {
-    salida << "Claves elegidas al azar (anótelas; no se vuelven a mostrar):\n" << elegidas.join('\n') << '\n';
-  }
+  salida << TextosInstalador::Informe(informe, NIdioma);
   return 0;
 }

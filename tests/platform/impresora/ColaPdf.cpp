@@ -15,14 +15,15 @@ QString carpeta() {
   return elegida.isEmpty() ? QStringLiteral("/var/spool/cups-pdf/ZEL") : elegida;
 }
 
-QString predeterminada() {
-  const QPrinterInfo impresora = QPrinterInfo::defaultPrinter();
-  if (impresora.isNull()) return {};
+QString cola() {
+  const QString elegida = qEnvironmentVariable("ZEL_COLA_PDF");
+  const QString nombre = elegida.isEmpty() ? QStringLiteral("PDF") : elegida;
+  if (QPrinterInfo::printerInfo(nombre).isNull()) return {};
   QProcess lpstat;
-  lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-v"), impresora.printerName()});
+  lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-v"), nombre});
   if (!lpstat.waitForFinished(10000) || lpstat.exitCode() != 0) return {};
   if (!lpstat.readAllStandardOutput().contains("cups-pdf:/")) return {};
-  return impresora.printerName();
+  return nombre;
 }
 
 QSet<QString> pdfs() {

@@ -20,10 +20,9 @@ class ImpresoraCups : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(LectorPdf::disponible()) << "Hace falta pdftotext (paquete poppler-utils)";
-    cola_ = predeterminada();
+    cola_ = cola();
     if (cola_.isEmpty())
-      GTEST_SKIP()
-          << "La impresora predeterminada no es una cola cups-pdf: ejecute scripts/prepara-impresora.sh";
+      GTEST_SKIP() << "No hay una cola cups-pdf (ZEL_COLA_PDF, o PDF): ejecute scripts/prepara-impresora.sh";
     if (!QFileInfo(carpeta()).isDir())
       GTEST_SKIP() << "No existe la carpeta de los PDF de la cola (" << carpeta().toStdString()
                    << "); ZEL_CARPETA_PDF la indica";
@@ -31,6 +30,8 @@ class ImpresoraCups : public ::testing::Test {
                  .arg(QCoreApplication::applicationPid())
                  .arg(QRandomGenerator::global()->generate(), 0, 36);
     previos_ = pdfs();
+    // The layer prints on the default printer: for this process, the queue.
+    destino_.emplace("LPDEST", cola_.toLocal8Bit());
   }
 
   // The viewers' printout, with this test's mark in its heading and on its last line.
@@ -62,6 +63,7 @@ class ImpresoraCups : public ::testing::Test {
   }
 
   QString cola_;
+  std::optional<VariableEntorno> destino_;
   QString marca_;
   QSet<QString> previos_;
 };
