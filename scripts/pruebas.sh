@@ -17,6 +17,8 @@ git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 # The three builds are the presets of CMakePresets.json, so that one is run by name alone.
 cmake --preset pruebas >/dev/null
 cmake --build --preset pruebas -j "$hilos"
+# clang-tidy (bugprone, performance) over every file of src/ and tools/, as that build has them.
+scripts/revisa-tidy.sh build-pruebas
 ctest --preset pruebas -j "$hilos"
 
 # The logic alone: the configure step refuses a logic library that links Qt Gui or Widgets,
