@@ -94,6 +94,21 @@ function(zel_cabeceras_graficas salida)
   set(${salida} "${cabeceras}" PARENT_SCOPE)
 endfunction()
 
+# zel_biblioteca_logica(NAME SOURCE ...)
+# A static library of logic. It is put on the global list ZEL_LOGICA where it is made, so
+# that the checks below walk every logic library without a list kept by hand.
+function(zel_biblioteca_logica nombre)
+  add_library(${nombre} STATIC ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY ZEL_LOGICA ${nombre})
+endfunction()
+
+# zel_logica(VARIABLE)
+# Sets VARIABLE to every logic library made so far.
+function(zel_logica salida)
+  get_property(lista GLOBAL PROPERTY ZEL_LOGICA)
+  set(${salida} "${lista}" PARENT_SCOPE)
+endfunction()
+
 # zel_comprueba_enlaces(TARGET ...)
 # Fails the configure step when one of the given targets reaches Qt Gui or Widgets.
 function(zel_comprueba_enlaces)

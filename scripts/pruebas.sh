@@ -14,17 +14,19 @@ hilos=$(nproc)
 # Every tracked C++ file as the checked-in .clang-format has it (Debian's clang-format).
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
-cmake -S . -B build-pruebas -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEL_WERROR=ON >/dev/null
-cmake --build build-pruebas -j "$hilos"
-ctest --test-dir build-pruebas --output-on-failure -j "$hilos" --timeout 600
+# The three builds are the presets of CMakePresets.json, so that one is run by name alone.
+cmake --preset pruebas >/dev/null
+cmake --build --preset pruebas -j "$hilos"
+# clang-tidy (bugprone, performance) over every file of src/ and tools/, as that build has them.
+scripts/revisa-tidy.sh build-pruebas
+ctest --preset pruebas -j "$hilos"
 
 # The logic alone: the configure step refuses a logic library that links Qt Gui or Widgets,
 # and nothing of them may be needed to build the logic and its tests.
-cmake -S . -B build-logica -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEL_WERROR=ON -DZEL_SOLO_LOGICA=ON -DZEL_BENCHMARKS=OFF >/dev/null
-cmake --build build-logica -j "$hilos"
-ctest --test-dir build-logica --output-on-failure -j "$hilos" --timeout 600
+cmake --preset logica >/dev/null
+cmake --build --preset logica -j "$hilos"
+ctest --preset logica -j "$hilos"
 
-cmake -S . -B build-sanitizadores -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEL_WERROR=ON -DZEL_SANITIZE=ON -DZEL_BENCHMARKS=OFF >/dev/null
-cmake --build build-sanitizadores -j "$hilos"
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitizadores --output-on-failure -j "$hilos" --timeout 900
+cmake --preset sanitizadores >/dev/null
+cmake --build --preset sanitizadores -j "$hilos"
+ctest --preset sanitizadores -j "$hilos"

@@ -4,14 +4,12 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "platform/Ejecutables.h"
+
 namespace ArrancaPrograma {
 
 QString rutaEjecutable(const QString& rutaSinExtension) {
-#ifdef Q_OS_WIN
-  return rutaSinExtension + QStringLiteral(".exe");
-#else
-  return rutaSinExtension;
-#endif
+  return Ejecutables::kSinExtension ? rutaSinExtension : rutaSinExtension + QStringLiteral(".exe");
 }
 
 Resultado arranca(const QString& rutaSinExtension) {

@@ -84,7 +84,7 @@ QByteArray textoMasCorto(T valor) {
   if (std::abs(valor) < T(1e15) && valor == std::floor(valor))
     return QByteArray::number(static_cast<long long>(valor));
   for (int cifras = 1; cifras < 17; ++cifras) {
-    const QByteArray t = QByteArray::number(static_cast<double>(valor), 'g', cifras);
+    QByteArray t = QByteArray::number(static_cast<double>(valor), 'g', cifras);
     if (static_cast<T>(t.toDouble()) == valor) return t;
   }
   return QByteArray::number(static_cast<double>(valor), 'g', 17);

@@ -1,5 +1,6 @@
 #include "shell/TablaModulos.h"
 
+#include "platform/Ejecutables.h"
 #include "platform/Numeros.h"
 
 void TablaModulos::llena() {
@@ -14,11 +15,7 @@ void TablaModulos::BuscaModulos(const QList<QByteArray>& ficheros) {
     for (const QByteArray& f : ficheros) {
       const bool exe =
           f.contains(".exe") && (f.startsWith(ProgramasModulo[i]) || f.startsWith(CodigosModulo[i]));
-#ifdef Q_OS_WIN
-      const bool hallado = exe;
-#else
-      const bool hallado = exe || f == ProgramasModulo[i];
-#endif
+      const bool hallado = exe || (Ejecutables::kSinExtension && f == ProgramasModulo[i]);
       if (hallado) {
         Hallado[i] = true;
         break;

@@ -1,5 +1,7 @@
 #include "shell/TablaPruebas.h"
 
+#include "platform/Ejecutables.h"
+
 namespace {
 
 struct Fila {
@@ -32,11 +34,7 @@ void TablaPruebas::CompruebaVisores(const QList<QByteArray>& ficherosExe) {
   for (int i = 0; i <= UltPrueba; ++i) {
     bool instalado = false;
     for (const QByteArray& f : ficherosExe) {
-#ifdef Q_OS_WIN
-      instalado = f == Visores[i] + ".exe";
-#else
-      instalado = f == Visores[i] + ".exe" || f == Visores[i];
-#endif
+      instalado = f == Visores[i] + ".exe" || (Ejecutables::kSinExtension && f == Visores[i]);
       if (instalado) break;
     }
     if (!instalado) Visores[i].clear();

@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "SinPrivilegios.h"
 #include "SuiteResultados.h"
 #include "patients/CabeceraResultado.h"
 #include "patients/InformeResultados.h"
@@ -102,7 +103,9 @@ TEST_F(InformeDeResultados, LimitesDeLosFicheros) {
 }
 
 TEST_F(InformeDeResultados, FicheroSinPermiso) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  const SinPrivilegios sinPrivilegios;
+  if (!sinPrivilegios.activo())
+    GTEST_SKIP() << "the system keeps root's power over file rights (capset refused)";
   r.pon(Dispar, "ab1(2024-03-05)10h00m", SuiteResultados::Cabeza("1", {"cerrado"}));
   ASSERT_EQ(::chmod(QFile::encodeName(r.ruta(r.carpeta(Dispar) + "/ab1(2024-03-05)10h00m")).constData(), 0),
             0);

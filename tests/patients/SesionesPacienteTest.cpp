@@ -9,6 +9,7 @@
 #include <QFile>
 #include <algorithm>
 
+#include "SinPrivilegios.h"
 #include "SuiteResultados.h"
 #include "platform/Ficheros.h"
 
@@ -235,8 +236,10 @@ TEST(SesionesPaciente, CarpetaIlegible) {
 }
 
 TEST(SesionesPaciente, CarpetaSinPermiso) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
   SuiteResultados r;
+  const SinPrivilegios sinPrivilegios;
+  if (!sinPrivilegios.activo())
+    GTEST_SKIP() << "the system keeps root's power over file rights (capset refused)";
   r.pon(AV, "ab1(2024-03-05)10h00m");
   r.pon(CSF, "ab1(2024-03-06)10h00m");
   const QByteArray csf = QFile::encodeName(r.s.CarpetaDe(CSF));

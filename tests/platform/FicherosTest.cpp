@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "LimiteFichero.h"
+#include "SinPrivilegios.h"
 #include "SuiteTemporal.h"
 #include "platform/Ficheros.h"
 #include "platform/TextosFallo.h"
@@ -148,8 +149,10 @@ TEST(Ficheros, FalloConSuCausaEnElIdiomaDelPrograma) {
 }
 
 TEST(Ficheros, SinPermisoEnLaCarpeta) {
-  if (geteuid() == 0) GTEST_SKIP() << "the administrator may write anywhere";
   SuiteTemporal s;
+  const SinPrivilegios sinPrivilegios;
+  if (!sinPrivilegios.activo())
+    GTEST_SKIP() << "the system keeps root's power over file rights (capset refused)";
   s.escribe("Pref/Comunes", "x");
   QFile::setPermissions(s.ruta("Pref"), QFile::ReadOwner | QFile::ExeOwner);
   const Resultado r = Ficheros::graba(s.ruta("Pref/Comunes"), "y");
@@ -388,6 +391,9 @@ TEST(Ficheros, RenombreDeListadoNoPisaNiInventa) {
 
 TEST(Ficheros, CarpetaQueNoSePuedeLeer) {
   SuiteTemporal s;
+  const SinPrivilegios sinPrivilegios;
+  if (!sinPrivilegios.activo())
+    GTEST_SKIP() << "the system keeps root's power over file rights (capset refused)";
   int visitas = 0;
   const auto cuenta = [&visitas](QByteArrayView, QByteArrayView) { ++visitas; };
   Resultado r = Ficheros::recorreFicheros(s.ruta("Falta"), cuenta);
@@ -398,11 +404,9 @@ TEST(Ficheros, CarpetaQueNoSePuedeLeer) {
   ASSERT_EQ(::chmod(QFile::encodeName(s.ruta("Cerrada")).constData(), 0), 0);
   r = Ficheros::recorreFicheros(s.ruta("Cerrada"), cuenta);
   ::chmod(QFile::encodeName(s.ruta("Cerrada")).constData(), 0755);
-  if (::geteuid() != 0) {
-    EXPECT_EQ(r.codigo, CodigoError::FicheroIlegible);
-    EXPECT_TRUE(r.mensaje.contains("Cerrada")) << r.mensaje.toStdString();
-    EXPECT_EQ(visitas, 0);
-  }
+  EXPECT_EQ(r.codigo, CodigoError::FicheroIlegible);
+  EXPECT_TRUE(r.mensaje.contains("Cerrada")) << r.mensaje.toStdString();
+  EXPECT_EQ(visitas, 0);
   EXPECT_TRUE(Ficheros::listaFicheros(s.ruta("Falta")).isEmpty());
 }
 

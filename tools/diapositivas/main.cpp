@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   const QStringList args = app.arguments();
   if (args.size() != 5)
     return Falla(QStringLiteral("uso: GeneraDiapositivas <fuente> <imágenes> <salida> <nombre>"));
-  const QString rutaFuente = args[1], imagenes = args[2], salida = args[3], nombre = args[4];
+  const QString &rutaFuente = args[1], &imagenes = args[2], &salida = args[3], &nombre = args[4];
 
   // The slides are drawn in DejaVu Sans; another font would change every line break.
   const QFontInfo letra{QFont(QStringLiteral("DejaVu Sans"))};

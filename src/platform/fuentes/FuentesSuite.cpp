@@ -1,6 +1,8 @@
 #include "platform/fuentes/FuentesSuite.h"
 
+#ifdef ZEL_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -60,9 +62,11 @@ std::future<void>& lecturaAdelantada() {
 namespace FuentesSuite {
 
 void AdelantaFuentes() {
+#ifdef ZEL_FONTCONFIG
   std::future<void>& lectura = lecturaAdelantada();
   // Qt asks fontconfig for the same configuration at its first font; read once, it is kept.
   if (!lectura.valid()) lectura = std::async(std::launch::async, [] { FcInit(); });
+#endif
 }
 
 QStringList carpetasTahoma() {

@@ -87,7 +87,7 @@ QByteArray nombreColumna(int columna) {
 }
 
 QByteArray escribe(const AreaHoja& area) {
-  const QByteArray a = nombreColumna(area.columna1) + QByteArray::number(area.fila1 + 1);
+  QByteArray a = nombreColumna(area.columna1) + QByteArray::number(area.fila1 + 1);
   if (area.fila1 == area.fila2 && area.columna1 == area.columna2) return a;
   return a + ':' + nombreColumna(area.columna2) + QByteArray::number(area.fila2 + 1);
 }

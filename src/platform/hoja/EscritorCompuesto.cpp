@@ -51,6 +51,7 @@ quint32 EscritorCompuesto::aplana(const EntradaCompuesta& e) {
   for (const auto& h : e.hijos) hijos.push_back(&h);
   std::sort(hijos.begin(), hijos.end(), antes);
   std::vector<quint32> ids;
+  ids.reserve(hijos.size());
   for (const EntradaCompuesta* h : hijos) ids.push_back(aplana(*h));
   int negras = 0;
   while ((2 << negras) - 1 <= static_cast<int>(ids.size())) ++negras;

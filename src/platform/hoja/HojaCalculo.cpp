@@ -261,7 +261,8 @@ int HojaCalculo::estiloDe(int fila, int columna) const {
 std::vector<quint32> HojaCalculo::clavesEn(const AreaHoja& area) const {
   const auto& h = hoja();
   std::vector<quint32> r;
-  if (static_cast<size_t>(area.fila2 - area.fila1 + 1) > h.celdas.size()) {
+  const int filas = area.fila2 - area.fila1 + 1;
+  if (static_cast<size_t>(filas) > h.celdas.size()) {
     for (const auto& [k, c] : h.celdas)
       if (area.contiene(ContenidoHoja::filaDe(k), ContenidoHoja::columnaDe(k))) r.push_back(k);
     return r;

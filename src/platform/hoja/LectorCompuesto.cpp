@@ -8,7 +8,6 @@
 namespace {
 
 constexpr quint32 kFinCadena = 0xFFFFFFFE;
-constexpr quint32 kLibre = 0xFFFFFFFF;
 constexpr quint32 kSinEntrada = 0xFFFFFFFF;
 constexpr quint32 kMaxSector = 0xFFFFFFFA;
 constexpr int kTamMini = 64;

@@ -67,7 +67,7 @@ qsizetype LectorHoja::lee() {
         completaHuecos();
         return l_.posicion();
       case kBof:
-        anadeAnidado(std::move(r));
+        anadeAnidado(r);
         break;
       case kIndex:
       case kDbCell:
@@ -180,7 +180,7 @@ void LectorHoja::completaHuecos() {
 }
 
 // An embedded chart or other substream inside the sheet: kept whole, in its place.
-void LectorHoja::anadeAnidado(RegistroBiff bof) {
+void LectorHoja::anadeAnidado(const RegistroBiff& bof) {
   anade(bof);
   int nivel = 1;
   while (nivel > 0) {

@@ -29,7 +29,7 @@ class LectorHoja {
   void hueco(Hueco h);
   int indiceHueco(Hueco h) const;
   void completaHuecos();
-  void anadeAnidado(RegistroBiff bof);
+  void anadeAnidado(const RegistroBiff& bof);
   void leeColumnas(const QByteArray& d);
   void leeCombinadas(const QByteArray& d);
   void pon(int fila, int columna, CeldaHoja c);

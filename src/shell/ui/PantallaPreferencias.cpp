@@ -76,10 +76,10 @@ PantallaPreferencias::PantallaPreferencias(const SuiteInstalada& suite, Preferen
     ponTexto(l, Qt::white);
     l->hide();
     LbM[hint] = l;
-    connect(b, &CuadroImagen::ratonEncima, this, [this, hint] {
+    connect(b, &CuadroImagen::ratonEncima, this, [this, rotulo = hint] {
       OcultaRotulos();
-      LbM[hint]->show();
-      LbM[hint]->raise();
+      LbM[rotulo]->show();
+      LbM[rotulo]->raise();
     });
   }
 
