@@ -131,3 +131,26 @@ TEST(PanelPacientes, PistasYVuelta) {
   EXPECT_TRUE(g.v.hijo("FrmMenu")->isVisible());
   EXPECT_FALSE(g.v.hijo("FrmID")->isVisible());
 }
+
+// Save pressed while it is off (here after a deletion that was not confirmed) saves nothing
+// and says why: the ID typed into the box is nobody's, and an ID is changed with Change ID;
+// or the registered patient typed has to be chosen first.
+TEST(PanelPacientes, GuardarApagadoDiceElMotivo) {
+  Gestion g({{"a1", "Ana"}, {"b2", "Bea"}});
+  g.eligeFila(1);
+  g.v.clic("CmdEditor");
+  g.v.clic("CmdBorra");
+  ASSERT_FALSE(g.v.hijo("CmdActualiza")->isEnabled());
+  const QByteArray antes = g.v.lee("Resul/Pacientes");
+  g.v.mensajes.clear();
+  g.escribe("TDNI", "b 3");
+  g.v.clic("CmdActualiza");
+  ASSERT_EQ(g.v.mensajes.size(), 1);
+  EXPECT_TRUE(g.v.mensajes[0].contains("b3")) << g.v.mensajes[0].toStdString();
+  EXPECT_TRUE(g.v.mensajes[0].contains("Cambia ID")) << g.v.mensajes[0].toStdString();
+  g.escribe("TDNI", "a1");
+  g.v.clic("CmdActualiza");
+  ASSERT_EQ(g.v.mensajes.size(), 2);
+  EXPECT_TRUE(g.v.mensajes[1].contains("elija antes el paciente a1")) << g.v.mensajes[1].toStdString();
+  EXPECT_EQ(g.v.lee("Resul/Pacientes"), antes) << "nothing saved";
+}
