@@ -63,4 +63,14 @@ QString GuardarApagado(const QByteArray& id, bool registrado, int NIdioma) {
       .arg(Texto1252::aUnicode(id));
 }
 
+QString IDDeOtroPaciente(const QByteArray& id, int NIdioma) {
+  const bool es = NIdioma == 0;
+  auto t = [es](const char* espanol, const char* ingles) { return QString::fromUtf8(es ? espanol : ingles); };
+  return t("No se ha guardado nada: el ID %1 es de otro paciente registrado.\n"
+           "Para dar otro ID a un paciente use Cambia ID.",
+           "Nothing was saved: the ID %1 belongs to another registered patient.\n"
+           "To give a patient another ID, use Change ID.")
+      .arg(Texto1252::aUnicode(id));
+}
+
 }  // namespace TextosGestion

@@ -20,4 +20,7 @@ QString MensajeFallo(const Resultado& r, int NIdioma, Operacion op = Operacion::
 // has been chosen for it.
 QString GuardarApagado(const QByteArray& id, bool registrado, int NIdioma);
 
+// Why Save saved nothing: the ID box holds the ID of another registered patient.
+QString IDDeOtroPaciente(const QByteArray& id, int NIdioma);
+
 }  // namespace TextosGestion

@@ -154,3 +154,20 @@ TEST(PanelPacientes, GuardarApagadoDiceElMotivo) {
   EXPECT_TRUE(g.v.mensajes[1].contains("elija antes el paciente a1")) << g.v.mensajes[1].toStdString();
   EXPECT_EQ(g.v.lee("Resul/Pacientes"), antes) << "nothing saved";
 }
+
+// Save with the ID of another registered patient typed into the ID box changes nothing: the
+// chosen patient would be gone from the register and two patients would share one ID.
+TEST(PanelPacientes, GuardarConElIDDeOtroPacienteNoCambiaNada) {
+  Gestion g({{"a1", "Ana"}, {"b2", "Bea"}});
+  g.eligeFila(1);
+  g.v.clic("CmdEditor");
+  ASSERT_TRUE(g.v.hijo("CmdActualiza")->isEnabled());
+  const QByteArray antes = g.v.lee("Resul/Pacientes");
+  g.v.mensajes.clear();
+  g.escribe("TDNI", "a1");
+  g.v.clic("CmdActualiza");
+  ASSERT_EQ(g.v.mensajes.size(), 1);
+  EXPECT_TRUE(g.v.mensajes[0].contains("el ID a1 es de otro paciente")) << g.v.mensajes[0].toStdString();
+  EXPECT_EQ(g.v.lee("Resul/Pacientes"), antes);
+  EXPECT_NE(g.enDisco().BuscaID("b2"), 0);
+}

@@ -25,3 +25,10 @@ TEST(TextosGestion, GuardarApagadoEnCadaIdioma) {
         TextosGestion::GuardarApagado(c.id, c.registrado, c.idioma).contains(QString::fromUtf8(c.dice)))
         << c.dice << ": " << TextosGestion::GuardarApagado(c.id, c.registrado, c.idioma).toStdString();
 }
+
+TEST(TextosGestion, IDDeOtroPacienteEnCadaIdioma) {
+  EXPECT_TRUE(
+      TextosGestion::IDDeOtroPaciente("a1", 0).contains(QString::fromUtf8("el ID a1 es de otro paciente")));
+  EXPECT_TRUE(
+      TextosGestion::IDDeOtroPaciente("a1", 1).contains("the ID a1 belongs to another registered patient"));
+}

@@ -388,6 +388,15 @@ void PanelPacientes::CmdActualiza_Click() {
                            QStringLiteral("ZEL Test"));
     return;
   }
+  // The ID of another registered patient would make two patients of one ID, and the chosen
+  // one would be gone from the register.
+  const QByteArray id = suite_.Regla.FiltraID(TextoTDNI());
+  if (id != elegido_.ID && registro_.Registro.Tablas().BuscaID(id) != 0) {
+    CuadroMensaje::muestra(window(), TextosGestion::IDDeOtroPaciente(id, textos_.NIdioma),
+                           QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
+                           CuadroMensaje::Icono::Informacion);
+    return;
+  }
   const ActualizaPaciente a =
       ActualizaPaciente::Actualiza(registro_.Registro, suite_.Regla, elegido_, TextoTDNI(), TextoTNombre());
   switch (a.estado) {
