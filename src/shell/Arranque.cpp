@@ -268,7 +268,7 @@ Resultado CargaFinal(ServiciosZEL& e) {
   if (e.Suite.Instalacion.ClaveInicial.isEmpty()) e.Suite.Instalacion.lee(e.Suite.Carpetas.Raiz);
   e.Suite.Modulos.llena();
   e.Suite.Modulos.BuscaModulos(Ficheros::listaNombres(e.Suite.Carpetas.Raiz));
-  e.Actual.IDActual = FicherosEnlace::LeePrograma(e.Suite.Carpetas.DirPref);
+  e.Actual.CambiaID(FicherosEnlace::LeePrograma(e.Suite.Carpetas.DirPref));
   return Resultado::Bien();
 }
 

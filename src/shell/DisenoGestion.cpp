@@ -1,5 +1,7 @@
 #include "shell/DisenoGestion.h"
 
+#include <algorithm>
+
 namespace DisenoGestion {
 
 Disposicion MuestraGestion(const DisenoMenu::Disposicion& menu, double anchoForm, double altoForm) {
@@ -16,6 +18,14 @@ Disposicion MuestraGestion(const DisenoMenu::Disposicion& menu, double anchoForm
 
 Rect Pizarra(double anchoForm, double altoForm, double top) {
   return {anchoForm - kDerechaPizarra, top, kAnchoPizarra, altoForm - top - kMargen};
+}
+
+Rect Pizarra(double anchoForm, double altoForm, double top, const Rect& botones) {
+  Rect r = Pizarra(anchoForm, altoForm, top);
+  const bool cubre = r.Left < botones.Left + botones.Width && botones.Left < r.Left + r.Width &&
+                     r.Top < botones.Top + botones.Height && botones.Top < r.Top + r.Height;
+  if (cubre) r.Left = std::max(kMargen, botones.Left - kHolguraBotones - r.Width);
+  return r;
 }
 
 Listas CambiaModoLista(bool porSesiones, double altoFrmGestion) {

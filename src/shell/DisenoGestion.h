@@ -30,8 +30,19 @@ struct Disposicion {
 
 Disposicion MuestraGestion(const DisenoMenu::Disposicion& menu, double anchoForm, double altoForm);
 
-// The report board at the top it takes from the header over the test list.
+// Inside FrmID: the buttons of a toolbar one step apart, the ID and name boxes under the
+// hints, the patient list ListaID under them.
+inline constexpr double kPasoBoton = 955, kPrimerBoton = 120;
+inline constexpr double kTopTDNI = 1740, kTopTNombre = 2340, kTopListaID = 2940;
+inline constexpr double kLeftCaja = 1260, kAltoCaja = 465;
+
+// The report board at the top it takes from the header over the test list, at the right of
+// the window. When that place would cover the report and print buttons (`botones`, the
+// rectangle that holds both, in the board's coordinates), as it does on narrow windows, the
+// board moves left just far enough to leave them free, its size kept.
+inline constexpr double kHolguraBotones = 120;  // free room between the board and the buttons
 Rect Pizarra(double anchoForm, double altoForm, double top);
+Rect Pizarra(double anchoForm, double altoForm, double top, const Rect& botones);
 
 // Inside the right panel: the two view buttons CmdCambio, the headers Lbl(1) and Lbl(2)
 // over the lists, ListaSesiones down to 240 above the panel's bottom, ListaPruebas 2500
@@ -52,5 +63,10 @@ struct Listas {
 // The lists of either view (CambiaModoLista): the view's first list at 240, the other
 // one 480 after its width; each header takes its list's left edge.
 Listas CambiaModoLista(bool porSesiones, double altoFrmGestion);
+
+// The buttons under the test list, in the right panel: 0 CmdExcel, 1 CmdInforme, 2 CmdPrinter.
+inline constexpr Rect BotonLista(const Listas& l, int k) {
+  return {l.LeftPruebas + k * kPasoBotones, l.TopBotones, kAltoBoton, kAltoBoton};
+}
 
 }  // namespace DisenoGestion

@@ -6,4 +6,4 @@
 
 // The current ID cleaned in place (allowed characters, at most 9), with IDValido (not
 // empty) and PacienteExiste (registered). The form then shows IDActual in both ID boxes.
-void FiltraID(PacienteYDoctor& actual, const ReglaID& regla, const RegistroPacientes& pacientes);
+void FiltraID(EstadoPaciente& paciente, const ReglaID& regla, const RegistroPacientes& pacientes);

@@ -18,7 +18,7 @@ Resultado Termina(const SuiteInstalada& suite) {
   return FicherosEnlace::GrabaPrograma(suite.Carpetas.DirPref, "", false);
 }
 
-Decision EjecutaMenu(const SuiteInstalada& suite, RegistroPacientes& pacientes, PacienteYDoctor& actual,
+Decision EjecutaMenu(const SuiteInstalada& suite, RegistroPacientes& pacientes, EstadoPaciente& actual,
                      int entrada, const QByteArray& textoTDNI2) {
   Decision d;
   if (entrada == 9) {
@@ -72,7 +72,7 @@ Resultado ArrancaVisor(const SuiteInstalada& suite, int prueba) {
       Ficheros::ruta(suite.Carpetas.RutaProgramas, "Exe/" + suite.Pruebas.Visores[prueba]));
 }
 
-Resultado ReabreResultado(const SuiteInstalada& suite, PacienteYDoctor& actual, const QByteArray& nombre,
+Resultado ReabreResultado(const SuiteInstalada& suite, EstadoPaciente& actual, const QByteArray& nombre,
                           int prueba) {
   if (!actual.PacienteExiste) return Resultado::Bien();
   if (prueba < 0 || prueba > TablaPruebas::UltPrueba)
@@ -84,7 +84,7 @@ Resultado ReabreResultado(const SuiteInstalada& suite, PacienteYDoctor& actual, 
       Ficheros::ruta(suite.Carpetas.RutaProgramas, suite.Pruebas.ProgramasPrueba[prueba]));
 }
 
-Resultado ArrancaModulo(const SuiteInstalada& suite, PacienteYDoctor& actual, int fila,
+Resultado ArrancaModulo(const SuiteInstalada& suite, EstadoPaciente& actual, int fila,
                         const QByteArray& textoTDNI) {
   if (fila < 1 || fila > TablaModulos::kUltModulo)
     return Resultado::Error(CodigoError::ProgramaNoArranca, QStringLiteral("No hay módulo %1.").arg(fila));

@@ -34,7 +34,7 @@ int FilaDeEntrada(int entrada);
 
 // The menu's choice with the text of the menu's ID box; IDActual, IDValido, PacienteExiste
 // and NumHallados are set on the way.
-Decision EjecutaMenu(const SuiteInstalada& suite, RegistroPacientes& pacientes, PacienteYDoctor& actual,
+Decision EjecutaMenu(const SuiteInstalada& suite, RegistroPacientes& pacientes, EstadoPaciente& actual,
                      int entrada, const QByteArray& textoTDNI2);
 
 // Entry 9's files: Enlace "0", "", "#FALSE#" and Programa "", "", "#FALSE#".
@@ -46,11 +46,11 @@ Resultado ArrancaVisor(const SuiteInstalada& suite, int prueba);
 // A stored result reopened by its test's program: only for a registered patient; an empty
 // current ID becomes "0"; Enlace gets the ID, the result file's name and "#TRUE#", then
 // the program of test row `prueba` starts.
-Resultado ReabreResultado(const SuiteInstalada& suite, PacienteYDoctor& actual, const QByteArray& nombre,
+Resultado ReabreResultado(const SuiteInstalada& suite, EstadoPaciente& actual, const QByteArray& nombre,
                           int prueba);
 
 // A module's logo: Enlace gets the ID box's text as it stands, then the module starts.
-Resultado ArrancaModulo(const SuiteInstalada& suite, PacienteYDoctor& actual, int fila,
+Resultado ArrancaModulo(const SuiteInstalada& suite, EstadoPaciente& actual, int fila,
                         const QByteArray& textoTDNI);
 
 }  // namespace MenuPrincipal

@@ -1,5 +1,7 @@
 #include "shell/TextosGestion.h"
 
+#include "platform/Texto1252.h"
+
 namespace TextosGestion {
 
 QString MensajeFallo(const Resultado& r, int NIdioma, Operacion op) {
@@ -37,6 +39,38 @@ QString MensajeFallo(const Resultado& r, int NIdioma, Operacion op) {
   return t("No se ha guardado el cambio; el registro sigue como estaba:\n%1",
            "The change was not saved; the register is as it was:\n%1")
       .arg(r.mensaje);
+}
+
+QString GuardarApagado(const QByteArray& id, bool registrado, int NIdioma) {
+  const bool es = NIdioma == 0;
+  auto t = [es](const char* espanol, const char* ingles) { return QString::fromUtf8(es ? espanol : ingles); };
+  if (id.isEmpty())
+    return t(
+        "No se ha guardado nada: no hay ningún paciente elegido.\n"
+        "Elija el paciente en la lista y pulse Guarda paciente.",
+        "Nothing was saved: no patient is chosen.\n"
+        "Choose the patient in the list, then press Save patient.");
+  if (registrado)
+    return t("No se ha guardado nada: elija antes el paciente %1 en la lista y pulse Guarda paciente.",
+             "Nothing was saved: choose the patient %1 in the list first, then press Save patient.")
+        .arg(Texto1252::aUnicode(id));
+  return t("No se ha guardado nada: el ID %1 no es de ningún paciente registrado.\n"
+           "Para dar otro ID a un paciente, elíjalo en la lista y use Cambia ID; "
+           "para un paciente nuevo, use Nuevo paciente.",
+           "Nothing was saved: the ID %1 is not a registered patient's.\n"
+           "To give a patient another ID, choose them in the list and use Change ID; "
+           "for a new patient, use New patient.")
+      .arg(Texto1252::aUnicode(id));
+}
+
+QString IDDeOtroPaciente(const QByteArray& id, int NIdioma) {
+  const bool es = NIdioma == 0;
+  auto t = [es](const char* espanol, const char* ingles) { return QString::fromUtf8(es ? espanol : ingles); };
+  return t("No se ha guardado nada: el ID %1 es de otro paciente registrado.\n"
+           "Para dar otro ID a un paciente use Cambia ID.",
+           "Nothing was saved: the ID %1 belongs to another registered patient.\n"
+           "To give a patient another ID, use Change ID.")
+      .arg(Texto1252::aUnicode(id));
 }
 
 }  // namespace TextosGestion

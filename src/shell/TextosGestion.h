@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "platform/Resultado.h"
@@ -13,5 +14,13 @@ namespace TextosGestion {
 enum class Operacion { Cambio, CambioID };
 
 QString MensajeFallo(const Resultado& r, int NIdioma, Operacion op = Operacion::Cambio);
+
+// Why Save, pressed while it is off, saved nothing: the cleaned ID of the ID box is empty,
+// or not a registered patient's (Save does not change an ID: Change ID does), or no patient
+// has been chosen for it.
+QString GuardarApagado(const QByteArray& id, bool registrado, int NIdioma);
+
+// Why Save saved nothing: the ID box holds the ID of another registered patient.
+QString IDDeOtroPaciente(const QByteArray& id, int NIdioma);
 
 }  // namespace TextosGestion

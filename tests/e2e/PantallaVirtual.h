@@ -6,16 +6,10 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "Espera.h"
+
 // A virtual X screen of its own for the end-to-end tests that drive the real programs with
 // xdotool, with no window manager, as on a bare machine.
-template <class F>
-bool espera(F condicion, int ms) {
-  for (int t = 0; t < ms; t += 50) {
-    if (condicion()) return true;
-    QTest::qWait(50);
-  }
-  return condicion();
-}
 
 class PantallaVirtual {
  public:

@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "Espera.h"
 #include "SuiteTemporal.h"
-#include "VentanaPrueba.h"
 
 // The fixture program installed in the suite under the name of one of its outside programs.
 inline void instalaFalso(const SuiteTemporal& s, const QString& relativa) {

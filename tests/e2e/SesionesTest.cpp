@@ -3,6 +3,7 @@
 // test's program through Enlace and starts the test's viewer.
 #include <gtest/gtest.h>
 
+#include <QListView>
 #include <QListWidget>
 
 #include "ProgramasFalsos.h"
@@ -39,13 +40,16 @@ TEST(SesionesE2E, ResultadoEscritoSeListaSeReabreYSeVe) {
   ASSERT_TRUE(nombre.startsWith("ab12(")) << nombre.constData();
   QFile::remove(v.s.ruta("Arrancado-ZEL_Dispar"));
 
-  // Patient management, the patient chosen: the tests view lists the test and its date.
+  // Patient management, the patient chosen in the list of every patient ("0" and "ab12"):
+  // the tests view lists the test and its date.
   v.clic("CmdMenu(0)");
   v.teclea("Clave(0)", "1234");
-  PacienteYDoctor& a = v.e().Actual;
-  a.IDActual = "ab12";
-  a.PacienteExiste = true;
-  a.AnunciaPaciente();
+  v.clic("CmdListaID");
+  auto* lista = v.hijo<QListView>("ListaID");
+  ASSERT_EQ(lista->model()->rowCount(), 2);
+  ASSERT_TRUE(lista->model()->index(1, 0).data().toString().startsWith("ab12"));
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                    lista->visualRect(lista->model()->index(1, 0)).center());
   auto* pruebas = v.hijo<QListWidget>("ListaPruebas");
   ASSERT_EQ(pruebas->count(), 1);
   EXPECT_EQ(pruebas->item(0)->text(), QString::fromUtf8("Disparidad de fijación"));

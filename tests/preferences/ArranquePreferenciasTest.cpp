@@ -158,7 +158,7 @@ TEST_F(ArranquePreferenciasTest, SegundoArranqueLeeSinPrimeraVezYConservaElPacie
   const Arranque::Inicio i = arranca(e, s);
   EXPECT_TRUE(i.aviso.isEmpty()) << i.aviso.toStdString();
   ASSERT_TRUE(Arranque::CargaFinal(e));
-  EXPECT_EQ(e.Actual.IDActual, "A12");
+  EXPECT_EQ(e.Actual.IDActual(), "A12");
   EXPECT_EQ(s.lee("Pref/Programa"), "\"A12\",\"\",\"#TRUE#\"\r\n");
   EXPECT_EQ(s.lee("Pref/Clave"), "\"9999\"\r\n");
   EXPECT_EQ(e.Preferencias.ClaveFichero, "9999");
@@ -285,7 +285,7 @@ TEST_F(ArranquePreferenciasTest, PrefeZELVQueFaltaRepiteLaPrimeraVezSinTocarColo
   EXPECT_EQ(s.lee("Pref/ColorNormal"), kColorNormalPrimeraVez);
   EXPECT_EQ(s.lee("Pref/PrefeZELV"), kPrefeZELVPrimeraVez);
   EXPECT_EQ(s.lee("Pref/Color0"), kColor0);
-  EXPECT_EQ(e.Actual.IDActual, "") << "the first run resets Programa";
+  EXPECT_EQ(e.Actual.IDActual(), "") << "the first run resets Programa";
 }
 
 TEST_F(ArranquePreferenciasTest, PrimeraVezQueNoPuedeEscribirTermina) {

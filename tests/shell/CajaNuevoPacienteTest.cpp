@@ -35,7 +35,7 @@ TEST(CajaNuevoPaciente, AltaDesdeElMenuYPruebaEnseguida) {
   EXPECT_EQ(m->Lineas[0]->text(), "T18");
   EXPECT_EQ(m->Lineas[2]->text(), "T19");
   EXPECT_EQ(v.hijo<QLineEdit>("TDNI2")->text(), "ab12");
-  EXPECT_EQ(v.e().Actual.IDActual, "ab12");
+  EXPECT_EQ(v.e().Actual.IDActual(), "ab12");
   RegistroPacientes r;
   ASSERT_TRUE(r.CargaPacientes(v.s.ruta("Resul/Pacientes")));
   ASSERT_NE(r.BuscaID("ab12"), 0);
@@ -76,7 +76,7 @@ TEST(CajaNuevoPaciente, IDProhibidoYCancelar) {
   EXPECT_TRUE(v.mensajes.isEmpty());
   v.clic("CmdCancelN");
   EXPECT_FALSE(v.hijo("NuevoPaciente")->isVisible());
-  EXPECT_EQ(v.e().Actual.IDActual, "");
+  EXPECT_EQ(v.e().Actual.IDActual(), "");
   EXPECT_EQ(v.hijo<QLineEdit>("TDNI2")->text(), "");
 }
 
@@ -91,7 +91,7 @@ TEST(CajaNuevoPaciente, CajaIDDelMenu) {
   EXPECT_EQ(v.hijo<QLineEdit>("DNI2")->text(), "Nuevo");
   v.tecla("TDNI2", Qt::Key_Escape);
   EXPECT_EQ(v.hijo<QLineEdit>("TDNI2")->text(), "");
-  EXPECT_EQ(v.e().Actual.IDActual, "");
+  EXPECT_EQ(v.e().Actual.IDActual(), "");
 }
 
 // Leaving the ID box checks the ID.

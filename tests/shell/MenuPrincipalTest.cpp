@@ -28,10 +28,11 @@ struct Menu {
     QFile::setPermissions(s.ruta(relativa), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
   MenuPrincipal::Decision elige(int entrada, const QByteArray& tdni2) {
-    return MenuPrincipal::EjecutaMenu(e.Suite, e.Registro.Pacientes, e.Actual, entrada, tdni2);
+    return MenuPrincipal::EjecutaMenu(e.Suite, e.Registro.Pacientes, p, entrada, tdni2);
   }
   SuiteTemporal s;
   ServiciosZEL e;
+  EstadoPaciente p;  // the current patient as the menu's procedures leave it
 };
 
 }  // namespace
@@ -46,8 +47,8 @@ TEST(MenuPrincipal, PruebaSinProgramaFallaTrasEscribirEnlace) {
   const MenuPrincipal::Decision d = m.elige(3, "ab c");
   EXPECT_EQ(d.accion, Accion::Fallo);
   EXPECT_EQ(d.error.codigo, CodigoError::ProgramaNoArranca);
-  EXPECT_EQ(m.e.Actual.IDActual, "abc");
-  EXPECT_TRUE(m.e.Actual.PacienteExiste);
+  EXPECT_EQ(m.p.IDActual, "abc");
+  EXPECT_TRUE(m.p.PacienteExiste);
   EXPECT_EQ(m.s.lee("Pref/Enlace"), "\"abc\",\"\",\"#FALSE#\"\r\n\"T\",\"#FALSE#\"\r\n");
 }
 
@@ -66,8 +67,8 @@ TEST(MenuPrincipal, IDNoRegistradoAbreNuevoPacienteSinEscribir) {
     Menu m;
     const MenuPrincipal::Decision d = m.elige(entrada, "zz-9");
     EXPECT_EQ(d.accion, Accion::NuevoPaciente) << entrada;
-    EXPECT_EQ(m.e.Actual.IDActual, "zz-9");
-    EXPECT_FALSE(m.e.Actual.PacienteExiste);
+    EXPECT_EQ(m.p.IDActual, "zz-9");
+    EXPECT_FALSE(m.p.PacienteExiste);
     EXPECT_EQ(m.s.lee("Pref/Enlace"), kEnlaceInicial) << entrada;
   }
 }
@@ -78,8 +79,8 @@ TEST(MenuPrincipal, SinIDPruebasAvisanYClaveSeAbre) {
   for (const QByteArray& tdni2 : {QByteArray(""), QByteArray(". %!")}) {
     Menu m;
     EXPECT_EQ(m.elige(2, tdni2).accion, Accion::FaltaID);
-    EXPECT_EQ(m.e.Actual.IDActual, "");
-    EXPECT_FALSE(m.e.Actual.IDValido);
+    EXPECT_EQ(m.p.IDActual, "");
+    EXPECT_FALSE(m.p.IDValido);
     EXPECT_EQ(m.s.lee("Pref/Enlace"), kEnlaceInicial);
     const MenuPrincipal::Decision gestion = m.elige(0, tdni2);
     EXPECT_EQ(gestion.accion, Accion::AbreClave);
@@ -94,8 +95,8 @@ TEST(MenuPrincipal, IDSeLimpiaYCorta) {
   Menu m;
   m.e.Registro.Pacientes.AnadePaciente("ABCDEFGHI", "Largo");
   EXPECT_EQ(m.elige(0, "ABCDEFGHIJKL").accion, Accion::AbreClave);
-  EXPECT_EQ(m.e.Actual.IDActual, "ABCDEFGHI");
-  EXPECT_EQ(m.e.Actual.NumHallados, 1);
+  EXPECT_EQ(m.p.IDActual, "ABCDEFGHI");
+  EXPECT_EQ(m.p.NumHallados, 1);
   EXPECT_EQ(m.e.Registro.Pacientes.PacientesLista[0], 3);
 }
 
@@ -119,10 +120,10 @@ TEST(MenuPrincipal, VisorYModulo) {
       << "its file is missing";
 
   // The module gets the ID box's text as it stands, before its start fails.
-  const Resultado r = MenuPrincipal::ArrancaModulo(m.e.Suite, m.e.Actual, 1, "a b.");
+  const Resultado r = MenuPrincipal::ArrancaModulo(m.e.Suite, m.p, 1, "a b.");
   EXPECT_EQ(r.codigo, CodigoError::ProgramaNoArranca);
   EXPECT_EQ(m.s.lee("Pref/Enlace"), "\"a b.\",\"\",\"#FALSE#\"\r\n\"T\",\"#FALSE#\"\r\n");
-  EXPECT_FALSE(MenuPrincipal::ArrancaModulo(m.e.Suite, m.e.Actual, 5, "x").ok());
+  EXPECT_FALSE(MenuPrincipal::ArrancaModulo(m.e.Suite, m.p, 5, "x").ok());
 }
 
 #ifndef Q_OS_WIN
@@ -131,21 +132,21 @@ TEST(MenuPrincipal, VisorYModulo) {
 TEST(MenuPrincipal, ReabreResultado) {
   Menu m;
   m.instalaPrograma("Programas/Exe/ZEL_Dispar");
-  m.e.Actual.PacienteExiste = false;
-  m.e.Actual.IDActual = "abc";
-  EXPECT_TRUE(MenuPrincipal::ReabreResultado(m.e.Suite, m.e.Actual, "abc(2024-03-05)10h15m", 3));
+  m.p.PacienteExiste = false;
+  m.p.IDActual = "abc";
+  EXPECT_TRUE(MenuPrincipal::ReabreResultado(m.e.Suite, m.p, "abc(2024-03-05)10h15m", 3));
   EXPECT_EQ(m.s.lee("Pref/Enlace"), kEnlaceInicial) << "not registered: nothing happens";
 
-  m.e.Actual.PacienteExiste = true;
-  const Resultado r = MenuPrincipal::ReabreResultado(m.e.Suite, m.e.Actual, "\xD1u(2024-03-05)10h15m", 3);
+  m.p.PacienteExiste = true;
+  const Resultado r = MenuPrincipal::ReabreResultado(m.e.Suite, m.p, "\xD1u(2024-03-05)10h15m", 3);
   EXPECT_TRUE(r) << r.mensaje.toStdString();
   EXPECT_EQ(m.s.lee("Pref/Enlace"),
             "\"abc\",\"\xD1u(2024-03-05)10h15m\",\"#TRUE#\"\r\n\"T\",\"#FALSE#\"\r\n");
 
-  m.e.Actual.IDActual = "";
-  EXPECT_EQ(MenuPrincipal::ReabreResultado(m.e.Suite, m.e.Actual, "(2024-03-05)10h15m", 4).codigo,
+  m.p.IDActual = "";
+  EXPECT_EQ(MenuPrincipal::ReabreResultado(m.e.Suite, m.p, "(2024-03-05)10h15m", 4).codigo,
             CodigoError::ProgramaNoArranca);
-  EXPECT_EQ(m.e.Actual.IDActual, "0");
+  EXPECT_EQ(m.p.IDActual, "0");
   EXPECT_EQ(m.s.lee("Pref/Enlace"), "\"0\",\"(2024-03-05)10h15m\",\"#TRUE#\"\r\n\"T\",\"#FALSE#\"\r\n");
 }
 #endif

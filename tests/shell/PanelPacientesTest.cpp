@@ -6,7 +6,7 @@
 #include <QListView>
 #include <QMouseEvent>
 
-#include "VentanaPrueba.h"
+#include "GestionPrueba.h"
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroMensaje.h"
 #include "shell/ui/CuadroImagen.h"
@@ -15,50 +15,15 @@
 
 namespace {
 
-// A suite whose register holds these patients, opened on patient management with the
-// administrator's PIN.
-struct Gestion {
-  explicit Gestion(std::initializer_list<std::pair<const char*, const char*>> pacientes) {
-    v.s.creaCarpeta("Resul");
-    RegistroPacientes r;
-    for (auto [id, nombre] : pacientes) r.AnadePaciente(id, nombre);
-    v.s.escribe("Resul/Pacientes", r.datosFichero());
-    v.s.escribe("Resul/Doctores", [] {
-      RegistroDoctores d;
-      d.NumDoctores = 1;
-      d.ClaveAdmin = "1234";
-      d.CodigosDoctor[1] = "D1";
-      d.ClavesDoctor[1] = "5678";
-      d.NombresDoctor[1] = "Ruiz";
-      return d.datosFichero();
-    }());
-    v.escribePreferencias();
-    v.arranca();
-    v.clic("CmdMenu(0)");
-    v.teclea("Clave(0)", "1234");
-  }
-  QStringList filas() {
-    QStringList f;
-    auto* m = v.hijo<QListView>("ListaID")->model();
-    for (int i = 0; i < m->rowCount(); ++i) f << m->index(i, 0).data().toString();
-    return f;
-  }
-  void eligeFila(int fila) {
-    auto* l = v.hijo<QListView>("ListaID");
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(fila, 0)).center());
-  }
+// The patient-management screen, with the mouse moved over its controls as well.
+struct Gestion : GestionPrueba {
+  using GestionPrueba::GestionPrueba;
+  QStringList filas() { return filasID(); }
   void mueve(const char* control, QPoint p) {
     QWidget* w = v.hijo(control);
     QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
   }
-  QString texto(const char* caja) { return v.hijo<QLineEdit>(caja)->text(); }
-  RegistroPacientes enDisco() {
-    RegistroPacientes r;
-    EXPECT_TRUE(r.CargaPacientes(v.s.ruta("Resul/Pacientes")));
-    return r;
-  }
-  VentanaPrueba v;
 };
 
 }  // namespace
@@ -71,7 +36,7 @@ TEST(PanelPacientes, ListaTodosYEligeUno) {
   g.eligeFila(2);
   EXPECT_EQ(g.texto("TDNI"), "b2");
   EXPECT_EQ(g.texto("TNombre"), "Bea");
-  EXPECT_EQ(g.v.e().Actual.IDActual, "b2");
+  EXPECT_EQ(g.v.e().Actual.IDActual(), "b2");
   EXPECT_EQ(g.v.hijo<CuadroImagen>("CmdEditor")->imagen(), "ImgEdit1");
 }
 
@@ -81,15 +46,15 @@ TEST(PanelPacientes, BuscaPorIDYPorNombre) {
   g.v.tecla("TNombre", Qt::Key_Return);
   EXPECT_EQ(g.filas(), (QStringList{QString::fromUtf8("a1        - Ana Mar"),
                                     QString::fromUtf8("b2        - Marío Gil")}));
-  g.v.hijo<QLineEdit>("TNombre")->setText(QString::fromUtf8("MARÍO GIL"));
+  g.escribe("TNombre", QString::fromUtf8("MARÍO GIL"));
   g.v.tecla("TNombre", Qt::Key_Return);
   EXPECT_EQ(g.filas(), QStringList{QString::fromUtf8("b2        - MARÍO GIL")}) << "the name as typed";
   EXPECT_EQ(g.texto("TDNI"), "b2");
-  g.v.hijo<QLineEdit>("TNombre")->setText("nadie");
+  g.escribe("TNombre", "nadie");
   g.v.tecla("TNombre", Qt::Key_Return);
   EXPECT_TRUE(g.filas().isEmpty());
 
-  g.v.hijo<QLineEdit>("TDNI")->setText("c 3");
+  g.escribe("TDNI", "c 3");
   g.v.tecla("TDNI", Qt::Key_Return);
   EXPECT_EQ(g.filas(), QStringList{"c3        - Luis"});
   EXPECT_EQ(g.texto("TNombre"), "Luis");
@@ -107,7 +72,7 @@ TEST(PanelPacientes, IDNuevoAbreLaCajaConElNombreVacio) {
   g.v.teclea("DNI2", "n1");
   g.v.teclea("Nombre2", "Primero");
   g.v.clic("CmdIncluye");
-  g.v.hijo<QLineEdit>("TDNI")->setText("n2");
+  g.escribe("TDNI", "n2");
   g.v.tecla("TDNI", Qt::Key_Return);
   ASSERT_TRUE(g.v.hijo("NuevoPaciente")->isVisible());
   EXPECT_EQ(g.texto("DNI2"), "n2");
@@ -125,7 +90,7 @@ TEST(PanelPacientes, ActualizaBorraYCambiaID) {
   g.eligeFila(1);
   g.v.clic("CmdEditor");
   ASSERT_TRUE(g.v.hijo("Botones3")->isVisible());
-  g.v.hijo<QLineEdit>("TNombre")->setText("Beatriz");
+  g.escribe("TNombre", "Beatriz");
   g.v.clic("CmdActualiza");
   EXPECT_EQ(g.enDisco().Nombres[g.enDisco().BuscaID("b2")], "Beatriz");
 
@@ -137,7 +102,7 @@ TEST(PanelPacientes, ActualizaBorraYCambiaID) {
   g.v.clic("CmdCambia");
   EXPECT_TRUE(g.v.hijo("Label82")->isVisible()) << "the warning first";
   EXPECT_TRUE(g.v.s.existe("Resul/AV/b2(2024-03-05)101010"));
-  g.v.hijo<QLineEdit>("ID2")->setText("c3");
+  g.escribe("ID2", "c3");
   g.v.clic("CmdCambia");
   EXPECT_FALSE(g.v.hijo("Cambia")->isVisible());
   EXPECT_TRUE(g.v.s.existe("Resul/AV/c3(2024-03-05)101010"));
@@ -147,7 +112,7 @@ TEST(PanelPacientes, ActualizaBorraYCambiaID) {
     g.v.mensajes << t;
     return CuadroMensaje::Respuesta::Si;
   });
-  g.v.hijo<QLineEdit>("TDNI")->setText("c3");
+  g.escribe("TDNI", "c3");
   g.v.clic("CmdBorra");
   EXPECT_EQ(g.enDisco().BuscaID("c3"), 0);
   EXPECT_TRUE(g.v.s.existe("Resul/AV/c3(2024-03-05)101010")) << "result files stay";
@@ -165,4 +130,44 @@ TEST(PanelPacientes, PistasYVuelta) {
   g.v.clic("CmdVale");
   EXPECT_TRUE(g.v.hijo("FrmMenu")->isVisible());
   EXPECT_FALSE(g.v.hijo("FrmID")->isVisible());
+}
+
+// Save pressed while it is off (here after a deletion that was not confirmed) saves nothing
+// and says why: the ID typed into the box is nobody's, and an ID is changed with Change ID;
+// or the registered patient typed has to be chosen first.
+TEST(PanelPacientes, GuardarApagadoDiceElMotivo) {
+  Gestion g({{"a1", "Ana"}, {"b2", "Bea"}});
+  g.eligeFila(1);
+  g.v.clic("CmdEditor");
+  g.v.clic("CmdBorra");
+  ASSERT_FALSE(g.v.hijo("CmdActualiza")->isEnabled());
+  const QByteArray antes = g.v.lee("Resul/Pacientes");
+  g.v.mensajes.clear();
+  g.escribe("TDNI", "b 3");
+  g.v.clic("CmdActualiza");
+  ASSERT_EQ(g.v.mensajes.size(), 1);
+  EXPECT_TRUE(g.v.mensajes[0].contains("b3")) << g.v.mensajes[0].toStdString();
+  EXPECT_TRUE(g.v.mensajes[0].contains("Cambia ID")) << g.v.mensajes[0].toStdString();
+  g.escribe("TDNI", "a1");
+  g.v.clic("CmdActualiza");
+  ASSERT_EQ(g.v.mensajes.size(), 2);
+  EXPECT_TRUE(g.v.mensajes[1].contains("elija antes el paciente a1")) << g.v.mensajes[1].toStdString();
+  EXPECT_EQ(g.v.lee("Resul/Pacientes"), antes) << "nothing saved";
+}
+
+// Save with the ID of another registered patient typed into the ID box changes nothing: the
+// chosen patient would be gone from the register and two patients would share one ID.
+TEST(PanelPacientes, GuardarConElIDDeOtroPacienteNoCambiaNada) {
+  Gestion g({{"a1", "Ana"}, {"b2", "Bea"}});
+  g.eligeFila(1);
+  g.v.clic("CmdEditor");
+  ASSERT_TRUE(g.v.hijo("CmdActualiza")->isEnabled());
+  const QByteArray antes = g.v.lee("Resul/Pacientes");
+  g.v.mensajes.clear();
+  g.escribe("TDNI", "a1");
+  g.v.clic("CmdActualiza");
+  ASSERT_EQ(g.v.mensajes.size(), 1);
+  EXPECT_TRUE(g.v.mensajes[0].contains("el ID a1 es de otro paciente")) << g.v.mensajes[0].toStdString();
+  EXPECT_EQ(g.v.lee("Resul/Pacientes"), antes);
+  EXPECT_NE(g.enDisco().BuscaID("b2"), 0);
 }

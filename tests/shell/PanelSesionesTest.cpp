@@ -1,5 +1,5 @@
-// The sessions panel and the report board on the patient-management screen, driven
-// through the current patient as the patient list announces it.
+// The sessions panel and the report board on the patient-management screen, for a patient
+// chosen in the patient list.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "VentanaPrueba.h"
+#include "GestionPrueba.h"
 #include "platform/impresora/Impresora.h"
 #include "platform/interfaz/Twips.h"
 #include "shell/ui/CuadroImagen.h"
@@ -15,44 +15,33 @@
 
 namespace {
 
-QByteArray cabeza(const QList<QByteArray>& lineas) {
-  QByteArray d = "\"A\",\"B\"," + QByteArray::number(lineas.size()) + "\r\n";
-  for (const QByteArray& l : lineas) d += '"' + l + "\"\r\n";
-  return d + "1,2,3\r\n";
-}
+using GP = GestionPrueba;
 
-QStringList filas(QListWidget* l) {
-  QStringList r;
-  for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
-  return r;
-}
-
-void clicFila(QListWidget* l, int fila) {
-  l->setCurrentRow(fila);
-  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(fila)).center());
-}
-
-// Patient "ab1" with results in two folders on two dates, on the open management screen.
+// Patient "ab1" with results in two folders on two dates, chosen in the patient list of the
+// open management screen as the examiner chooses it; "ab12" has a result of its own.
 class PanelSesionesTest : public ::testing::Test {
  protected:
+  PanelSesionesTest()
+      : g({{"ab12", "Otro"}, {"ab1", "Ana"}},
+          [](SuiteTemporal& s) {
+            s.escribe("Resul/AV/ab1(2024-03-05)10h40m", GP::cabeza({"AV OD 1,0", "", "OI 0,8"}));
+            s.escribe("Resul/Dispar/ab1(2024-03-05)09h05m", GP::cabeza({"", "Disparidad 2'"}));
+            s.escribe("Resul/Dispar/ab1(05-03-2023)08h00m", GP::cabeza({"antigua"}));
+            s.escribe("Resul/Dispar/ab12(2024-03-06)08h00m", GP::cabeza({"otro"}));
+          }),
+        v(g.v) {}
   void SetUp() override {
-    v.arranca();
-    const QString r = v.e().Suite.Carpetas.RutaResultados.mid(v.s.raiz().size());
-    v.s.escribe(r + "AV/ab1(2024-03-05)10h40m", cabeza({"AV OD 1,0", "", "OI 0,8"}));
-    v.s.escribe(r + "Dispar/ab1(2024-03-05)09h05m", cabeza({"", "Disparidad 2'"}));
-    v.s.escribe(r + "Dispar/ab1(05-03-2023)08h00m", cabeza({"antigua"}));
-    v.s.escribe(r + "Dispar/ab12(2024-03-06)08h00m", cabeza({"otro"}));
-    v.clic("CmdMenu(0)");
-    v.teclea("Clave(0)", "1234");
     ASSERT_TRUE(v.hijo("FrmGestion")->isVisible());
-    PacienteYDoctor& a = v.e().Actual;
-    a.IDActual = "ab1";
-    a.PacienteExiste = true;
-    a.AnunciaPaciente();
+    ASSERT_EQ(g.filasID(), (QStringList{"ab1       - Ana", "ab12      - Otro"}));
+    g.eligeFila(0);
+    ASSERT_EQ(v.e().Actual.IDActual(), "ab1");
   }
   QListWidget* sesiones() { return v.hijo<QListWidget>("ListaSesiones"); }
   QListWidget* pruebas() { return v.hijo<QListWidget>("ListaPruebas"); }
-  VentanaPrueba v;
+  static QStringList filas(QListWidget* l) { return GP::filas(l); }
+  static void clicFila(QListWidget* l, int fila) { GP::clicFila(l, fila); }
+  GestionPrueba g;
+  VentanaPrueba& v;
 };
 
 TEST_F(PanelSesionesTest, VistaDePruebasYDeSesiones) {

@@ -146,7 +146,7 @@ TEST(PantallaMenu, PacienteDevueltoPorProgramaQuedaElegido) {
   v.escribePreferencias();  // not a first run, which would reset Programa
   v.arranca();
   EXPECT_EQ(v.hijo<QLineEdit>("TDNI2")->text(), "A12");
-  EXPECT_EQ(v.e().Actual.IDActual, "A12");
+  EXPECT_EQ(v.e().Actual.IDActual(), "A12");
   EXPECT_TRUE(v.mensajes.isEmpty()) << v.mensajes.join('|').toStdString();
 }
 

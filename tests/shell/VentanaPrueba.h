@@ -10,6 +10,7 @@
 #include <QTest>
 #include <memory>
 
+#include "Espera.h"
 #include "SuiteTemporal.h"
 #include "shell/ui/FormVT.h"
 
@@ -53,15 +54,3 @@ class VentanaPrueba {
  private:
   std::unique_ptr<FormVT> f_;
 };
-
-// Waits, processing events, until the condition holds or the time is over.
-template <class F>
-bool espera(F condicion, int ms = 3000) {
-  QElapsedTimer t;
-  t.start();
-  while (!condicion()) {
-    if (t.elapsed() > ms) return false;
-    QTest::qWait(10);
-  }
-  return true;
-}

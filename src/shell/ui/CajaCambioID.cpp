@@ -102,7 +102,7 @@ void CajaCambioID::Abre(Desde desde, double left, double top) {
   Label82->hide();
   show();
   raise();
-  ID1->setText(Texto1252::aUnicode(actual_.IDActual));
+  ID1->setText(Texto1252::aUnicode(actual_.IDActual()));
   ID2->clear();
   ID2->setFocus();
 }
@@ -118,9 +118,10 @@ void CajaCambioID::CmdCambia_Click() {
                                         Texto1252::desdeUnicode(ID2->text()), FusionConfirmada);
   QApplication::restoreOverrideCursor();
   if (c.IDNuevo.isEmpty()) return;
-  actual_.IDActual = c.IDNuevo;
-  FiltraID(actual_, suite_.Regla, registro_.Registro.Tablas());
-  actual_.AnunciaPaciente();
+  EstadoPaciente p = actual_.Paciente();
+  p.IDActual = c.IDNuevo;
+  FiltraID(p, suite_.Regla, registro_.Registro.Tablas());
+  actual_.CambiaPaciente(p);
 
   switch (c.estado) {
     case CambioID::Estado::SinCambio:

@@ -114,7 +114,7 @@ void CajaNuevoPaciente::AbreNuevoPaciente() {
   Situa();
   show();
   raise();
-  PonDNI2(actual_.IDActual);
+  PonDNI2(actual_.IDActual());
   Nombre2->clear();
   Nombre2->setFocus();
 }
@@ -129,7 +129,7 @@ void CajaNuevoPaciente::AbreDesdeMenu() {
 }
 
 void CajaNuevoPaciente::MuestraConID() {
-  PonDNI2(actual_.IDActual);
+  PonDNI2(actual_.IDActual());
   // A new ID: the name of the last patient must not stand ready for it.
   Nombre2->clear();
   show();
@@ -144,27 +144,29 @@ void CajaNuevoPaciente::AbreDesdeGestion() {
 }
 
 void CajaNuevoPaciente::DNI2_Intro() {
-  actual_.IDActual = TextoDNI2();
-  FiltraID(actual_, suite_.Regla, registro_.Pacientes);
-  actual_.AnunciaPaciente();
-  PonDNI2(actual_.IDActual);
-  if (actual_.IDValido) Nombre2->setFocus();
+  EstadoPaciente p = actual_.Paciente();
+  p.IDActual = TextoDNI2();
+  FiltraID(p, suite_.Regla, registro_.Pacientes);
+  actual_.CambiaPaciente(p);
+  PonDNI2(p.IDActual);
+  if (p.IDValido) Nombre2->setFocus();
 }
 
 void CajaNuevoPaciente::CmdIncluye_Click() {
   const QByteArray nombre = TextoNombre2();
   const AltaPaciente a = AltaPaciente::IncluyePaciente(registro_.Registro, suite_.Regla, TextoDNI2(), nombre);
-  actual_.IDActual = a.ID;
-  actual_.IDValido = !a.ID.isEmpty();
-  actual_.PacienteExiste = a.estado == AltaPaciente::Estado::YaRegistrado;
-  actual_.AnunciaPaciente();
+  EstadoPaciente p = actual_.Paciente();
+  p.IDActual = a.ID;
+  p.IDValido = !a.ID.isEmpty();
+  p.PacienteExiste = a.estado == AltaPaciente::Estado::YaRegistrado;
+  if (a.estado == AltaPaciente::Estado::YaRegistrado) p.NombreActual = a.NombreRegistrado;
+  actual_.CambiaPaciente(p);
   if (a.estado != AltaPaciente::Estado::IDVacio) PonDNI2(a.ID);
 
   switch (a.estado) {
     case AltaPaciente::Estado::IDVacio:
       break;
     case AltaPaciente::Estado::YaRegistrado:
-      actual_.NombreActual = a.NombreRegistrado;
       MuestraYaEsta();
       break;
     case AltaPaciente::Estado::Fallo:
@@ -177,18 +179,18 @@ void CajaNuevoPaciente::CmdIncluye_Click() {
       emit mensajePedido(textos_.Men[17], textos_.Men[18]);
       // The new patient is the current one, ready to be tested.
       emit pacienteIncluido(a.ID, a.Nombre);
-      actual_.IDActual = a.ID;
-      actual_.NombreActual = a.Nombre;
-      actual_.PacienteExiste = true;
-      actual_.AnunciaPaciente();
+      p = actual_.Paciente();
+      p.IDActual = a.ID;
+      p.NombreActual = a.Nombre;
+      p.PacienteExiste = true;
+      actual_.CambiaPaciente(p);
       break;
   }
   emit incluyeTerminado();
 }
 
 void CajaNuevoPaciente::CmdCancelN_Click() {
-  actual_.IDActual.clear();
-  actual_.AnunciaPaciente();
+  actual_.CambiaID("");
   hide();
 }
 

@@ -67,6 +67,10 @@ FormVT::FormVT(const QString& raiz, const QRect& lugar, QWidget* padre) : QWidge
   // A box that closes while it holds the focus gives it back to the menu.
   clave_->installEventFilter(this);
   nuevo_->installEventFilter(this);
+  // A screen that closes for the menu does not pass its focus on to the menu's ID box,
+  // whose lost focus would check the ID.
+  gestion_->installEventFilter(this);
+  preferencias_->installEventFilter(this);
 
   RelojInicio = new QTimer(this);
   RelojInicio->setObjectName("RelojInicio");
@@ -207,8 +211,6 @@ void FormVT::RelojInicio_Timer() {
     return;
   }
   menu_->MuestraLogos();
-  // The patient handed back by the last program shows in the ID boxes.
-  s_.Actual.AnunciaPaciente();
   Pinta(Tema::ColoresListas());
   menu_->EnfocaEntra();
   iniciado_ = true;
@@ -369,14 +371,19 @@ void FormVT::EjecutaMenu(int entrada) {
   PacienteYDoctor& a = s_.Actual;
   const bool prueba = MenuPrincipal::FilaDeEntrada(entrada) >= 0;
   if (prueba) QApplication::setOverrideCursor(Qt::BusyCursor);
-  const QByteArray tecleado = a.IDActual;  // what the menu took from its ID box
+  EstadoPaciente p = a.Paciente();
+  const QByteArray tecleado = p.IDActual;  // what the menu took from its ID box
   const MenuPrincipal::Decision d =
-      MenuPrincipal::EjecutaMenu(s_.Suite, s_.Registro.Pacientes, a, entrada, tecleado);
+      MenuPrincipal::EjecutaMenu(s_.Suite, s_.Registro.Pacientes, p, entrada, tecleado);
   if (prueba) QApplication::restoreOverrideCursor();
 
-  a.AnunciaPaciente();
-  if (!a.IDActual.isEmpty()) {
-    nuevo_->PonDNI2(a.IDActual);
+  // The cleaned ID in both ID boxes; the lookup's count and flag with it.
+  a.CambiaPaciente(p, OrigenCambio::Comprobacion);
+  // The patient list shows that ID's patient, its name in the name box, before anything
+  // opens over the menu.
+  gestion_->MuestraPacientes();
+  if (!a.IDActual().isEmpty()) {
+    nuevo_->PonDNI2(a.IDActual());
     OcultaAyuda();
   }
   switch (d.accion) {
@@ -408,9 +415,11 @@ void FormVT::Termina() {
 }
 
 void FormVT::ArrancaModulo(int fila) {
-  // The module gets the ID as the ID boxes show it.
-  const QByteArray enCajas = s_.Actual.IDMostrado();
-  if (Resultado r = MenuPrincipal::ArrancaModulo(s_.Suite, s_.Actual, fila, enCajas); !r) {
+  // The module gets the ID as the ID box of patient management shows it.
+  EstadoPaciente p = s_.Actual.Paciente();
+  const Resultado r = MenuPrincipal::ArrancaModulo(s_.Suite, p, fila, gestion_->TextoTDNI());
+  s_.Actual.CambiaPaciente(p);
+  if (!r) {
     AvisaFallo(r);
     return;
   }
@@ -425,10 +434,14 @@ void FormVT::CompruebaPaciente() {
   nuevo_->hide();
   OcultaAyuda();
   PacienteYDoctor& a = s_.Actual;
-  if (!a.IDActual.isEmpty()) {
-    const HalladosID h = ::CompruebaPaciente(s_.Registro.Pacientes, a.IDActual);
-    a.NumHallados = h.NumHallados;
-    a.PacienteExiste = h.PacienteExiste;
+  // The ID boxes hold the current ID, which the caller took from the menu's box.
+  EstadoPaciente p = a.Paciente();
+  if (!p.IDActual.isEmpty()) {
+    const HalladosID h = ::CompruebaPaciente(s_.Registro.Pacientes, p.IDActual);
+    p.NumHallados = h.NumHallados;
+    p.PacienteExiste = h.PacienteExiste;
+    // The editing buttons of patient management follow the lookup.
+    a.CambiaPaciente(p, OrigenCambio::Comprobacion);
     if (!h.PacienteExiste) AbreNuevoPaciente();
   }
   update();
@@ -449,24 +462,25 @@ void FormVT::AbreNuevoDesdeMenu() {
   comprobando_ = antes;
 }
 
+// The menu's ID box, cleaned, made the current ID; false when it cleans to nothing, which
+// leaves the current patient as it was.
+bool FormVT::TomaTDNI2(const QByteArray& texto) {
+  EstadoPaciente p = s_.Actual.Paciente();
+  p.IDActual = texto;
+  FiltraID(p, s_.Suite.Regla, s_.Registro.Pacientes);
+  if (!p.IDValido) return false;
+  s_.Actual.CambiaPaciente(p);
+  return true;
+}
+
 void FormVT::TDNI2_Intro(const QByteArray& texto) {
-  PacienteYDoctor& a = s_.Actual;
-  a.IDActual = texto;
-  FiltraID(a, s_.Suite.Regla, s_.Registro.Pacientes);
-  if (!a.IDValido) return;
-  a.AnunciaPaciente();
-  if (a.PacienteExiste) return;
+  if (!TomaTDNI2(texto) || s_.Actual.PacienteExiste()) return;
   nuevo_->MuestraConID();
 }
 
 void FormVT::TDNI2_PierdeFoco(const QByteArray& texto) {
   if (comprobando_ || !iniciado_) return;
-  PacienteYDoctor& a = s_.Actual;
-  a.IDActual = texto;
-  FiltraID(a, s_.Suite.Regla, s_.Registro.Pacientes);
-  if (!a.IDValido) return;
-  a.AnunciaPaciente();
-  CompruebaPaciente();
+  if (TomaTDNI2(texto)) CompruebaPaciente();
 }
 
 void FormVT::ClaveComprobada(const Resultado& grabacion) {
@@ -512,7 +526,8 @@ bool FormVT::eventFilter(QObject* objeto, QEvent* ev) {
   if (objeto == Portada && ev->type() == QEvent::MouseMove) menu_->OcultaNombresModulo();
   // Sent before Qt moves the focus out of the hidden box, to the next control in the chain
   // (the ID box): taken here, the focus goes to the key catcher instead.
-  if (ev->type() == QEvent::Hide && (objeto == clave_ || objeto == nuevo_))
+  if (ev->type() == QEvent::Hide &&
+      (objeto == clave_ || objeto == nuevo_ || objeto == gestion_ || objeto == preferencias_))
     DevuelveFoco(static_cast<QWidget*>(objeto));
   return QWidget::eventFilter(objeto, ev);
 }

@@ -86,6 +86,7 @@ class FormVT : public QWidget {
   void CompruebaPaciente();
   void AbreNuevoPaciente();
   void AbreNuevoDesdeMenu();
+  bool TomaTDNI2(const QByteArray& texto);
   void TDNI2_Intro(const QByteArray& texto);
   void TDNI2_PierdeFoco(const QByteArray& texto);
   void VuelveMenu();

@@ -19,6 +19,11 @@ class ModeloListaID : public QAbstractListModel {
     beginResetModel();
     endResetModel();
   }
+  // The same rows listed again: their texts are read again, and a click that began on one
+  // of them still ends on it.
+  void RefrescaTextos() {
+    if (lista_.NumFilas > 0) emit dataChanged(index(0), index(lista_.NumFilas - 1));
+  }
 
   int rowCount(const QModelIndex& padre = {}) const override;
   QVariant data(const QModelIndex& indice, int rol) const override;

@@ -23,11 +23,7 @@ using Piezas::botonImagen;
 
 namespace {
 
-// Design places inside FrmID, in twips: the buttons of a toolbar one step apart, the ID and
-// name boxes under the hints, the list under them.
-constexpr double kPasoBoton = 955, kPrimerBoton = 120;
-constexpr double kTopTDNI = 1740, kTopTNombre = 2340, kTopListaID = 2940;
-constexpr double kLeftCaja = 1260, kAltoCaja = 465;
+using namespace DisenoGestion;
 
 double boton(int k) { return kPrimerBoton + k * kPasoBoton; }
 
@@ -82,6 +78,9 @@ PanelPacientes::PanelPacientes(const SuiteInstalada& suite, PacientesYDiario& re
   CmdExit = botonImagen(Botones3, "CmdExit", "ImgExit0", boton(4));
   Botones3->hide();
   for (QWidget* barra : {Botones1, Botones3}) barra->setMouseTracking(true);
+  // A click on a button takes the focus: an ID box left for the button is read (its lost
+  // focus lists the ID) before the button does its work, not at the next click elsewhere.
+  for (CuadroImagen* b : findChildren<CuadroImagen*>()) b->setFocusPolicy(Qt::ClickFocus);
 
   LbM.resize(17);
   for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 13, 14, 15}) {
@@ -142,10 +141,8 @@ PanelPacientes::PanelPacientes(const SuiteInstalada& suite, PacientesYDiario& re
   pista(CmdCambiaID, 15);
 
   connect(CmdBusca, &CuadroImagen::pulsado, this, &PanelPacientes::CmdBusca_Click);
-  connect(CmdBuscaNom, &CuadroImagen::pulsado, this, [this] {
-    emit informeReiniciado();
-    BuscaNombre();
-  });
+  // The report is reset by the listing's announcement.
+  connect(CmdBuscaNom, &CuadroImagen::pulsado, this, &PanelPacientes::BuscaNombre);
   connect(CmdListaID, &CuadroImagen::pulsado, this, &PanelPacientes::CmdListaID_Click);
   connect(CmdNuevo, &CuadroImagen::pulsado, this, &PanelPacientes::nuevoPedido);
   connect(CmdEditor, &CuadroImagen::pulsado, this, &PanelPacientes::CmdEditor_Click);
@@ -158,7 +155,8 @@ PanelPacientes::PanelPacientes(const SuiteInstalada& suite, PacientesYDiario& re
   connect(CmdAyuda2, &CuadroImagen::pulsado, this, [this] { emit ayudaPulsada(16); });
   connect(ListaID, &QListView::clicked, this, [this](const QModelIndex& i) { ListaID_Click(i.row()); });
   connect(&actual_, &PacienteYDoctor::doctorCambiado, this, &PanelPacientes::PonDoctor);
-  connect(&actual_, &PacienteYDoctor::pacienteCambiado, this, &PanelPacientes::PonTDNI);
+  connect(&actual_, &PacienteYDoctor::pacienteCambiado, this, &PanelPacientes::SiguePaciente);
+  CmdActualiza->installEventFilter(this);
 }
 
 void PanelPacientes::PonDoctor(const QByteArray& rotulo) {
@@ -166,7 +164,20 @@ void PanelPacientes::PonDoctor(const QByteArray& rotulo) {
   Tdoctor1->hide();
 }
 
-void PanelPacientes::PonTDNI(const QByteArray& id) { TDNI->setText(Texto1252::aUnicode(id)); }
+void PanelPacientes::SiguePaciente(const AvisoPaciente& aviso) {
+  if (aviso.MuestraID()) TDNI->setText(Texto1252::aUnicode(aviso.ahora.IDActual));
+  const bool conID = !aviso.ahora.IDActual.isEmpty();
+  // CompruebaPaciente: the editing buttons for a known ID, off for an unknown one.
+  if (aviso.origen == OrigenCambio::Comprobacion && conID) {
+    CmdBorra->setEnabled(aviso.ahora.PacienteExiste);
+    CmdActualiza->setEnabled(aviso.ahora.PacienteExiste);
+  }
+  // A session search for the patient: deleting and saving it are possible.
+  if (aviso.origen == OrigenCambio::Sesiones) {
+    CmdBorra->setEnabled(true);
+    CmdActualiza->setEnabled(true);
+  }
+}
 QByteArray PanelPacientes::TextoTDNI() const { return Texto1252::desdeUnicode(TDNI->text()); }
 QByteArray PanelPacientes::TextoTNombre() const { return Texto1252::desdeUnicode(TNombre->text()); }
 
@@ -200,7 +211,7 @@ void PanelPacientes::Abre(const DisenoGestion::Disposicion& d, bool primera) {
                                 {15, Botones3, CmdCambiaID}})
     CentraRotulo(hint, barra, b);
 
-  PacienteElegido_ = !actual_.IDActual.isEmpty();
+  PacienteElegido_ = !actual_.IDActual().isEmpty();
   PonCaraEditor();
   ponRect(ListaID, izquierda(ListaID), kTopListaID, ancho(ListaID),
           ancho(this) > 0 ? alto(this) - kTopListaID - 240 : 0);
@@ -209,8 +220,8 @@ void PanelPacientes::Abre(const DisenoGestion::Disposicion& d, bool primera) {
   // would point at other entries.
   registro_.Registro.Refresca();
   const bool cambiado = registro_.Registro.Version() != versionLista_;
+  // The first opening clears the current ID and lists the patient in TDNI, or all.
   if (primera) {
-    actual_.IDActual = TextoTDNI();
     MuestraPacientes();
   } else if (cambiado) {
     MuestraPacientes();
@@ -226,23 +237,35 @@ void PanelPacientes::OcultaRotulos() {
 }
 
 void PanelPacientes::Renueva() {
+  const RegistroPacientes& r = registro_.Registro.Tablas();
+  const QList<qint16> filas(r.PacientesLista.cbegin(), r.PacientesLista.cbegin() + lista_.NumFilas);
+  // A listing that shows the same entries again (the ID box left for a click on the list)
+  // keeps the rows, so the click goes on to choose its row.
+  const bool mismas = registro_.Registro.Version() == versionLista_ && filas == filasLista_;
   versionLista_ = registro_.Registro.Version();
-  modelo_->Renueva();
+  filasLista_ = filas;
+  if (mismas)
+    modelo_->RefrescaTextos();
+  else
+    modelo_->Renueva();
   ListaID->setEnabled(true);
   ListaID->update();
 }
 
 void PanelPacientes::MuestraPacientes() {
-  emit listaRenovada();
+  // Step 1: the sessions and tests lists of the right panel are emptied by the announcement
+  // below, whatever the ID; the new-patient box and the help go now.
+  emit nuevoOcultado();
   emit ayudaOcultada();
   registro_.Registro.Refresca();
   RegistroPacientes& r = registro_.Registro.Tablas();
-  actual_.IDActual = TextoTDNI();
+  EstadoPaciente p = actual_.Paciente();
+  p.IDActual = TextoTDNI();
   TNombre->clear();
-  lista_.MuestraPacientes(r, actual_.IDActual);
-  if (!actual_.IDActual.isEmpty()) {
-    actual_.PacienteExiste = lista_.PacienteExiste;
-    actual_.NumHallados = lista_.NumHallados;
+  lista_.MuestraPacientes(r, p.IDActual);
+  if (!p.IDActual.isEmpty()) {
+    p.PacienteExiste = lista_.PacienteExiste;
+    p.NumHallados = lista_.NumHallados;
     if (lista_.PacienteExiste) TNombre->setText(Texto1252::aUnicode(lista_.NombreHallado));
     CmdBorra->setEnabled(lista_.PacienteExiste);
     CmdCambiaID->setEnabled(lista_.PacienteExiste);
@@ -250,26 +273,34 @@ void PanelPacientes::MuestraPacientes() {
   } else {
     registro_.Registro.MarcaCorteIDs();
   }
+  actual_.CambiaPaciente(p, OrigenCambio::MuestraPacientes);
   Renueva();
 }
 
 void PanelPacientes::BuscaNombre() {
-  emit listaRenovada();
+  // As MuestraPacientes: the right panel's lists go with the announcement.
+  emit nuevoOcultado();
   emit ayudaOcultada();
   registro_.Registro.Refresca();
-  actual_.NombreActual = TextoTNombre();
+  EstadoPaciente p = actual_.Paciente();
+  p.NombreActual = TextoTNombre();
   TDNI->clear();
-  lista_.BuscaNombre(registro_.Registro.Tablas(), actual_.NombreActual);
+  lista_.BuscaNombre(registro_.Registro.Tablas(), p.NombreActual);
   if (!lista_.IDHallado.isEmpty()) {
     TDNI->setText(Texto1252::aUnicode(lista_.IDHallado));
-    actual_.IDActual = lista_.IDHallado;
+    p.IDActual = lista_.IDHallado;
   }
+  actual_.CambiaPaciente(p, OrigenCambio::BuscaNombre);
   Renueva();
 }
 
 void PanelPacientes::ListaID_Click(int fila) {
-  emit panelDerechoPedido();
-  if (fila < 0 || fila >= lista_.NumFilas) return;
+  // Step 1 (the right panel shown, the report reset, the test list emptied) comes with the
+  // announcement of the choice, or of no choice when no row is selected.
+  if (fila < 0 || fila >= lista_.NumFilas) {
+    actual_.CambiaPaciente(actual_.Paciente(), OrigenCambio::SinEleccion);
+    return;
+  }
   // Rows built before the register last changed point at other entries: list again.
   if (registro_.Registro.Version() != versionLista_) {
     MuestraPacientes();
@@ -277,38 +308,45 @@ void PanelPacientes::ListaID_Click(int fila) {
   }
   const RegistroPacientes& r = registro_.Registro.Tablas();
   const int i = lista_.Indice(r, fila);
-  if (i < 1 || i > r.NumPacientes) return;
+  if (i < 1 || i > r.NumPacientes) {
+    actual_.CambiaPaciente(actual_.Paciente(), OrigenCambio::SinEleccion);
+    return;
+  }
   elegido_ = {i, r.IDs[i], r.Nombres[i]};
-  actual_.IDActual = r.IDs[i];
-  actual_.NombreActual = r.Nombres[i];
-  TNombre->setText(Texto1252::aUnicode(actual_.NombreActual));
-  actual_.AnunciaPaciente();
-  emit pacienteElegido();
+  EstadoPaciente p = actual_.Paciente();
+  p.IDActual = r.IDs[i];
+  p.NombreActual = r.Nombres[i];
+  TNombre->setText(Texto1252::aUnicode(p.NombreActual));
+  // Step 5's PacienteExiste is set with the rest, so that step 4's listing, which the
+  // right panel runs on the announcement, finds the patient registered.
+  p.PacienteExiste = true;
+  actual_.CambiaPaciente(p, OrigenCambio::Eleccion);
   CmdCambiaID->setEnabled(true);
   PacienteElegido_ = true;
   PonCaraEditor();
-  actual_.PacienteExiste = true;
 }
 
 void PanelPacientes::CmdBusca_Click() {
-  emit informeReiniciado();
+  // The listing's announcement resets the report and empties the right panel's lists.
   QApplication::setOverrideCursor(Qt::WaitCursor);
   MuestraPacientes();
-  if (actual_.NumHallados == 1 && !actual_.IDActual.isEmpty() && lista_.NumFilas == 1) {
+  if (actual_.NumHallados() == 1 && !actual_.IDActual().isEmpty() && lista_.NumFilas == 1) {
     const RegistroPacientes& r = registro_.Registro.Tablas();
     const int i = lista_.Indice(r, 0);
     // The one patient found is the one an update changes.
     elegido_ = {i, r.IDs[i], r.Nombres[i]};
-    actual_.IDActual = TextoTDNI();
-    actual_.NombreActual = TextoTNombre();
-    emit pacienteElegido();
+    EstadoPaciente p = actual_.Paciente();
+    p.IDActual = TextoTDNI();
+    p.NombreActual = TextoTNombre();
+    // The right panel shows, empties its test list and lists the patient's sessions.
+    actual_.CambiaPaciente(p, OrigenCambio::Eleccion);
   }
   QApplication::restoreOverrideCursor();
 }
 
 void PanelPacientes::CmdListaID_Click() {
+  // The current ID is cleared by the listing, which takes it from the empty box.
   TDNI->clear();
-  actual_.IDActual.clear();
   CmdBorra->setEnabled(false);
   CmdActualiza->setEnabled(false);
   MuestraPacientes();
@@ -317,6 +355,9 @@ void PanelPacientes::CmdListaID_Click() {
 void PanelPacientes::CmdEditor_Click() {
   if (!PacienteElegido_) return;
   CmdActualiza->ponImagen("ImgSave0");
+  // The focus stays on the toolbars: passed on from the button hidden, it would reach the
+  // ID box, whose lost focus lists the patients again at the next click.
+  CmdActualiza->setFocus();
   Botones3->setVisible(!Botones3->isVisible());
   Botones1->setVisible(!Botones1->isVisible());
   CentraRotulo(3, Botones3, CmdAyuda2);
@@ -324,6 +365,7 @@ void PanelPacientes::CmdEditor_Click() {
 }
 
 void PanelPacientes::CmdExit_Click() {
+  CmdEditor->setFocus();
   Botones3->setVisible(!Botones3->isVisible());
   Botones1->setVisible(!Botones1->isVisible());
   emit cambiaIDOcultada();
@@ -340,10 +382,19 @@ void PanelPacientes::AvisaFallo(const Resultado& r) {
 }
 
 void PanelPacientes::CmdActualiza_Click() {
-  emit informeReiniciado();
+  actual_.CambiaPaciente(actual_.Paciente(), OrigenCambio::Edicion);
   if (TDNI->text().isEmpty() || TNombre->text().isEmpty()) {
     CuadroMensaje::muestra(window(), Texto1252::aUnicode(textos_.Men[4] + '\r' + textos_.Men[5]),
                            QStringLiteral("ZEL Test"));
+    return;
+  }
+  // The ID of another registered patient would make two patients of one ID, and the chosen
+  // one would be gone from the register.
+  const QByteArray id = suite_.Regla.FiltraID(TextoTDNI());
+  if (id != elegido_.ID && registro_.Registro.Tablas().BuscaID(id) != 0) {
+    CuadroMensaje::muestra(window(), TextosGestion::IDDeOtroPaciente(id, textos_.NIdioma),
+                           QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
+                           CuadroMensaje::Icono::Informacion);
     return;
   }
   const ActualizaPaciente a =
@@ -359,14 +410,24 @@ void PanelPacientes::CmdActualiza_Click() {
     case ActualizaPaciente::Estado::Actualizado:
       break;
   }
-  actual_.NombreActual = a.Nombre;
-  actual_.IDActual = a.ID;
+  EstadoPaciente p = actual_.Paciente();
+  p.NombreActual = a.Nombre;
+  p.IDActual = a.ID;
+  actual_.CambiaPaciente(p);
   emit nuevoOcultado();
   emit mensajePedido(textos_.Men[6], textos_.Men[7]);
+  // Every patient listed; the listing takes the cleared box as the current ID.
   TDNI->clear();
   MuestraPacientes();
-  actual_.IDActual.clear();
-  actual_.AnunciaPaciente();
+}
+
+// Save pressed while it is off: nothing can be saved, and the examiner is told why.
+void PanelPacientes::CmdActualiza_Apagado() {
+  const QByteArray id = suite_.Regla.FiltraID(TextoTDNI());
+  const bool registrado = !id.isEmpty() && registro_.Registro.Tablas().BuscaID(id) != 0;
+  CuadroMensaje::muestra(window(), TextosGestion::GuardarApagado(id, registrado, textos_.NIdioma),
+                         QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
+                         CuadroMensaje::Icono::Informacion);
 }
 
 void PanelPacientes::CmdBorra_Click() {
@@ -390,29 +451,35 @@ void PanelPacientes::CmdBorra_Click() {
 
 void PanelPacientes::PacienteIncluido(const QByteArray& id, const QByteArray& nombre) {
   Q_UNUSED(id);
+  // The listing takes the cleared boxes: no current patient, every patient listed.
   TDNI->clear();
   TNombre->clear();
-  actual_.IDActual.clear();
   MuestraPacientes();
   TNombre->setText(Texto1252::aUnicode(nombre));
 }
 
-void PanelPacientes::IDCambiado() {
-  actual_.IDActual.clear();
-  MuestraPacientes();
-}
+// The new ID stands in TDNI, which the listing takes as the current ID.
+void PanelPacientes::IDCambiado() { MuestraPacientes(); }
 
 void PanelPacientes::CambiaTerminado() {
   CmdBorra->setEnabled(true);
   CmdActualiza->setEnabled(true);
 }
 
+// An ID that cleans to nothing is ignored: the current patient stays as it was.
+bool PanelPacientes::TomaTDNI() {
+  EstadoPaciente p = actual_.Paciente();
+  p.IDActual = TextoTDNI();
+  FiltraID(p, suite_.Regla, registro_.Registro.Tablas());
+  if (!p.IDValido) return false;
+  // Both ID boxes show the cleaned ID.
+  actual_.CambiaPaciente(p);
+  return true;
+}
+
 void PanelPacientes::TDNI_Intro() {
-  actual_.IDActual = TextoTDNI();
-  FiltraID(actual_, suite_.Regla, registro_.Registro.Tablas());
-  if (!actual_.IDValido) return;
-  actual_.AnunciaPaciente();
-  if (actual_.PacienteExiste) {
+  if (!TomaTDNI()) return;
+  if (actual_.PacienteExiste()) {
     MuestraPacientes();
     return;
   }
@@ -424,11 +491,7 @@ void PanelPacientes::TDNI_Intro() {
 void PanelPacientes::TDNI_PierdeFoco() {
   // The focus going into the new-patient box that the ID opened leaves it open.
   if (enIntro_ || dentroDe(QApplication::focusWidget(), "NuevoPaciente")) return;
-  actual_.IDActual = TextoTDNI();
-  FiltraID(actual_, suite_.Regla, registro_.Registro.Tablas());
-  if (!actual_.IDValido) return;
-  actual_.AnunciaPaciente();
-  MuestraPacientes();
+  if (TomaTDNI()) MuestraPacientes();
 }
 
 bool PanelPacientes::eventFilter(QObject* objeto, QEvent* ev) {
@@ -437,7 +500,7 @@ bool PanelPacientes::eventFilter(QObject* objeto, QEvent* ev) {
     if (k == Qt::Key_Escape) {
       if (objeto == TDNI) {
         TDNI->clear();
-        actual_.IDActual.clear();
+        actual_.CambiaID("");
       } else {
         TNombre->clear();
       }
@@ -452,6 +515,11 @@ bool PanelPacientes::eventFilter(QObject* objeto, QEvent* ev) {
   if (ev->type() == QEvent::FocusOut && objeto == TDNI && isVisible() &&
       static_cast<QFocusEvent*>(ev)->reason() != Qt::ActiveWindowFocusReason)
     TDNI_PierdeFoco();
+  if (objeto == CmdActualiza && ev->type() == QEvent::MouseButtonRelease && !CmdActualiza->isEnabled() &&
+      static_cast<QMouseEvent*>(ev)->button() == Qt::LeftButton) {
+    CmdActualiza_Apagado();
+    return true;
+  }
   // A click below the last row chooses nobody.
   if (ev->type() == QEvent::MouseButtonRelease && objeto == ListaID->viewport() &&
       !ListaID->indexAt(static_cast<QMouseEvent*>(ev)->position().toPoint()).isValid())

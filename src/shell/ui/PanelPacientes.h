@@ -38,6 +38,7 @@ class PanelPacientes : public QFrame {
   // A patient was added: every patient listed, the new one in the boxes.
   void PacienteIncluido(const QByteArray& id, const QByteArray& nombre);
 
+  QByteArray TextoTDNI() const;
   // Where the ID-change box opens from the toolbar button, in the panel's parent.
   double TopBajoBotones() const;
   // Where the panel's help buttons lie in the window.
@@ -50,12 +51,6 @@ class PanelPacientes : public QFrame {
  signals:
   void vuelveMenu();
   void ayudaPulsada(int inicio);
-  // A patient was chosen in the list (or found alone by CmdBusca): the right panel shows
-  // its sessions.
-  void pacienteElegido();
-  // The right panel is shown and the report reset, with no patient chosen.
-  void panelDerechoPedido();
-  void informeReiniciado();
   // The new-patient box: from the toolbar (empty) or for the unregistered ID in TDNI.
   void nuevoPedido();
   void nuevoConIDPedido();
@@ -63,8 +58,6 @@ class PanelPacientes : public QFrame {
   void ayudaOcultada();
   void nuevoOcultado();
   void cambiaIDOcultada();
-  // The lists of the right panel are cleared: a new listing is made.
-  void listaRenovada();
   void mensajePedido(const QByteArray& arriba, const QByteArray& abajo);
 
  protected:
@@ -73,8 +66,10 @@ class PanelPacientes : public QFrame {
 
  private:
   void PonDoctor(const QByteArray& rotulo);
-  void PonTDNI(const QByteArray& id);
-  QByteArray TextoTDNI() const;
+  // The ID box and the editing buttons as the current patient's change leaves them.
+  void SiguePaciente(const AvisoPaciente& aviso);
+  // The text of TDNI, cleaned, made the current ID; false when it cleans to nothing.
+  bool TomaTDNI();
   QByteArray TextoTNombre() const;
   void Renueva();
   void PonCaraEditor();
@@ -85,6 +80,7 @@ class PanelPacientes : public QFrame {
   void CmdEditor_Click();
   void CmdExit_Click();
   void CmdActualiza_Click();
+  void CmdActualiza_Apagado();
   void CmdBorra_Click();
   void TDNI_Intro();
   void TDNI_PierdeFoco();
@@ -100,7 +96,8 @@ class PanelPacientes : public QFrame {
   PacienteElegido elegido_;
   bool PacienteElegido_ = false;
   bool enIntro_ = false;
-  int versionLista_ = -1;  // the register's version when the list was built
+  int versionLista_ = -1;     // the register's version when the list was built
+  QList<qint16> filasLista_;  // the entries its rows show
 
   QFrame* Botones1 = nullptr;
   QFrame* Botones3 = nullptr;

@@ -73,6 +73,8 @@ PanelSesiones::PanelSesiones(const SuiteInstalada& suite, PacientesYDiario&, Pac
     b->setObjectName(QString::fromLatin1(nombre));
     b->setCursor(Qt::PointingHandCursor);
     b->setMouseTracking(true);
+    // As the patient list's buttons: a click reads an ID box left for it first.
+    b->setFocusPolicy(Qt::ClickFocus);
     return b;
   };
   CmdExcel = boton("CmdExcel", "ImgExcel1");
@@ -93,13 +95,7 @@ PanelSesiones::PanelSesiones(const SuiteInstalada& suite, PacientesYDiario&, Pac
   });
 
   Sesiones.RutaResultados = suite_.Carpetas.RutaResultados;
-  connect(&actual_, &PacienteYDoctor::pacienteCambiado, this, [this] {
-    if (!isVisible()) return;
-    if (actual_.PacienteExiste && !actual_.IDActual.isEmpty())
-      EligePaciente();
-    else
-      VaciaListas();
-  });
+  connect(&actual_, &PacienteYDoctor::pacienteCambiado, this, &PanelSesiones::SiguePaciente);
   CambiaModoLista();
   hide();
 }
@@ -130,12 +126,12 @@ void PanelSesiones::CambiaModoLista() {
   ponRect(ListaPruebas, l.LeftPruebas, kTopListas, kAnchoPruebas, kAltoPruebas);
   ponRect(Lbl[1], l.LeftSesiones, kTopLbl, kAnchoSesiones, kAltoLbl);
   ponRect(Lbl[2], l.LeftPruebas, kTopLbl, kAnchoPruebas, kAltoLbl);
-  const double botones[3] = {l.LeftPruebas, l.LeftPruebas + kPasoBotones, l.LeftPruebas + 2 * kPasoBotones};
   CuadroImagen* cuadros[3] = {CmdExcel, CmdInforme, CmdPrinter};
   const int pistas[3] = {12, 8, 9};
   for (int i = 0; i < 3; ++i) {
-    ponRect(cuadros[i], botones[i], l.TopBotones, kAltoBoton, kAltoBoton);
-    ponRect(LbM[pistas[i]], botones[i], l.TopBotones + kAltoBoton + 60, 1935, 285);
+    const DisenoMenu::Rect b = BotonLista(l, i);
+    ponRect(cuadros[i], b);
+    ponRect(LbM[pistas[i]], b.Left, b.Top + kAltoBoton + 60, 1935, 285);
   }
   if (PorSesiones) {
     BuscaSesiones();
@@ -162,47 +158,72 @@ void PanelSesiones::AvisaCarpetas() {
 }
 
 void PanelSesiones::BuscaSesiones() {
+  emit ayudaOcultada();
+  QList<QByteArray> sesiones;
   {
     RelojArena reloj;
-    Llena(ListaSesiones, Sesiones.BuscaSesiones(actual_.IDActual));
+    ListaSesiones->clear();
+    sesiones = Sesiones.BuscaSesiones(actual_.IDActual());
   }
-  actual_.PacienteExiste = true;
+  // The patient's results may be reopened, and the patient saved and deleted.
+  EstadoPaciente p = actual_.Paciente();
+  p.PacienteExiste = true;
+  actual_.CambiaPaciente(p, OrigenCambio::Sesiones);
+  Llena(ListaSesiones, sesiones);
   AvisaCarpetas();
 }
 
 void PanelSesiones::BuscaPruebasSesion() {
   {
     RelojArena reloj;
-    Llena(ListaPruebas, Sesiones.BuscaPruebasSesion(actual_.IDActual, ListaSesiones->currentRow()));
+    Llena(ListaPruebas, Sesiones.BuscaPruebasSesion(actual_.IDActual(), ListaSesiones->currentRow()));
   }
   AvisaCarpetas();
 }
 
 void PanelSesiones::BuscaPruebas() {
-  Llena(ListaPruebas, Sesiones.BuscaPruebas(actual_.IDActual));
+  Llena(ListaPruebas, Sesiones.BuscaPruebas(actual_.IDActual()));
   AvisaCarpetas();
 }
 
 void PanelSesiones::BuscaSesionesPrueba() {
   {
     RelojArena reloj;
-    Llena(ListaSesiones, Sesiones.BuscaSesionesPrueba(actual_.IDActual));
+    Llena(ListaSesiones, Sesiones.BuscaSesionesPrueba(actual_.IDActual()));
   }
   AvisaCarpetas();
 }
 
-void PanelSesiones::EligePaciente() {
-  ReponeInforme();
-  ListaPruebas->clear();
-  if (PorSesiones)
-    BuscaSesiones();
-  else
-    CambiaModoLista();
+void PanelSesiones::SiguePaciente(const AvisoPaciente& aviso) {
+  if (aviso.AbrePanel()) {
+    // A click on the patient list: the panel shown, the report reset, the test list emptied.
+    show();
+    ReponeInforme();
+    ListaPruebas->clear();
+    if (aviso.origen != OrigenCambio::Eleccion) return;
+    // Then the chosen patient's first list of the view. In the tests view its tests, not
+    // its sessions: the sessions list there holds the dates of one test, whose clicks
+    // reopen the link rows of the last test listed.
+    if (PorSesiones) {
+      BuscaSesiones();
+    } else {
+      CambiaModoLista();
+      // As the session search of the other view does.
+      EstadoPaciente p = actual_.Paciente();
+      p.PacienteExiste = true;
+      actual_.CambiaPaciente(p, OrigenCambio::Sesiones);
+    }
+    return;
+  }
+  if (aviso.ReponeInforme()) ReponeInforme();
+  if (aviso.VaciaListas()) VaciaListas();
 }
 
 void PanelSesiones::VaciaListas() {
   ListaSesiones->clear();
   ListaPruebas->clear();
+  Sesiones.UltEnlace = -1;
+  CmdExcel->hide();
 }
 
 void PanelSesiones::ReponeInforme() {
@@ -265,10 +286,12 @@ void PanelSesiones::ListaPruebas_Click() {
 
 void PanelSesiones::Reabre(int fila) {
   if (fila < 0 || fila > Sesiones.UltEnlace) return;
-  if (Resultado r =
-          MenuPrincipal::ReabreResultado(suite_, actual_, Sesiones.Enlaces[fila], Sesiones.PruebaActual);
-      !r)
-    emit arranqueFallido(r);
+  EstadoPaciente p = actual_.Paciente();
+  const Resultado r =
+      MenuPrincipal::ReabreResultado(suite_, p, Sesiones.Enlaces[fila], Sesiones.PruebaActual);
+  // An empty current ID was handed over as "0", which is the current ID now.
+  if (p.IDActual != actual_.IDActual()) actual_.CambiaPaciente(p);
+  if (!r) emit arranqueFallido(r);
 }
 
 // The header over the test list sorts a session's tests by time or by table order. In the
@@ -288,11 +311,16 @@ void PanelSesiones::CmdInforme_Click() {
     {
       RelojArena reloj;
       if (PorSesiones)
-        informe.CargaInformeSesion(Sesiones, actual_.IDActual);
+        informe.CargaInformeSesion(Sesiones, actual_.IDActual());
       else
         informe.CargaInformePrueba(Sesiones);
     }
-    emit informePedido(informe, PorSesiones, Sesiones.FechaSesion, arriba(Lbl[2]));
+    // The report and print buttons, in the board's coordinates (the screen's).
+    const DisenoMenu::Rect botones{izquierda(this) + izquierda(CmdInforme), arriba(this) + arriba(CmdInforme),
+                                   izquierda(CmdPrinter) + ancho(CmdPrinter) - izquierda(CmdInforme),
+                                   alto(CmdInforme)};
+    emit informePedido(informe, actual_.IDActual(), PorSesiones, Sesiones.FechaSesion, arriba(Lbl[2]),
+                       botones);
   } else {
     emit informeCerrado();
   }

@@ -23,8 +23,8 @@ class QPushButton;
 // patient, in the sessions view or the tests view, found in the result folders by their
 // names; a click on one result reopens it in its test's program; the report and print
 // buttons of the board and the viewer button of the chosen test. It follows the current
-// patient: a registered patient announced while the panel is open is listed, anything
-// else empties the lists.
+// patient alone: a patient chosen is listed; a new listing of the patients, or any other
+// patient made current, empties the lists and closes the report.
 class PanelSesiones : public QFrame {
   Q_OBJECT
 
@@ -34,9 +34,7 @@ class PanelSesiones : public QFrame {
 
   void Abre(const DisenoGestion::Disposicion& d);
 
-  // The right panel's part of choosing a patient in the list: the report reset, the test
-  // list emptied, then the view's first list filled.
-  void EligePaciente();
+  // The lists emptied, with the link rows that their clicks would reopen.
   void VaciaListas();
   // The board closed and both its buttons off.
   void ReponeInforme();
@@ -66,10 +64,13 @@ class PanelSesiones : public QFrame {
   // A test's program could not be started to reopen a result.
   void arranqueFallido(const Resultado& r);
   // The report built for the board, to be shown from page 1 with the board's top here.
-  void informePedido(const InformeResultados& informe, bool porSesiones, const QByteArray& fechaSesion,
-                     double top);
+  // The report built for the board, to be shown from page 1: its patient, the board's top
+  // here and the place of the report and print buttons, which the board leaves free.
+  void informePedido(const InformeResultados& informe, const QByteArray& id, bool porSesiones,
+                     const QByteArray& fechaSesion, double top, const DisenoMenu::Rect& botones);
   void informeCerrado();
   void impresionPedida();
+  void ayudaOcultada();
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* ev) override;
@@ -77,6 +78,8 @@ class PanelSesiones : public QFrame {
   void mouseMoveEvent(QMouseEvent* ev) override;
 
  private:
+  // The right panel's part of a change of the current patient.
+  void SiguePaciente(const AvisoPaciente& aviso);
   void CmdCambio_Click(int indice);
   void ListaSesiones_Click();
   void ListaPruebas_Click();

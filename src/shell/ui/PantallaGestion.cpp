@@ -50,6 +50,7 @@ PantallaGestion::PantallaGestion(const SuiteInstalada& suite, PacientesYDiario& 
   connect(cambia_, &CajaCambioID::ayudaOcultada, this, &PantallaGestion::ayudaOcultada);
   connect(sesiones_, &PanelSesiones::visorPedido, this, &PantallaGestion::visorPedido);
   connect(sesiones_, &PanelSesiones::arranqueFallido, this, &PantallaGestion::arranqueFallido);
+  connect(sesiones_, &PanelSesiones::ayudaOcultada, this, &PantallaGestion::ayudaOcultada);
   connect(sesiones_, &PanelSesiones::informePedido, informe_, &TableroInforme::Abre);
   connect(sesiones_, &PanelSesiones::informeCerrado, informe_, &TableroInforme::Cierra);
   connect(sesiones_, &PanelSesiones::impresionPedida, informe_, &TableroInforme::ImprimePagina);
@@ -73,6 +74,10 @@ void PantallaGestion::MuestraGestion(double anchoForm, double altoForm) {
   show();
 }
 
+void PantallaGestion::MuestraPacientes() { pacientes_->MuestraPacientes(); }
+
+QByteArray PantallaGestion::TextoTDNI() const { return pacientes_->TextoTDNI(); }
+
 void PantallaGestion::PacienteIncluido(const QByteArray& id, const QByteArray& nombre) {
   if (isVisible()) pacientes_->PacienteIncluido(id, nombre);
 }
@@ -80,7 +85,7 @@ void PantallaGestion::PacienteIncluido(const QByteArray& id, const QByteArray& n
 bool PantallaGestion::eventFilter(QObject* objeto, QEvent* ev) {
   // The title bar opens the ID-change box for the current patient.
   if ((objeto == Gestion || objeto == LabelGestion) && ev->type() == QEvent::MouseButtonPress) {
-    if (actual_.IDActual.isEmpty())
+    if (actual_.IDActual().isEmpty())
       cambia_->hide();
     else
       cambia_->Abre(CajaCambioID::Desde::TituloGestion, izquierda(Gestion), arriba(Gestion) + alto(Gestion));

@@ -29,6 +29,10 @@ class PantallaGestion : public QWidget {
   // The places of the last menu layout, which the screen takes when it opens.
   void Coloca(const DisenoMenu::Disposicion& d);
   void MuestraGestion(double anchoForm, double altoForm);
+  // The patient list refilled from its ID box (a menu entry chosen).
+  void MuestraPacientes();
+  // The ID box of the left panel as it stands.
+  QByteArray TextoTDNI() const;
   // A patient was added from the new-patient box: the list shows every patient.
   void PacienteIncluido(const QByteArray& id, const QByteArray& nombre);
   // Where the screen's help buttons lie in the window.

@@ -260,12 +260,13 @@ void PantallaMenu::PonFecha(const QByteArray& hoy) {
   TFecha->adjustSize();
 }
 
-void PantallaMenu::PonTDNI2(const QByteArray& id) { TDNI2->setText(Texto1252::aUnicode(id)); }
+void PantallaMenu::PonTDNI2(const AvisoPaciente& aviso) {
+  if (aviso.MuestraID()) TDNI2->setText(Texto1252::aUnicode(aviso.ahora.IDActual));
+}
 
 void PantallaMenu::TomaTDNI2() {
-  actual_.IDActual = Texto1252::desdeUnicode(TDNI2->text());
   // The ID boxes show what the menu took.
-  actual_.AnunciaPaciente();
+  actual_.CambiaID(Texto1252::desdeUnicode(TDNI2->text()));
 }
 
 void PantallaMenu::paintEvent(QPaintEvent* ev) {
@@ -306,7 +307,7 @@ bool PantallaMenu::eventFilter(QObject* objeto, QEvent* ev) {
       }
       if (k == Qt::Key_Escape) {
         TDNI2->clear();
-        actual_.IDActual.clear();
+        actual_.CambiaID("");
         return true;
       }
     } else if (ev->type() == QEvent::FocusOut) {

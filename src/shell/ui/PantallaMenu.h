@@ -68,7 +68,7 @@ class PantallaMenu : public QWidget {
   void CreaLogos();
   void ColocaLogos(const QList<TablaModulos::Lugar>& lugares);
   void PonDoctor(const QByteArray& rotulo);
-  void PonTDNI2(const QByteArray& id);
+  void PonTDNI2(const AvisoPaciente& aviso);
   // The ID box's text becomes the current ID.
   void TomaTDNI2();
 

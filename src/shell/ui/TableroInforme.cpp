@@ -29,19 +29,24 @@ QFont fuente(double puntos, bool negrita) {
 
 TableroInforme::TableroInforme(const SuiteInstalada&, PacienteYDoctor& actual,
                                const PreferenciasZEL& preferencias, const TextosZEL& textos, QWidget* padre)
-    : QFrame(padre), actual_(actual), preferencias_(preferencias), textos_(textos) {
+    : QFrame(padre), preferencias_(preferencias), textos_(textos) {
   setObjectName("Pizarra");
   setFrameShape(QFrame::Box);
   CmdPagina = new QPushButton(QStringLiteral("../."), this);
   CmdPagina->setObjectName("CmdPagina");
   CmdPagina->setFocusPolicy(Qt::NoFocus);
   connect(CmdPagina, &QPushButton::clicked, this, [this] { Avanza(EstadoPizarra::Evento::Pagina); });
+  connect(&actual, &PacienteYDoctor::pacienteCambiado, this, [this](const AvisoPaciente& aviso) {
+    if (aviso.ReponeInforme()) Cierra();
+  });
   hide();
 }
 
-void TableroInforme::Abre(const InformeResultados& informe, bool porSesiones, const QByteArray& fechaSesion,
-                          double top) {
+void TableroInforme::Abre(const InformeResultados& informe, const QByteArray& id, bool porSesiones,
+                          const QByteArray& fechaSesion, double top, const DisenoMenu::Rect& botones) {
   informe_ = informe;
+  id_ = id;
+  botones_ = botones;
   porSesiones_ = porSesiones;
   fechaSesion_ = fechaSesion;
   top_ = top;
@@ -52,7 +57,8 @@ void TableroInforme::Cierra() { hide(); }
 
 void TableroInforme::MuestraPagina(int n) {
   using namespace DisenoPizarra;
-  const DisenoMenu::Rect r = DisenoGestion::Pizarra(ancho(parentWidget()), alto(parentWidget()), top_);
+  const DisenoMenu::Rect r =
+      DisenoGestion::Pizarra(ancho(parentWidget()), alto(parentWidget()), top_, botones_);
   ponRect(this, r);
   show();
   raise();
@@ -62,7 +68,7 @@ void TableroInforme::MuestraPagina(int n) {
   ponRect(CmdPagina, b.X, b.Y, 600, 375);
   CmdPagina->show();
 
-  informe_.CabeceraInforme = InformeResultados::Cabecera(actual_.IDActual, porSesiones_, fechaSesion_);
+  informe_.CabeceraInforme = InformeResultados::Cabecera(id_, porSesiones_, fechaSesion_);
   imagen_ = QImage(size(), QImage::Format_RGB32);
   imagen_.fill(Qt::white);
   QPainter p(&imagen_);
@@ -92,8 +98,8 @@ void TableroInforme::MuestraPagina(int n) {
 }
 
 void TableroInforme::ImprimePagina() {
-  const Resultado r = ::ImprimePagina(informe_, preferencias_.Valores.TituloInforme, actual_.IDActual,
-                                      porSesiones_, fechaSesion_);
+  const Resultado r =
+      ::ImprimePagina(informe_, preferencias_.Valores.TituloInforme, id_, porSesiones_, fechaSesion_);
   if (!r) {
     const bool es = preferencias_.Compartidos.NIdioma == 0;
     CuadroMensaje::muestra(this,

@@ -5,6 +5,7 @@
 
 #include "patients/EstadoPizarra.h"
 #include "patients/InformeResultados.h"
+#include "shell/DisenoMenu.h"
 #include "shell/PacienteYDoctor.h"
 #include "shell/PreferenciasZEL.h"
 #include "shell/SuiteInstalada.h"
@@ -14,7 +15,8 @@ class QPushButton;
 
 // The report board Pizarra on the right of patient management: the heads of the result
 // files of the chosen session or test, page by page, drawn into an image; the page button
-// and the mouse turn the pages, and the page shown can be printed.
+// and the mouse turn the pages, and the page shown can be printed. A change of the current
+// patient that resets the report closes it.
 class TableroInforme : public QFrame {
   Q_OBJECT
 
@@ -22,8 +24,10 @@ class TableroInforme : public QFrame {
   TableroInforme(const SuiteInstalada& suite, PacienteYDoctor& actual, const PreferenciasZEL& preferencias,
                  const TextosZEL& textos, QWidget* padre);
 
-  // A report built by the sessions panel, shown from page 1 with the board's top there.
-  void Abre(const InformeResultados& informe, bool porSesiones, const QByteArray& fechaSesion, double top);
+  // A report of patient `id` built by the sessions panel, shown from page 1 with the board's
+  // top there, clear of the report and print buttons.
+  void Abre(const InformeResultados& informe, const QByteArray& id, bool porSesiones,
+            const QByteArray& fechaSesion, double top, const DisenoMenu::Rect& botones);
   void Cierra();
   // Places the board and draws page n.
   void MuestraPagina(int n);
@@ -47,12 +51,13 @@ class TableroInforme : public QFrame {
  private:
   void Avanza(EstadoPizarra::Evento e);
 
-  PacienteYDoctor& actual_;
   const PreferenciasZEL& preferencias_;
   const TextosZEL& textos_;
   InformeResultados informe_;
+  QByteArray id_;  // the patient whose report it is
   bool porSesiones_ = false;
   QByteArray fechaSesion_;
   double top_ = 0;
+  DisenoMenu::Rect botones_;
   QImage imagen_;
 };
