@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <optional>
 
 #include "ColaPdf.h"
 #include "LectorPdf.h"
@@ -89,7 +90,11 @@ TEST(GestionE2E, LaGestionSigueAlPacienteElegido) {
   if (PantallaVirtual::faltanHerramientas())
     GTEST_SKIP() << "xdotool and Xvfb are needed (scripts/prepara-sistema.sh installs them)";
   ASSERT_TRUE(LectorPdf::disponible()) << "pdftotext is needed (poppler-utils)";
-  const bool hayCola = !ColaPdf::predeterminada().isEmpty();
+  const QString cola = ColaPdf::cola();
+  const bool hayCola = !cola.isEmpty();
+  // ZEL_Test prints on the default printer: for this process and what it starts, the queue.
+  std::optional<VariableEntorno> destino;
+  if (hayCola) destino.emplace("LPDEST", cola.toLocal8Bit());
   SuiteTemporal s;
   instalaZEL(s);
   if (HasFatalFailure()) return;
@@ -203,7 +208,7 @@ TEST(GestionE2E, LaGestionSigueAlPacienteElegido) {
   if (!hayCola) {
     zel.kill();
     zel.waitForFinished(5000);
-    GTEST_SKIP() << "no cups-pdf default printer: scripts/prepara-impresora.sh sets one up";
+    GTEST_SKIP() << "no cups-pdf queue (ZEL_COLA_PDF, or PDF): scripts/prepara-impresora.sh sets one up";
   }
   const auto impreso = ColaPdf::espera(previos, QString::fromLatin1("Disparidad b2 " + marca));
   ASSERT_TRUE(impreso.has_value()) << "no page in " << ColaPdf::carpeta().toStdString();

@@ -32,7 +32,7 @@ TEST(PanelPacientes, ListaTodosYEligeUno) {
   Gestion g({{"b2", "Bea"}, {"ABCDEFGHIJK", "Largo"}, {"a1", "Ana"}});
   ASSERT_TRUE(g.v.hijo("FrmID")->isVisible());
   EXPECT_EQ(g.filas(), (QStringList{"ABCDEFGHI - Largo", "a1        - Ana", "b2        - Bea"}));
-  EXPECT_TRUE(g.v.hijo("FrmGestion")->isVisible() || true);
+  EXPECT_TRUE(g.v.hijo("FrmGestion")->isVisible());
   g.eligeFila(2);
   EXPECT_EQ(g.texto("TDNI"), "b2");
   EXPECT_EQ(g.texto("TNombre"), "Bea");
