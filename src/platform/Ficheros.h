@@ -18,6 +18,8 @@ namespace Ficheros {
 QString ruta(const QString& carpeta, const QByteArray& nombre);
 
 bool existeCarpeta(const QString& ruta);
+// A file is there when it opens (or refuses for a reason other than its absence), so that
+// one that another program is replacing at that moment is never taken for missing.
 bool existeFichero(const QString& ruta);
 Resultado creaCarpeta(const QString& ruta);
 
@@ -62,7 +64,8 @@ std::optional<FicheroCarpeta> cambiaComienzo(const FicheroCarpeta& fichero, char
 Resultado renombra(const QString& carpeta, const FicheroCarpeta& desde, const FicheroCarpeta& hasta);
 Resultado borra(const QString& carpeta, const FicheroCarpeta& fichero);
 
-// Whole file as bytes.
+// Whole file as bytes. FicheroNoExiste only when the opening finds no file: a file that
+// another program replaces by renaming a new one over it is always read, old or new.
 Resultado lee(const QString& ruta, QByteArray& datos);
 // What tells a file apart from itself at another moment: which file the name leads to, its
 // size and the times of its last change; any write changes one of them.
