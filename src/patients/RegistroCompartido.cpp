@@ -43,12 +43,57 @@ Resultado RegistroCompartido::adopta(const QByteArray& datos) {
   return Resultado::Bien();
 }
 
+void RegistroCompartido::anuncia(const std::optional<CambioPendiente::Recuperacion>& recuperada) const {
+  if (recuperada && AlRecuperar) AlRecuperar(*recuperada);
+}
+
+Resultado RegistroCompartido::recuperaPendiente(std::optional<CambioPendiente::Recuperacion>& recuperada) {
+  CambioPendiente c;
+  bool hay = false;
+  if (Resultado r = CambioPendiente::Lee(fichero_, c, hay); !r || !hay) return r;
+  RegistroPacientes trabajo = tablas_;
+  CambioPendiente::Recuperacion info;
+  info.IDViejo = c.IDViejo;
+  info.IDNuevo = c.IDNuevo;
+  info.Fusion = c.Fusion;
+  const int i = trabajo.BuscaID(c.IDViejo);
+  const int j = trabajo.BuscaID(c.IDNuevo);
+  if (i != 0 || j != 0) info.Nombre = trabajo.Nombres[i != 0 ? i : j];
+
+  bool graba = false;
+  if (Resultado r = c.Recupera(trabajo, graba, info.Terminado); !r) return r;
+  if (graba) {
+    const QByteArray datos = trabajo.datosFichero();
+    if (Resultado r = Ficheros::graba(fichero_, datos); !r) {
+      // The register keeps the old ID, and so every file goes back to it.
+      if (Resultado v = c.Deshaz(); !v)
+        return Resultado::Error(r.codigo, r.mensaje + QChar('\n') + v.mensaje);
+      info.Terminado = false;
+    } else {
+      tablas_ = std::move(trabajo);
+      leidos_ = datos;
+      ++version_;
+    }
+  }
+  if (Resultado r = CambioPendiente::Quita(fichero_); !r) return r;
+  recuperada = std::move(info);
+  return Resultado::Bien();
+}
+
 Resultado RegistroCompartido::CargaPacientes() {
+  std::optional<CambioPendiente::Recuperacion> recuperada;
+  const Resultado r = cargaBajoCerrojo(recuperada);
+  anuncia(recuperada);
+  return r;
+}
+
+Resultado RegistroCompartido::cargaBajoCerrojo(std::optional<CambioPendiente::Recuperacion>& recuperada) {
   CerrojoFichero cerrojo(FicheroCerrojo());
   if (Resultado r = cerrojo.toma(EsperaCerrojo); !r) return r;
   QByteArray datos;
   if (Resultado r = leeFichero(datos); !r) return r;
-  return adopta(datos);
+  if (Resultado r = adopta(datos); !r) return r;
+  return recuperaPendiente(recuperada);
 }
 
 bool RegistroCompartido::Refresca(Resultado* error) {
@@ -69,6 +114,14 @@ bool RegistroCompartido::Refresca(Resultado* error) {
 }
 
 Resultado RegistroCompartido::Modifica(const Operacion& op) {
+  std::optional<CambioPendiente::Recuperacion> recuperada;
+  const Resultado r = modificaBajoCerrojo(op, recuperada);
+  anuncia(recuperada);
+  return r;
+}
+
+Resultado RegistroCompartido::modificaBajoCerrojo(const Operacion& op,
+                                                  std::optional<CambioPendiente::Recuperacion>& recuperada) {
   CerrojoFichero cerrojo(FicheroCerrojo());
   if (Resultado r = cerrojo.toma(EsperaCerrojo); !r) return r;
 
@@ -76,6 +129,7 @@ Resultado RegistroCompartido::Modifica(const Operacion& op) {
   if (Resultado r = leeFichero(antes); !r) return r;
   if (antes != leidos_)
     if (Resultado r = adopta(antes); !r) return r;
+  if (Resultado r = recuperaPendiente(recuperada); !r) return r;
   antes = leidos_;
 
   // The operation works on a copy: until both files are written the tables stay as the
@@ -107,5 +161,6 @@ Resultado RegistroCompartido::Modifica(const Operacion& op) {
   tablas_ = std::move(trabajo);
   leidos_ = datos;
   ++version_;
+  if (c.hecho) c.hecho();
   return Resultado::Bien();
 }

@@ -4,7 +4,9 @@
 #include <QString>
 #include <chrono>
 #include <functional>
+#include <optional>
 
+#include "patients/CambioPendiente.h"
 #include "patients/DiarioCambios.h"
 #include "patients/RegistroPacientes.h"
 #include "platform/Resultado.h"
@@ -16,6 +18,10 @@
 // The register is written first and the journal record appended after it; when the record
 // cannot be appended the register is put back, so the journal never tells of a change that
 // did not happen. Memory always holds what the file holds.
+//
+// A change of ID cut short leaves its record beside the register (CambioPendiente): the
+// next taking of the lock, at the start-up load or before the next change, finishes it or
+// undoes it before anything else, and tells AlRecuperar what became of it.
 class RegistroCompartido {
  public:
   // What an operation decided about the tables it was given.
@@ -27,6 +33,7 @@ class RegistroCompartido {
     QByteArray CambioDato1, CambioDato2, CambioDato3;
     Resultado error;                    // the operation refused (nothing is written)
     std::function<Resultado()> deshaz;  // undoes its work outside the register if the write fails
+    std::function<void()> hecho;        // ends its work once the register is written
   };
   using Operacion = std::function<Cambio(RegistroPacientes&)>;
 
@@ -41,6 +48,10 @@ class RegistroCompartido {
   bool Refresca(Resultado* error = nullptr);
   // Runs `op` on the current tables under the lock and writes what it changed.
   Resultado Modifica(const Operacion& op);
+
+  // Told of every change of ID left behind that was finished or undone, after the lock is
+  // given back.
+  std::function<void(const CambioPendiente::Recuperacion&)> AlRecuperar;
 
   RegistroPacientes& Tablas() { return tablas_; }
   const RegistroPacientes& Tablas() const { return tablas_; }
@@ -60,6 +71,12 @@ class RegistroCompartido {
  private:
   Resultado leeFichero(QByteArray& datos) const;
   Resultado adopta(const QByteArray& datos);
+  Resultado cargaBajoCerrojo(std::optional<CambioPendiente::Recuperacion>& recuperada);
+  Resultado modificaBajoCerrojo(const Operacion& op,
+                                std::optional<CambioPendiente::Recuperacion>& recuperada);
+  // Finishes or undoes a change of ID left behind (the caller holds the lock).
+  Resultado recuperaPendiente(std::optional<CambioPendiente::Recuperacion>& recuperada);
+  void anuncia(const std::optional<CambioPendiente::Recuperacion>& recuperada) const;
 
   QString fichero_;
   DiarioCambios diario_{{}, {}};

@@ -412,6 +412,24 @@ Resultado borra(const QString& r) {
   return fallo(CodigoError::EscrituraFallida, AccionFichero::Borrar, r, causaDe(errno, r));
 }
 
+Resultado sincronizaCarpeta(const QString& r) {
+#ifdef Q_OS_UNIX
+  const int fd = ::open(QFile::encodeName(r).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    const int e = errno;
+    return fallo(CodigoError::EscrituraFallida, AccionFichero::Escribir, r, causaDe(e, r));
+  }
+  // Some file systems cannot flush a folder and say so; what they keep is all there is.
+  const bool hecho = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+  const int e = errno;
+  ::close(fd);
+  if (!hecho) return fallo(CodigoError::EscrituraFallida, AccionFichero::Escribir, r, causaDe(e, r));
+#else
+  Q_UNUSED(r);
+#endif
+  return Resultado::Bien();
+}
+
 QString rutaCorta(const QString& ruta) { return QFileInfo(ruta).isFile() ? ruta : QString(); }
 
 }  // namespace Ficheros

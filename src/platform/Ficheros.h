@@ -105,6 +105,10 @@ Resultado anade(const QString& ruta, const QByteArray& datos);
 
 Resultado borra(const QString& ruta);
 
+// Makes what was done in a folder (files made, renamed or removed) last through a power
+// cut: the folder's entries are flushed to disk.
+Resultado sincronizaCarpeta(const QString& ruta);
+
 // The short form of a path: the path itself when the file exists (this system has no
 // other), "" when it does not.
 QString rutaCorta(const QString& ruta);

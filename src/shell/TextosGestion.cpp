@@ -1,5 +1,7 @@
 #include "shell/TextosGestion.h"
 
+#include "platform/Texto1252.h"
+
 namespace TextosGestion {
 
 QString MensajeFallo(const Resultado& r, int NIdioma, Operacion op) {
@@ -37,6 +39,33 @@ QString MensajeFallo(const Resultado& r, int NIdioma, Operacion op) {
   return t("No se ha guardado el cambio; el registro sigue como estaba:\n%1",
            "The change was not saved; the register is as it was:\n%1")
       .arg(r.mensaje);
+}
+
+QString AvisoRecuperacion(const CambioPendiente::Recuperacion& r, int NIdioma) {
+  const bool es = NIdioma == 0;
+  auto t = [es](const char* espanol, const char* ingles) { return QString::fromUtf8(es ? espanol : ingles); };
+  QString paciente = Texto1252::aUnicode(r.IDViejo);
+  if (!r.Nombre.isEmpty()) paciente += QStringLiteral(" (") + Texto1252::aUnicode(r.Nombre) + ')';
+  const QString viejo = Texto1252::aUnicode(r.IDViejo), nuevo = Texto1252::aUnicode(r.IDNuevo);
+  QString texto = r.Fusion
+                      ? t("La fusión del paciente %1 con el paciente %2 quedó interrumpida la última vez.",
+                          "The merge of the patient %1 into the patient %2 was cut short last time.")
+                      : t("El cambio de ID del paciente %1 a %2 quedó interrumpido la última vez.",
+                          "The change of ID of the patient %1 to %2 was cut short last time.");
+  texto = texto.arg(paciente, nuevo) + '\n';
+  if (r.Terminado)
+    texto += t("Se ha terminado: todos sus ficheros de resultados y el registro están ahora bajo el ID %1.",
+               "It has now been finished: all the patient's result files and the register are under the ID "
+               "%1.")
+                 .arg(nuevo);
+  else
+    texto +=
+        t("No se ha podido terminar y se ha deshecho: todos sus ficheros de resultados y el registro "
+          "siguen bajo el ID %1. Puede hacer el cambio de nuevo.",
+          "It could not be finished and has been undone: all the patient's result files and the register "
+          "are still under the ID %1. The change can be made again.")
+            .arg(viejo);
+  return texto;
 }
 
 }  // namespace TextosGestion

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "patients/CambioPendiente.h"
 #include "platform/Resultado.h"
 
 // The messages of a change of the patient register that failed, in the program's language
@@ -13,5 +14,9 @@ namespace TextosGestion {
 enum class Operacion { Cambio, CambioID };
 
 QString MensajeFallo(const Resultado& r, int NIdioma, Operacion op = Operacion::Cambio);
+
+// What became of a change of ID (or a merge) that a kill, a crash or a power cut cut short,
+// naming the patient.
+QString AvisoRecuperacion(const CambioPendiente::Recuperacion& r, int NIdioma);
 
 }  // namespace TextosGestion
