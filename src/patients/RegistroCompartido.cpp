@@ -1,5 +1,8 @@
 #include "patients/RegistroCompartido.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "platform/CerrojoFichero.h"
 #include "platform/Ficheros.h"
 
@@ -26,13 +29,13 @@ void RegistroCompartido::Prepara(QString ficheroPacientes, DiarioCambios diario)
 Resultado RegistroCompartido::leeFichero(QByteArray& datos) const { return Ficheros::lee(fichero_, datos); }
 
 // The tables become what `datos` holds; an older-format file is converted first (the caller
-// holds the lock).
+// holds the lock), or only read in a folder that cannot be written.
 Resultado RegistroCompartido::adopta(const QByteArray& datos) {
   RegistroPacientes nuevo;
   bool antiguo = false;
   if (Resultado r = nuevo.LeePacientes(datos, fichero_, antiguo); !r) return r;
   QByteArray escritos = datos;
-  if (antiguo) {
+  if (antiguo && !soloLectura_) {
     if (Resultado r = nuevo.GrabaPacientes(fichero_); !r) return r;
     escritos = nuevo.datosFichero();
   }
@@ -41,6 +44,12 @@ Resultado RegistroCompartido::adopta(const QByteArray& datos) {
   leidos_ = std::move(escritos);
   ++version_;
   return Resultado::Bien();
+}
+
+Resultado RegistroCompartido::tomaCerrojo(CerrojoFichero& cerrojo) {
+  Resultado r = cerrojo.toma(EsperaCerrojo);
+  soloLectura_ = r.codigo == CodigoError::CarpetaSoloLectura;
+  return r;
 }
 
 void RegistroCompartido::anuncia(const std::optional<CambioPendiente::Recuperacion>& recuperada) const {
@@ -89,10 +98,12 @@ Resultado RegistroCompartido::CargaPacientes() {
 
 Resultado RegistroCompartido::cargaBajoCerrojo(std::optional<CambioPendiente::Recuperacion>& recuperada) {
   CerrojoFichero cerrojo(FicheroCerrojo());
-  if (Resultado r = cerrojo.toma(EsperaCerrojo); !r) return r;
+  if (Resultado r = tomaCerrojo(cerrojo); !r && !soloLectura_) return r;
   QByteArray datos;
   if (Resultado r = leeFichero(datos); !r) return r;
   if (Resultado r = adopta(datos); !r) return r;
+  // Nothing can be finished where nothing can be written.
+  if (soloLectura_) return Resultado::Bien();
   return recuperaPendiente(recuperada);
 }
 
@@ -102,10 +113,13 @@ bool RegistroCompartido::Refresca(Resultado* error) {
   QByteArray datos;
   Resultado r = leeFichero(datos);
   if (r && datos == leidos_) return false;
-  if (r) {
+  if (r && soloLectura_) {
+    r = adopta(datos);
+  } else if (r) {
     // An older-format file is converted under the lock.
     CerrojoFichero cerrojo(FicheroCerrojo());
-    r = cerrojo.toma(EsperaCerrojo);
+    r = tomaCerrojo(cerrojo);
+    if (soloLectura_) r = Resultado::Bien();
     if (r) r = leeFichero(datos);
     if (r) r = adopta(datos);
   }
@@ -123,7 +137,12 @@ Resultado RegistroCompartido::Modifica(const Operacion& op) {
 Resultado RegistroCompartido::modificaBajoCerrojo(const Operacion& op,
                                                   std::optional<CambioPendiente::Recuperacion>& recuperada) {
   CerrojoFichero cerrojo(FicheroCerrojo());
-  if (Resultado r = cerrojo.toma(EsperaCerrojo); !r) return r;
+  if (Resultado r = tomaCerrojo(cerrojo); !r) {
+    if (soloLectura_)
+      return Resultado::Error(CodigoError::CarpetaSoloLectura,
+                              QDir::toNativeSeparators(QFileInfo(fichero_).absolutePath()));
+    return r;
+  }
 
   QByteArray antes;
   if (Resultado r = leeFichero(antes); !r) return r;

@@ -26,6 +26,8 @@ QString MensajeFallo(const Resultado& r, int NIdioma, Operacion op) {
                "The patient %1 is no longer in the register: it was changed or deleted at another "
                "station.\nNothing was changed.")
           .arg(r.mensaje);
+    case CodigoError::CarpetaSoloLectura:
+      return SoloLectura(r.mensaje, NIdioma);
     case CodigoError::RegistroLleno:
       return t("El registro de pacientes está lleno (32767 pacientes); no se ha incluido el paciente.",
                "The patient register is full (32,767 patients); the patient was not added.");
@@ -39,6 +41,16 @@ QString MensajeFallo(const Resultado& r, int NIdioma, Operacion op) {
   return t("No se ha guardado el cambio; el registro sigue como estaba:\n%1",
            "The change was not saved; the register is as it was:\n%1")
       .arg(r.mensaje);
+}
+
+QString SoloLectura(const QString& carpeta, int NIdioma) {
+  return QString::fromUtf8(
+             NIdioma == 0 ? "La carpeta de resultados %1 es de solo lectura: se pueden consultar los "
+                            "pacientes, sus sesiones y sus informes, pero aquí no se puede guardar ningún "
+                            "cambio."
+                          : "The results folder %1 is read-only: patients, their sessions and their "
+                            "reports can be looked up, but no change can be saved here.")
+      .arg(carpeta);
 }
 
 QString AvisoRecuperacion(const CambioPendiente::Recuperacion& r, int NIdioma) {

@@ -205,6 +205,9 @@ void FormVT::RelojInicio_Timer() {
     return;
   }
   if (!inicio.aviso.isEmpty()) CuadroMensaje::muestra(this, inicio.aviso);
+  if (!inicio.avisoRegistro.isEmpty())
+    CuadroMensaje::muestra(this, inicio.avisoRegistro, QStringLiteral("ZEL Test"),
+                           CuadroMensaje::Botones::Aceptar, CuadroMensaje::Icono::Informacion);
   CargaDiapositivas();
   AplicaRotulos();
 
