@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "patients/CambioPendiente.h"
 #include "patients/RenombraResultados.h"
 
 CambioID CambioID::CambiaID(RegistroCompartido& registro, const ReglaID& regla,
@@ -13,6 +14,7 @@ CambioID CambioID::CambiaID(RegistroCompartido& registro, const ReglaID& regla,
   if (c.IDNuevo.isEmpty() || c.IDNuevo == idViejo) return c;
 
   auto renombres = std::make_shared<RenombraResultados>();
+  const QString fichero = registro.FicheroPacientes();
   const Resultado r = registro.Modifica([&](RegistroPacientes& t) {
     RegistroCompartido::Cambio cambio;
     const bool registrado = t.BuscaID(c.IDNuevo) != 0;
@@ -25,19 +27,33 @@ CambioID CambioID::CambiaID(RegistroCompartido& registro, const ReglaID& regla,
       cambio.error = e;
       return cambio;
     }
-    if (Resultado e = renombres->Ejecuta(); !e) {
+    // Written down before the first rename: a change cut short anywhere from here on is
+    // finished or undone the next time the register is taken.
+    CambioPendiente pendiente;
+    pendiente.Fusion = registrado;
+    pendiente.IDViejo = idViejo;
+    pendiente.IDNuevo = c.IDNuevo;
+    pendiente.Pasos = renombres->Pasos();
+    if (Resultado e = pendiente.Anota(fichero); !e) {
+      // A record that could not be written whole is none.
+      CambioPendiente::Quita(fichero);
       cambio.error = e;
       return cambio;
     }
-    for (int i = t.NumPacientes; i >= 1; --i) {
-      if (t.IDs.vista(i) != idViejo) continue;
-      if (registrado)
-        t.QuitaEntrada(i);
-      else
-        t.IDs.pon(i, c.IDNuevo);
+    if (Resultado e = renombres->Ejecuta(); !e) {
+      // Files that could not be put back keep the record, for the next time.
+      if (renombres->EnSuSitio()) CambioPendiente::Quita(fichero);
+      cambio.error = e;
+      return cambio;
     }
+    pendiente.AplicaARegistro(t);
     cambio.graba = true;
-    cambio.deshaz = [renombres] { return renombres->Deshaz(); };
+    cambio.deshaz = [renombres, fichero] {
+      const Resultado r = renombres->Deshaz();
+      if (r) CambioPendiente::Quita(fichero);
+      return r;
+    };
+    cambio.hecho = [fichero] { CambioPendiente::Quita(fichero); };
     c.estado = Estado::Cambiado;
     c.Renombrados = static_cast<int>(renombres->Pasos().size());
     return cambio;

@@ -13,9 +13,11 @@
 // the register is rewritten in its current order. A new ID that is already registered
 // first only gets the warning; once the examiner confirms it for that same ID, the two
 // registrations merge: the entries that came from the old ID are removed and the entry
-// already registered under the new ID remains, with its name. The register is rewritten
-// only when every file has its new name; a failure leaves files and register as they
-// were. No journal record is written.
+// already registered under the new ID remains, with its name, or with theirs when it had
+// none. The register is rewritten only when every file has its new name; a failure leaves
+// files and register as they were. What is about to be done is written down beside the
+// register first (CambioPendiente), so that a change cut short by a kill or a power cut is
+// finished or undone the next time the register is taken. No journal record is written.
 struct CambioID {
   enum class Estado { SinCambio, Aviso, Cambiado, Fallo };
 

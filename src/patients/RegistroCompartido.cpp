@@ -1,5 +1,8 @@
 #include "patients/RegistroCompartido.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "platform/CerrojoFichero.h"
 #include "platform/Ficheros.h"
 
@@ -26,13 +29,13 @@ void RegistroCompartido::Prepara(QString ficheroPacientes, DiarioCambios diario)
 Resultado RegistroCompartido::leeFichero(QByteArray& datos) const { return Ficheros::lee(fichero_, datos); }
 
 // The tables become what `datos` holds; an older-format file is converted first (the caller
-// holds the lock).
+// holds the lock), or only read in a folder that cannot be written.
 Resultado RegistroCompartido::adopta(const QByteArray& datos) {
   RegistroPacientes nuevo;
   bool antiguo = false;
   if (Resultado r = nuevo.LeePacientes(datos, fichero_, antiguo); !r) return r;
   QByteArray escritos = datos;
-  if (antiguo) {
+  if (antiguo && !soloLectura_) {
     if (Resultado r = nuevo.GrabaPacientes(fichero_); !r) return r;
     escritos = nuevo.datosFichero();
   }
@@ -43,12 +46,65 @@ Resultado RegistroCompartido::adopta(const QByteArray& datos) {
   return Resultado::Bien();
 }
 
+Resultado RegistroCompartido::tomaCerrojo(CerrojoFichero& cerrojo) {
+  Resultado r = cerrojo.toma(EsperaCerrojo);
+  soloLectura_ = r.codigo == CodigoError::CarpetaSoloLectura;
+  return r;
+}
+
+void RegistroCompartido::anuncia(const std::optional<CambioPendiente::Recuperacion>& recuperada) const {
+  if (recuperada && AlRecuperar) AlRecuperar(*recuperada);
+}
+
+Resultado RegistroCompartido::recuperaPendiente(std::optional<CambioPendiente::Recuperacion>& recuperada) {
+  CambioPendiente c;
+  bool hay = false;
+  if (Resultado r = CambioPendiente::Lee(fichero_, c, hay); !r || !hay) return r;
+  RegistroPacientes trabajo = tablas_;
+  CambioPendiente::Recuperacion info;
+  info.IDViejo = c.IDViejo;
+  info.IDNuevo = c.IDNuevo;
+  info.Fusion = c.Fusion;
+  const int i = trabajo.BuscaID(c.IDViejo);
+  const int j = trabajo.BuscaID(c.IDNuevo);
+  if (i != 0 || j != 0) info.Nombre = trabajo.Nombres[i != 0 ? i : j];
+
+  bool graba = false;
+  if (Resultado r = c.Recupera(trabajo, graba, info.Terminado); !r) return r;
+  if (graba) {
+    const QByteArray datos = trabajo.datosFichero();
+    if (Resultado r = Ficheros::graba(fichero_, datos); !r) {
+      // The register keeps the old ID, and so every file goes back to it.
+      if (Resultado v = c.Deshaz(); !v)
+        return Resultado::Error(r.codigo, r.mensaje + QChar('\n') + v.mensaje);
+      info.Terminado = false;
+    } else {
+      tablas_ = std::move(trabajo);
+      leidos_ = datos;
+      ++version_;
+    }
+  }
+  if (Resultado r = CambioPendiente::Quita(fichero_); !r) return r;
+  recuperada = std::move(info);
+  return Resultado::Bien();
+}
+
 Resultado RegistroCompartido::CargaPacientes() {
+  std::optional<CambioPendiente::Recuperacion> recuperada;
+  const Resultado r = cargaBajoCerrojo(recuperada);
+  anuncia(recuperada);
+  return r;
+}
+
+Resultado RegistroCompartido::cargaBajoCerrojo(std::optional<CambioPendiente::Recuperacion>& recuperada) {
   CerrojoFichero cerrojo(FicheroCerrojo());
-  if (Resultado r = cerrojo.toma(EsperaCerrojo); !r) return r;
+  if (Resultado r = tomaCerrojo(cerrojo); !r && !soloLectura_) return r;
   QByteArray datos;
   if (Resultado r = leeFichero(datos); !r) return r;
-  return adopta(datos);
+  if (Resultado r = adopta(datos); !r) return r;
+  // Nothing can be finished where nothing can be written.
+  if (soloLectura_) return Resultado::Bien();
+  return recuperaPendiente(recuperada);
 }
 
 bool RegistroCompartido::Refresca(Resultado* error) {
@@ -57,10 +113,13 @@ bool RegistroCompartido::Refresca(Resultado* error) {
   QByteArray datos;
   Resultado r = leeFichero(datos);
   if (r && datos == leidos_) return false;
-  if (r) {
+  if (r && soloLectura_) {
+    r = adopta(datos);
+  } else if (r) {
     // An older-format file is converted under the lock.
     CerrojoFichero cerrojo(FicheroCerrojo());
-    r = cerrojo.toma(EsperaCerrojo);
+    r = tomaCerrojo(cerrojo);
+    if (soloLectura_) r = Resultado::Bien();
     if (r) r = leeFichero(datos);
     if (r) r = adopta(datos);
   }
@@ -69,13 +128,27 @@ bool RegistroCompartido::Refresca(Resultado* error) {
 }
 
 Resultado RegistroCompartido::Modifica(const Operacion& op) {
+  std::optional<CambioPendiente::Recuperacion> recuperada;
+  const Resultado r = modificaBajoCerrojo(op, recuperada);
+  anuncia(recuperada);
+  return r;
+}
+
+Resultado RegistroCompartido::modificaBajoCerrojo(const Operacion& op,
+                                                  std::optional<CambioPendiente::Recuperacion>& recuperada) {
   CerrojoFichero cerrojo(FicheroCerrojo());
-  if (Resultado r = cerrojo.toma(EsperaCerrojo); !r) return r;
+  if (Resultado r = tomaCerrojo(cerrojo); !r) {
+    if (soloLectura_)
+      return Resultado::Error(CodigoError::CarpetaSoloLectura,
+                              QDir::toNativeSeparators(QFileInfo(fichero_).absolutePath()));
+    return r;
+  }
 
   QByteArray antes;
   if (Resultado r = leeFichero(antes); !r) return r;
   if (antes != leidos_)
     if (Resultado r = adopta(antes); !r) return r;
+  if (Resultado r = recuperaPendiente(recuperada); !r) return r;
   antes = leidos_;
 
   // The operation works on a copy: until both files are written the tables stay as the
@@ -107,5 +180,6 @@ Resultado RegistroCompartido::Modifica(const Operacion& op) {
   tablas_ = std::move(trabajo);
   leidos_ = datos;
   ++version_;
+  if (c.hecho) c.hecho();
   return Resultado::Bien();
 }

@@ -4,10 +4,14 @@
 #include <QString>
 #include <chrono>
 #include <functional>
+#include <optional>
 
+#include "patients/CambioPendiente.h"
 #include "patients/DiarioCambios.h"
 #include "patients/RegistroPacientes.h"
 #include "platform/Resultado.h"
+
+class CerrojoFichero;
 
 // The patient register as the programs of one suite folder share it (two ZEL_Test on one
 // machine, or stations on a shared folder). Every change is a read-modify-write under the
@@ -16,6 +20,14 @@
 // The register is written first and the journal record appended after it; when the record
 // cannot be appended the register is put back, so the journal never tells of a change that
 // did not happen. Memory always holds what the file holds.
+//
+// A change of ID cut short leaves its record beside the register (CambioPendiente): the
+// next taking of the lock, at the start-up load or before the next change, finishes it or
+// undoes it before anything else, and tells AlRecuperar what became of it.
+//
+// A results folder where the lock file cannot be made (no permission, a read-only file
+// system) is read without the lock: the saves there are renames, so a reader sees the old
+// file or the new one. Every change is then refused with CodigoError::CarpetaSoloLectura.
 class RegistroCompartido {
  public:
   // What an operation decided about the tables it was given.
@@ -27,6 +39,7 @@ class RegistroCompartido {
     QByteArray CambioDato1, CambioDato2, CambioDato3;
     Resultado error;                    // the operation refused (nothing is written)
     std::function<Resultado()> deshaz;  // undoes its work outside the register if the write fails
+    std::function<void()> hecho;        // ends its work once the register is written
   };
   using Operacion = std::function<Cambio(RegistroPacientes&)>;
 
@@ -35,12 +48,20 @@ class RegistroCompartido {
   // The register's file and the journal, set once the folders are known.
   void Prepara(QString ficheroPacientes, DiarioCambios diario);
 
-  // The start-up load (with the conversion of the older format), under the lock.
+  // The start-up load (with the conversion of the older format), under the lock; without it
+  // in a folder that cannot be written.
   Resultado CargaPacientes();
   // Reads the file again when another program changed it; true when the tables changed.
   bool Refresca(Resultado* error = nullptr);
   // Runs `op` on the current tables under the lock and writes what it changed.
   Resultado Modifica(const Operacion& op);
+
+  // The register was read without the lock because its folder cannot be written; it stays so
+  // until a change finds the lock can be taken after all.
+  bool SoloLectura() const { return soloLectura_; }
+  // Told of every change of ID left behind that was finished or undone, after the lock is
+  // given back.
+  std::function<void(const CambioPendiente::Recuperacion&)> AlRecuperar;
 
   RegistroPacientes& Tablas() { return tablas_; }
   const RegistroPacientes& Tablas() const { return tablas_; }
@@ -60,11 +81,20 @@ class RegistroCompartido {
  private:
   Resultado leeFichero(QByteArray& datos) const;
   Resultado adopta(const QByteArray& datos);
+  // Takes the lock, or finds the folder read-only (the lock is then not held).
+  Resultado tomaCerrojo(CerrojoFichero& cerrojo);
+  Resultado cargaBajoCerrojo(std::optional<CambioPendiente::Recuperacion>& recuperada);
+  Resultado modificaBajoCerrojo(const Operacion& op,
+                                std::optional<CambioPendiente::Recuperacion>& recuperada);
+  // Finishes or undoes a change of ID left behind (the caller holds the lock).
+  Resultado recuperaPendiente(std::optional<CambioPendiente::Recuperacion>& recuperada);
+  void anuncia(const std::optional<CambioPendiente::Recuperacion>& recuperada) const;
 
   QString fichero_;
   DiarioCambios diario_{{}, {}};
   RegistroPacientes tablas_;
   QByteArray leidos_;  // the file's bytes as last read or written by this program
   bool corteIDs_ = false;
+  bool soloLectura_ = false;
   int version_ = 0;
 };

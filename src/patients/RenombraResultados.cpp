@@ -39,6 +39,13 @@ Resultado RenombraResultados::Ejecuta() {
       return r;
     }
   }
+  QSet<QString> carpetas;
+  for (const Paso& p : pasos_) carpetas.insert(p.carpeta);
+  for (const QString& c : carpetas)
+    if (Resultado r = Ficheros::sincronizaCarpeta(c); !r) {
+      if (Resultado v = Deshaz(); !v) return Resultado::Error(r.codigo, r.mensaje + QChar('\n') + v.mensaje);
+      return r;
+    }
   return Resultado::Bien();
 }
 
@@ -50,6 +57,7 @@ Resultado RenombraResultados::Deshaz() {
       fallidos << QDir::toNativeSeparators(Ficheros::ruta(p.carpeta, p.hasta.Nombre));
   }
   hechos_ = 0;
+  devolucionFallida_ = !fallidos.isEmpty();
   if (fallidos.isEmpty()) return Resultado::Bien();
   return Resultado::Error(CodigoError::EscrituraFallida,
                           QStringLiteral("No se pudo devolver su nombre a: %1").arg(fallidos.join(", ")));

@@ -25,10 +25,13 @@ class RenombraResultados {
 
   // CodigoError::NombreOcupado naming the first new name that a file already has.
   Resultado Comprueba() const;
-  // Renames in order; on a failure puts back what was done and returns the error.
+  // Renames in order, then makes the renames last through a power cut (the folders are
+  // flushed); on a failure puts back what was done and returns the error.
   Resultado Ejecuta();
   // Puts back every file renamed by Ejecuta.
   Resultado Deshaz();
+  // Every file has its old name: nothing was renamed, or all of it was put back.
+  bool EnSuSitio() const { return hechos_ == 0 && !devolucionFallida_; }
 
   const QList<Paso>& Pasos() const { return pasos_; }
 
@@ -36,4 +39,5 @@ class RenombraResultados {
   QList<Paso> pasos_;
   QList<QString> ocupados_;  // new names taken by a file, as paths
   qsizetype hechos_ = 0;
+  bool devolucionFallida_ = false;
 };

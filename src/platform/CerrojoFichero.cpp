@@ -25,12 +25,14 @@ Resultado errorCerrojo(CodigoError c, const QString& ruta, const QString& causa)
 
 #ifdef Q_OS_WIN
 
-long long abre(const QString& ruta, QString& causa) {
+long long abre(const QString& ruta, QString& causa, bool& soloLectura) {
   HANDLE h = CreateFileW(reinterpret_cast<const wchar_t*>(ruta.utf16()), GENERIC_READ | GENERIC_WRITE,
                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
-    causa = QStringLiteral("error %1").arg(GetLastError());
+    const DWORD e = GetLastError();
+    soloLectura = e == ERROR_ACCESS_DENIED || e == ERROR_WRITE_PROTECT;
+    causa = QStringLiteral("error %1").arg(e);
     return -1;
   }
   return reinterpret_cast<long long>(h);
@@ -52,9 +54,13 @@ void cierra(long long d) { CloseHandle(reinterpret_cast<HANDLE>(d)); }
 
 #else
 
-long long abre(const QString& ruta, QString& causa) {
+long long abre(const QString& ruta, QString& causa, bool& soloLectura) {
   const int d = ::open(QFile::encodeName(ruta).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (d < 0) causa = QString::fromLocal8Bit(strerror(errno));
+  if (d < 0) {
+    const int e = errno;
+    soloLectura = e == EACCES || e == EPERM || e == EROFS;
+    causa = QString::fromLocal8Bit(strerror(e));
+  }
   return d;
 }
 
@@ -87,8 +93,11 @@ void cierra(long long d) { ::close(static_cast<int>(d)); }
 Resultado CerrojoFichero::toma(std::chrono::milliseconds espera) {
   if (tomado()) return Resultado::Bien();
   QString causa;
-  const long long d = abre(ruta_, causa);
-  if (d < 0) return errorCerrojo(CodigoError::EscrituraFallida, ruta_, causa);
+  bool soloLectura = false;
+  const long long d = abre(ruta_, causa, soloLectura);
+  if (d < 0)
+    return errorCerrojo(soloLectura ? CodigoError::CarpetaSoloLectura : CodigoError::EscrituraFallida, ruta_,
+                        causa);
   const QDeadlineTimer limite(espera);
   for (;;) {
     const int r = intenta(d, causa);

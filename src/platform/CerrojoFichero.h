@@ -19,7 +19,9 @@ class CerrojoFichero {
   CerrojoFichero& operator=(const CerrojoFichero&) = delete;
 
   // Waits up to `espera` for the lock. CodigoError::FicheroOcupado when another holder
-  // keeps it that long; another code when the lock file cannot be opened or locked.
+  // keeps it that long; CodigoError::CarpetaSoloLectura when the lock file cannot be made or
+  // opened for writing for lack of permission or on a read-only file system; another code
+  // when it cannot be opened or locked for another reason.
   Resultado toma(std::chrono::milliseconds espera);
   void suelta();
   bool tomado() const { return descriptor_ >= 0; }

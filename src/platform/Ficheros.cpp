@@ -132,7 +132,16 @@ QString ruta(const QString& carpeta, const QByteArray& nombre) {
 }
 
 bool existeCarpeta(const QString& r) { return QFileInfo(r).isDir(); }
-bool existeFichero(const QString& r) { return QFileInfo(r).isFile(); }
+bool existeFichero(const QString& r) {
+  // Told by opening it, as a reader would: a file that another program is replacing is
+  // never missing.
+  const int fd = ::open(QFile::encodeName(r).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return errno != ENOENT && errno != ENOTDIR && QFileInfo(r).isFile();
+  struct stat e {};
+  const bool fichero = ::fstat(fd, &e) == 0 && S_ISREG(e.st_mode);
+  ::close(fd);
+  return fichero;
+}
 
 Resultado creaCarpeta(const QString& r) {
   errno = 0;
@@ -269,25 +278,14 @@ std::optional<SelloFichero> sello(const QString& carpeta, const FicheroCarpeta& 
   return selloDe(e);
 }
 
-Resultado lee(const QString& r, QByteArray& datos) {
-  QFile f(r);
-  if (!f.exists()) {
-    const bool carpeta = QFileInfo(QFileInfo(r).absolutePath()).isDir();
-    return fallo(CodigoError::FicheroNoExiste, AccionFichero::Leer, r,
-                 carpeta ? CausaFallo::FaltaFichero : CausaFallo::FaltaCarpeta);
-  }
-  errno = 0;
-  if (!f.open(QIODevice::ReadOnly))
-    return fallo(CodigoError::FicheroIlegible, AccionFichero::Leer, r, causaDe(errno, r));
-  datos = f.readAll();
-  if (f.error() != QFileDevice::NoError)
-    return fallo(CodigoError::FicheroIlegible, AccionFichero::Leer, r, causaDe(errno, r));
-  return Resultado::Bien();
-}
+namespace {
 
-Resultado lee(const QString& carpeta, const FicheroCarpeta& fichero, QByteArray& datos, SelloFichero* sello) {
-  const QString mostrada = ruta(carpeta, fichero.Nombre);
-  const int fd = ::open(caminoSistema(carpeta, fichero).constData(), O_RDONLY | O_CLOEXEC);
+// Reads a file whole by its system path. Whether it is there is told by the opening itself:
+// a file being replaced by another program (a new file renamed over it) is always there,
+// while a separate look before the opening can miss it at the moment of the rename.
+Resultado leeCamino(const QByteArray& camino, const QString& mostrada, QByteArray& datos,
+                    SelloFichero* sello) {
+  const int fd = ::open(camino.constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     const int numero = errno;
     if (numero == ENOENT)
@@ -323,6 +321,16 @@ Resultado lee(const QString& carpeta, const FicheroCarpeta& fichero, QByteArray&
   r.truncate(hecho);
   datos = std::move(r);
   return Resultado::Bien();
+}
+
+}  // namespace
+
+Resultado lee(const QString& r, QByteArray& datos) {
+  return leeCamino(QFile::encodeName(r), r, datos, nullptr);
+}
+
+Resultado lee(const QString& carpeta, const FicheroCarpeta& fichero, QByteArray& datos, SelloFichero* sello) {
+  return leeCamino(caminoSistema(carpeta, fichero), ruta(carpeta, fichero.Nombre), datos, sello);
 }
 
 Resultado graba(const QString& r, const QByteArray& datos) {
@@ -402,6 +410,24 @@ Resultado borra(const QString& r) {
   errno = 0;
   if (!QFile::exists(r) || QFile::remove(r)) return Resultado::Bien();
   return fallo(CodigoError::EscrituraFallida, AccionFichero::Borrar, r, causaDe(errno, r));
+}
+
+Resultado sincronizaCarpeta(const QString& r) {
+#ifdef Q_OS_UNIX
+  const int fd = ::open(QFile::encodeName(r).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    const int e = errno;
+    return fallo(CodigoError::EscrituraFallida, AccionFichero::Escribir, r, causaDe(e, r));
+  }
+  // Some file systems cannot flush a folder and say so; what they keep is all there is.
+  const bool hecho = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+  const int e = errno;
+  ::close(fd);
+  if (!hecho) return fallo(CodigoError::EscrituraFallida, AccionFichero::Escribir, r, causaDe(e, r));
+#else
+  Q_UNUSED(r);
+#endif
+  return Resultado::Bien();
 }
 
 QString rutaCorta(const QString& ruta) { return QFileInfo(ruta).isFile() ? ruta : QString(); }

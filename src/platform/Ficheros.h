@@ -18,6 +18,8 @@ namespace Ficheros {
 QString ruta(const QString& carpeta, const QByteArray& nombre);
 
 bool existeCarpeta(const QString& ruta);
+// A file is there when it opens (or refuses for a reason other than its absence), so that
+// one that another program is replacing at that moment is never taken for missing.
 bool existeFichero(const QString& ruta);
 Resultado creaCarpeta(const QString& ruta);
 
@@ -62,7 +64,8 @@ std::optional<FicheroCarpeta> cambiaComienzo(const FicheroCarpeta& fichero, char
 Resultado renombra(const QString& carpeta, const FicheroCarpeta& desde, const FicheroCarpeta& hasta);
 Resultado borra(const QString& carpeta, const FicheroCarpeta& fichero);
 
-// Whole file as bytes.
+// Whole file as bytes. FicheroNoExiste only when the opening finds no file: a file that
+// another program replaces by renaming a new one over it is always read, old or new.
 Resultado lee(const QString& ruta, QByteArray& datos);
 // What tells a file apart from itself at another moment: which file the name leads to, its
 // size and the times of its last change; any write changes one of them.
@@ -101,6 +104,10 @@ Resultado creaCarpetaEntera(const QString& ruta, const std::function<Resultado(c
 Resultado anade(const QString& ruta, const QByteArray& datos);
 
 Resultado borra(const QString& ruta);
+
+// Makes what was done in a folder (files made, renamed or removed) last through a power
+// cut: the folder's entries are flushed to disk.
+Resultado sincronizaCarpeta(const QString& ruta);
 
 // The short form of a path: the path itself when the file exists (this system has no
 // other), "" when it does not.

@@ -17,6 +17,7 @@ enum class CodigoError {
   NombreOcupado,         // a file of the name to give already exists
   PacienteNoEncontrado,  // the entry is no longer in the register
   RegistroLleno,
+  CarpetaSoloLectura,  // the folder cannot be written: no permission, or a read-only file system
 };
 
 // Why a file operation failed, as the system told it.

@@ -1,5 +1,6 @@
 #include "shell/Arranque.h"
 
+#include <QDir>
 #include <QStringList>
 
 #include "platform/Ficheros.h"
@@ -8,6 +9,7 @@
 #include "preferences/ListaBinaural.h"
 #include "shell/FicherosClave.h"
 #include "shell/FicherosEnlace.h"
+#include "shell/TextosGestion.h"
 
 namespace Arranque {
 
@@ -211,11 +213,14 @@ Inicio IniciaPrograma(ServiciosZEL& e) {
   e.Preferencias.Compartidos.CodigoDoctor.clear();
 
   e.Suite.Pruebas.llena();
+  // A sub-folder that cannot be made in a results folder kept read-only is only missing: its
+  // test has no results to list there.
+  Resultado sinCarpeta;
   for (int i = 0; i <= TablaPruebas::UltPrueba; ++i) {
     const QString carpeta =
         Ficheros::ruta(e.Suite.Carpetas.RutaResultados, e.Suite.Pruebas.CarpetasPrueba[i]);
     if (!Ficheros::existeCarpeta(carpeta))
-      if (Resultado r = Ficheros::creaCarpeta(carpeta); !r) return falla(r);
+      if (Resultado r = Ficheros::creaCarpeta(carpeta); !r && sinCarpeta.ok()) sinCarpeta = r;
   }
   e.Suite.Pruebas.CompruebaVisores(Ficheros::listaNombres(e.Suite.Carpetas.RutaProgramas + "Exe"));
 
@@ -223,20 +228,26 @@ Inicio IniciaPrograma(ServiciosZEL& e) {
   if (Ficheros::existeCarpeta(e.Suite.Carpetas.DirPref))
     if (Resultado r = FicherosEnlace::ReponeEnlace(e.Suite.Carpetas.DirPref); !r) return falla(r);
 
-  e.Registro.Registro.Prepara(e.Registro.FicheroPacientes, e.Registro.Diario(e.Suite.Hoy));
-  if (Resultado r = e.Registro.Registro.CargaPacientes(); !r) return falla(r);
+  RegistroCompartido& registro = e.Registro.Registro;
+  registro.Prepara(e.Registro.FicheroPacientes, e.Registro.Diario(e.Suite.Hoy));
+  if (Resultado r = registro.CargaPacientes(); !r) return falla(r);
+  if (!sinCarpeta && !registro.SoloLectura()) return falla(sinCarpeta);
   e.Suite.Regla.CargaCaracteresID();
-  // The cleaning works on what the file holds under the lock: another program may have
-  // saved since the load.
   const ReglaID& regla = e.Suite.Regla;
-  if (Resultado r = e.Registro.Registro.Modifica([&regla](RegistroPacientes& t) {
-        RegistroCompartido::Cambio c;
-        c.graba = t.LimpiaIDs(regla);
-        if (c.graba) t.OrdenaPorID();
-        return c;
-      });
-      !r)
+  if (registro.SoloLectura()) {
+    // Cleaned for this run only: nothing can be saved there.
+    if (registro.Tablas().LimpiaIDs(regla)) registro.Tablas().OrdenaPorID();
+  } else if (Resultado r = registro.Modifica([&regla](RegistroPacientes& t) {
+               // The cleaning works on what the file holds under the lock: another program may
+               // have saved since the load.
+               RegistroCompartido::Cambio c;
+               c.graba = t.LimpiaIDs(regla);
+               if (c.graba) t.OrdenaPorID();
+               return c;
+             });
+             !r) {
     return falla(r);
+  }
 
   e.Preferencias.Valores.SinDibujar = true;
   // Screen size, units, language and sounds are one set of values with those of Comunes.
@@ -258,6 +269,9 @@ Inicio IniciaPrograma(ServiciosZEL& e) {
                        e.Preferencias.Compartidos.NIdioma, e.Preferencias.Compartidos.Pulgadas);
   e.Diapositivas.DiapositivasCargadas = false;
   e.Diapositivas.CargaDiapositivas(e.Textos.RutaAyuda);
+  if (registro.SoloLectura())
+    inicio.avisoRegistro = TextosGestion::SoloLectura(
+        QDir::toNativeSeparators(QDir::cleanPath(e.Suite.Carpetas.RutaResultados)), e.Textos.NIdioma);
   return inicio;
 }
 

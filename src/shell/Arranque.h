@@ -18,7 +18,8 @@ void PreparaFecha(ServiciosZEL& e);
 
 struct Inicio {
   Resultado fatal;
-  QString aviso;  // the message of the trapped settings reading, empty when it went well
+  QString aviso;          // the message of the trapped settings reading, empty when it went well
+  QString avisoRegistro;  // said once when the results folder cannot be written, else empty
 };
 
 // Test table and result sub-folders, viewer check, hand-over reset, the patient register

@@ -26,6 +26,8 @@ QString MensajeFallo(const Resultado& r, int NIdioma, Operacion op) {
                "The patient %1 is no longer in the register: it was changed or deleted at another "
                "station.\nNothing was changed.")
           .arg(r.mensaje);
+    case CodigoError::CarpetaSoloLectura:
+      return SoloLectura(r.mensaje, NIdioma);
     case CodigoError::RegistroLleno:
       return t("El registro de pacientes está lleno (32767 pacientes); no se ha incluido el paciente.",
                "The patient register is full (32,767 patients); the patient was not added.");
@@ -71,6 +73,43 @@ QString IDDeOtroPaciente(const QByteArray& id, int NIdioma) {
            "Nothing was saved: the ID %1 belongs to another registered patient.\n"
            "To give a patient another ID, use Change ID.")
       .arg(Texto1252::aUnicode(id));
+}
+
+QString SoloLectura(const QString& carpeta, int NIdioma) {
+  return QString::fromUtf8(
+             NIdioma == 0 ? "La carpeta de resultados %1 es de solo lectura: se pueden consultar los "
+                            "pacientes, sus sesiones y sus informes, pero aquí no se puede guardar ningún "
+                            "cambio."
+                          : "The results folder %1 is read-only: patients, their sessions and their "
+                            "reports can be looked up, but no change can be saved here.")
+      .arg(carpeta);
+}
+
+QString AvisoRecuperacion(const CambioPendiente::Recuperacion& r, int NIdioma) {
+  const bool es = NIdioma == 0;
+  auto t = [es](const char* espanol, const char* ingles) { return QString::fromUtf8(es ? espanol : ingles); };
+  QString paciente = Texto1252::aUnicode(r.IDViejo);
+  if (!r.Nombre.isEmpty()) paciente += QStringLiteral(" (") + Texto1252::aUnicode(r.Nombre) + ')';
+  const QString viejo = Texto1252::aUnicode(r.IDViejo), nuevo = Texto1252::aUnicode(r.IDNuevo);
+  QString texto = r.Fusion
+                      ? t("La fusión del paciente %1 con el paciente %2 quedó interrumpida la última vez.",
+                          "The merge of the patient %1 into the patient %2 was cut short last time.")
+                      : t("El cambio de ID del paciente %1 a %2 quedó interrumpido la última vez.",
+                          "The change of ID of the patient %1 to %2 was cut short last time.");
+  texto = texto.arg(paciente, nuevo) + '\n';
+  if (r.Terminado)
+    texto += t("Se ha terminado: todos sus ficheros de resultados y el registro están ahora bajo el ID %1.",
+               "It has now been finished: all the patient's result files and the register are under the ID "
+               "%1.")
+                 .arg(nuevo);
+  else
+    texto +=
+        t("No se ha podido terminar y se ha deshecho: todos sus ficheros de resultados y el registro "
+          "siguen bajo el ID %1. Puede hacer el cambio de nuevo.",
+          "It could not be finished and has been undone: all the patient's result files and the register "
+          "are still under the ID %1. The change can be made again.")
+            .arg(viejo);
+  return texto;
 }
 
 }  // namespace TextosGestion

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
+#include <cstdio>
+#include <memory>
 
 #include "LimiteFichero.h"
-#include "SuitePacientes.h"
+#include "SuiteCambio.h"
 #include "patients/CambioID.h"
 #include "platform/Ficheros.h"
 
@@ -14,27 +17,7 @@ namespace {
 
 using Estado = CambioID::Estado;
 
-const QStringList kCarpetas = {"AV", "Estereo", "CSF", "Dispar", "Vergencias", "Hess", "Worth"};
-
-struct SuiteCambio : SuitePacientes {
-  using SuitePacientes::SuitePacientes;
-  QList<QString> carpetas() const {
-    QList<QString> c;
-    for (const QString& n : kCarpetas) c << s.ruta("Resul/" + n);
-    return c;
-  }
-  void resultado(const QString& carpeta, const QString& nombre, const QByteArray& datos = "r") const {
-    s.escribe("Resul/" + carpeta + '/' + nombre, datos.isEmpty() ? nombre.toUtf8() : datos);
-  }
-  QStringList ficheros(const QString& carpeta) const {
-    QStringList l = QDir(s.ruta("Resul/" + carpeta)).entryList(QDir::Files);
-    l.sort();
-    return l;
-  }
-  CambioID cambia(const QByteArray& viejo, const QByteArray& textoID2, const QByteArray& confirmada = "") {
-    return CambioID::CambiaID(registro, ReglaID(), carpetas(), viejo, textoID2, confirmada);
-  }
-};
+const QStringList& kCarpetas = SuiteCambio::kCarpetas;
 
 QList<QByteArray> ids(const RegistroPacientes& r) { return r.IDs.mid(1, r.NumPacientes); }
 QList<QByteArray> nombres(const RegistroPacientes& r) { return r.Nombres.mid(1, r.NumPacientes); }
@@ -229,4 +212,185 @@ TEST(CambioID, ProgramaMatadoNoPierdeNiMezclaFicheros) {
   ASSERT_TRUE(r.CargaPacientes(g.fichero()));
   EXPECT_EQ(r.BuscaID("viejo"), 0);
   EXPECT_NE(r.BuscaID("nuevo"), 0);
+}
+
+// A merge keeps the entry already registered under the new ID; when that entry has no name
+// and the one merged into it has, the name is not lost.
+TEST(CambioID, FusionNoPierdeElUnicoNombre) {
+  struct Caso {
+    const char *guardado, *fusionado, *queda;
+  };
+  for (const Caso& k : {Caso{"", "Jose Nunez", "Jose Nunez"}, Caso{"Guardado", "Otro", "Guardado"},
+                        Caso{"Guardado", "", "Guardado"}, Caso{"", "", ""}}) {
+    SCOPED_TRACE(k.fusionado);
+    SuiteCambio g({{"ZZ99", k.fusionado}, {"a", "Ana"}, {"x_9", k.guardado}});
+    ASSERT_EQ(g.cambia("ZZ99", "x_9").estado, Estado::Aviso);
+    ASSERT_EQ(g.cambia("ZZ99", "x_9", "x_9").estado, Estado::Cambiado);
+    EXPECT_EQ(ids(g.enDisco()), (QList<QByteArray>{"a", "x_9"}));
+    EXPECT_EQ(nombres(g.enDisco()), (QList<QByteArray>{"Ana", k.queda}));
+  }
+}
+
+namespace {
+
+// The kill rounds of a change of ID, or of a merge, over 7 x 40 result files. Each round
+// starts from a fresh results folder, runs the change in a child and kills it after a random
+// wait within the time a whole change takes; the next start then takes the register. Each
+// end state is checked: no file lost, every file of the patient and the register on one ID,
+// the record of the change gone, and the examiner told exactly when something was finished
+// or undone.
+struct Matanza {
+  bool fusion = false;
+  QByteArray viejo, nuevo, nombre;  // the patient changed and its name
+  static constexpr int kCarpetas = 7, kPorCarpeta = 40;
+
+  int sinEmpezar = 0, yaHecho = 0, terminados = 0, deshechos = 0, partidos = 0;
+
+  QString resto(int i) const { return QStringLiteral("(2024-03-05)%1").arg(i, 6, 10, QChar('0')); }
+
+  std::unique_ptr<SuitePacientes> prepara() const {
+    auto g =
+        fusion ? std::make_unique<SuitePacientes>(std::initializer_list<std::pair<const char*, const char*>>{
+                     {"ZZ99", "Jose Nunez"}, {"otro", "Luis"}, {"x_9", ""}})
+               : std::make_unique<SuitePacientes>(std::initializer_list<std::pair<const char*, const char*>>{
+                     {"viejo", "Ana"}, {"otro", "Luis"}});
+    for (int c = 0; c < kCarpetas; ++c) {
+      for (int i = 0; i < kPorCarpeta; ++i)
+        g->s.escribe(QStringLiteral("Resul/%1/%2%3").arg(c).arg(QString::fromLatin1(viejo), resto(i)),
+                     resto(i).toUtf8());
+      // Files of the patient merged into, and of another one, that stay as they are.
+      g->s.escribe(QStringLiteral("Resul/%1/%2(2023-01-01)000000").arg(c).arg(QString::fromLatin1(nuevo)),
+                   "n");
+      g->s.escribe(QStringLiteral("Resul/%1/otro(2024-03-05)000000").arg(c), "o");
+    }
+    return g;
+  }
+
+  // Files of the patient under the old and under the new ID; any file lost or damaged fails.
+  std::pair<int, int> cuenta(const SuitePacientes& g) const {
+    int viejos = 0, nuevos = 0;
+    for (int c = 0; c < kCarpetas; ++c) {
+      const QString carpeta = g.s.ruta("Resul/" + QString::number(c));
+      QStringList f = QDir(carpeta).entryList(QDir::Files);
+      EXPECT_EQ(f.size(), kPorCarpeta + 2) << "folder " << c;
+      EXPECT_TRUE(f.contains("otro(2024-03-05)000000"));
+      EXPECT_TRUE(f.contains(QString::fromLatin1(nuevo) + "(2023-01-01)000000"));
+      for (int i = 0; i < kPorCarpeta; ++i) {
+        const bool v = f.contains(QString::fromLatin1(viejo) + resto(i));
+        const bool n = f.contains(QString::fromLatin1(nuevo) + resto(i));
+        EXPECT_NE(v, n) << "file " << i << " of folder " << c << " is there once";
+        viejos += v;
+        nuevos += n;
+        const QString nombre = QString::fromLatin1(n ? nuevo : viejo) + resto(i);
+        if (v || n) {
+          EXPECT_EQ(g.s.lee(QStringLiteral("Resul/%1/%2").arg(c).arg(nombre)), resto(i).toUtf8());
+        }
+      }
+    }
+    return {viejos, nuevos};
+  }
+
+  // One round killed after `microsegundos` (none: the change runs to its end); returns the
+  // time from the change's start to the child's end.
+  qint64 ronda(qint64 microsegundos) {
+    std::unique_ptr<SuitePacientes> g = prepara();
+    QProcess p;
+    QStringList a{"cambia", g->s.ruta("Resul"), QString::fromLatin1(viejo), QString::fromLatin1(nuevo)};
+    if (fusion) a << QString::fromLatin1(nuevo);
+    p.start(QStringLiteral(ZEL_MARTILLO), a);
+    EXPECT_TRUE(p.waitForReadyRead(20000));
+    QElapsedTimer reloj;
+    reloj.start();
+    if (microsegundos >= 0) {
+      QThread::usleep(static_cast<unsigned long>(microsegundos));
+      p.kill();
+    }
+    EXPECT_TRUE(p.waitForFinished(60000));
+    const qint64 duracion = reloj.nsecsElapsed() / 1000;
+    if (microsegundos < 0) {
+      EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+    }
+
+    const auto [viejosAntes, nuevosAntes] = cuenta(*g);
+    partidos += viejosAntes > 0 && nuevosAntes > 0;
+
+    // The next start.
+    RegistroCompartido siguiente(g->fichero(), DiarioCambios(g->diario(), "2024-03-05"));
+    QList<CambioPendiente::Recuperacion> avisos;
+    siguiente.AlRecuperar = [&avisos](const CambioPendiente::Recuperacion& r) { avisos << r; };
+    const Resultado r = siguiente.CargaPacientes();
+    EXPECT_TRUE(r.ok()) << r.mensaje.toStdString();
+    EXPECT_FALSE(g->s.existe("Resul/Pacientes.cambio")) << "the record is gone";
+    const auto [viejos, nuevos] = cuenta(*g);
+    const bool todoNuevo = nuevos == kCarpetas * kPorCarpeta;
+    EXPECT_TRUE(todoNuevo || viejos == kCarpetas * kPorCarpeta) << viejos << " old, " << nuevos << " new";
+
+    // The register, as the file holds it, on the same ID as the files.
+    const RegistroPacientes t = g->enDisco();
+    if (todoNuevo) {
+      EXPECT_EQ(t.BuscaID(viejo), 0);
+      EXPECT_NE(t.BuscaID(nuevo), 0);
+      if (t.BuscaID(nuevo) != 0) {
+        EXPECT_EQ(t.Nombres[t.BuscaID(nuevo)], nombre);
+      }
+      EXPECT_EQ(t.NumPacientes, 2);
+    } else {
+      EXPECT_NE(t.BuscaID(viejo), 0);
+      EXPECT_EQ(t.BuscaID(nuevo) != 0, fusion);
+      EXPECT_EQ(t.NumPacientes, fusion ? 3 : 2);
+    }
+    EXPECT_EQ(siguiente.Tablas().NumPacientes, t.NumPacientes) << "memory is what the file holds";
+
+    EXPECT_LE(avisos.size(), 1);
+    if (avisos.isEmpty()) {
+      // Nothing was left half done: the child was killed before its record, or after.
+      EXPECT_TRUE(viejosAntes == 0 || nuevosAntes == 0);
+      (todoNuevo ? yaHecho : sinEmpezar) += 1;
+    } else {
+      EXPECT_EQ(avisos[0].IDViejo, viejo);
+      EXPECT_EQ(avisos[0].IDNuevo, nuevo);
+      EXPECT_EQ(avisos[0].Nombre, nombre);
+      EXPECT_EQ(avisos[0].Fusion, fusion);
+      EXPECT_EQ(avisos[0].Terminado, todoNuevo);
+      (todoNuevo ? terminados : deshechos) += 1;
+    }
+    return duracion;
+  }
+
+  void corre(int rondas) {
+    // A whole change, to know how long the kills may wait.
+    const qint64 entera = ronda(-1);
+    ASSERT_EQ(yaHecho, 1);
+    yaHecho = 0;
+    for (int i = 0; i < rondas && !::testing::Test::HasFailure(); ++i) {
+      SCOPED_TRACE(i);
+      ronda(QRandomGenerator::global()->bounded(entera + entera / 5 + 1));
+    }
+    std::printf(
+        "%s of %d files killed %d times (a whole one takes %lld us): %d before it began, %d after it ended, "
+        "%d left split between the IDs, %d finished and %d undone at the next start\n",
+        fusion ? "Merge" : "Change of ID", kCarpetas * kPorCarpeta, rondas, static_cast<long long>(entera),
+        sinEmpezar, yaHecho, partidos, terminados, deshechos);
+    EXPECT_GT(partidos, 0) << "some kills fell among the renames";
+    EXPECT_GT(terminados + deshechos, 0);
+  }
+};
+
+}  // namespace
+
+TEST(CambioID, MatadoEnCualquierMomentoQuedaEnUnSoloID) {
+  Matanza m;
+  m.viejo = "viejo";
+  m.nuevo = "nuevo";
+  m.nombre = "Ana";
+  m.corre(150);
+}
+
+TEST(CambioID, FusionMatadaEnCualquierMomentoQuedaEnUnSoloID) {
+  Matanza m;
+  m.fusion = true;
+  m.viejo = "ZZ99";
+  m.nuevo = "x_9";
+  m.nombre = "Jose Nunez";
+  m.corre(150);
 }

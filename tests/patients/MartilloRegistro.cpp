@@ -2,7 +2,9 @@
 // the same logic as ZEL_Test, so that two of it (or it and a test) run at the same moment.
 //   alta FICHERO PREFIJO N      adds N patients, updates each, deletes every third
 //   retiene FICHERO MS          holds the register's lock for MS milliseconds
-//   cambia RESUL VIEJO NUEVO    changes an ID over the result folders RESUL/0 .. RESUL/6
+//   cambia RESUL VIEJO NUEVO [CONFIRMADA]
+//                               changes an ID over the result folders RESUL/0 .. RESUL/6;
+//                               with the new ID confirmed, a registered one is merged
 #include <QCoreApplication>
 #include <QThread>
 #include <cstdio>
@@ -55,14 +57,15 @@ int retiene(const QString& fichero, int ms) {
   return 0;
 }
 
-int cambia(const QString& resul, const QByteArray& viejo, const QByteArray& nuevo) {
+int cambia(const QString& resul, const QByteArray& viejo, const QByteArray& nuevo,
+           const QByteArray& confirmada) {
   RegistroCompartido r(resul + QStringLiteral("/Pacientes"), DiarioCambios(resul + "/Cam", "2024-03-05"));
   if (Resultado e = r.CargaPacientes(); !e) return falla(e);
   QList<QString> carpetas;
   for (int i = 0; i < 7; ++i) carpetas << resul + '/' + QString::number(i);
   std::printf("empieza\n");
   std::fflush(stdout);
-  const CambioID c = CambioID::CambiaID(r, ReglaID(), carpetas, viejo, nuevo, "");
+  const CambioID c = CambioID::CambiaID(r, ReglaID(), carpetas, viejo, nuevo, confirmada);
   return c.estado == CambioID::Estado::Cambiado ? 0 : falla(c.error);
 }
 
@@ -73,7 +76,8 @@ int main(int argc, char** argv) {
   const QStringList a = app.arguments();
   if (a.size() == 5 && a[1] == "alta") return alta(a[2], a[3].toUtf8(), a[4].toInt());
   if (a.size() == 4 && a[1] == "retiene") return retiene(a[2], a[3].toInt());
-  if (a.size() == 5 && a[1] == "cambia") return cambia(a[2], a[3].toUtf8(), a[4].toUtf8());
+  if ((a.size() == 5 || a.size() == 6) && a[1] == "cambia")
+    return cambia(a[2], a[3].toUtf8(), a[4].toUtf8(), a.size() == 6 ? a[5].toUtf8() : QByteArray());
   std::fprintf(stderr, "uso: alta|retiene|cambia ...\n");
   return 1;
 }

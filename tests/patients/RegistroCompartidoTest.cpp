@@ -5,8 +5,10 @@
 #include <QSet>
 #include <QThread>
 
+#include "CarpetaSoloLectura.h"
 #include "LimiteFichero.h"
-#include "SuitePacientes.h"
+#include "SuiteCambio.h"
+#include "patients/ActualizaPaciente.h"
 #include "patients/AltaPaciente.h"
 #include "patients/BorraPaciente.h"
 #include "platform/CerrojoFichero.h"
@@ -201,4 +203,54 @@ TEST(RegistroCompartido, ProgramaMatadoDuranteLosCambios) {
       }
   }
   EXPECT_EQ(incluye(g.registro, "fin").estado, Estado::Incluido);
+}
+
+// A results folder that cannot be written (a read-only share, a user without the right):
+// the register is read without its lock, in the older format too; what only reads works;
+// every change is refused with one code naming the folder, and nothing is written. Once the
+// folder can be written again, changes go through.
+TEST(RegistroCompartido, CarpetaSoloLecturaSeLeeYNoSeCambia) {
+  for (const bool antiguo : {false, true}) {
+    SCOPED_TRACE(antiguo ? "older format" : "current format");
+    SuiteCambio g({{"a1", "Ana"}, {"b2", "Bea"}});
+    if (antiguo) g.s.escribe("Resul/Pacientes", "1\r\n\"a1\",\"Ana\"\r\n\"b2\",\"Bea\"\r\n");
+    g.resultado("AV", "a1(2024-03-05)101010");
+    // A folder shared read-only gives no lock file of an earlier run either.
+    QFile::remove(g.s.ruta("Resul/Pacientes.lock"));
+    const QByteArray antes = g.s.lee("Resul/Pacientes");
+    RegistroCompartido r(g.fichero(), DiarioCambios(g.diario(), "2024-03-05"));
+    r.EsperaCerrojo = std::chrono::milliseconds(300);
+    {
+      CarpetaSoloLectura ro(g.s, "Resul");
+      if (!ro.valida()) GTEST_SKIP() << ro.porQueNo().toStdString();
+      ASSERT_TRUE(r.CargaPacientes());
+      EXPECT_TRUE(r.SoloLectura());
+      EXPECT_EQ(ids(r.Tablas()), (QList<QByteArray>{"a1", "b2"}));
+      EXPECT_EQ(r.Tablas().Nombres[1], "Ana");
+      EXPECT_FALSE(r.Refresca());
+
+      const QString carpeta = QDir::toNativeSeparators(g.s.ruta("Resul"));
+      const ReglaID regla;
+      const QList<std::pair<const char*, Resultado>> cambios = {
+          {"add", AltaPaciente::IncluyePaciente(r, regla, "n1", "Nuevo").error},
+          {"update",
+           ActualizaPaciente::Actualiza(r, regla, PacienteElegido{1, "a1", "Ana"}, "a1", "Otra").error},
+          {"delete", BorraPaciente::Borra(r, "b2", "").error},
+          {"change of ID", CambioID::CambiaID(r, regla, g.carpetas(), "a1", "c3", "").error},
+          {"merge", CambioID::CambiaID(r, regla, g.carpetas(), "a1", "b2", "b2").error},
+      };
+      for (const auto& [que, e] : cambios) {
+        EXPECT_EQ(e.codigo, CodigoError::CarpetaSoloLectura) << que;
+        EXPECT_EQ(e.mensaje, carpeta) << que;
+      }
+    }
+    EXPECT_EQ(g.s.lee("Resul/Pacientes"), antes);
+    EXPECT_FALSE(g.s.existe("Resul/Pacientes.lock"));
+    EXPECT_FALSE(g.s.existe("Resul/Cam-2024-03"));
+    EXPECT_EQ(g.ficheros("AV"), QStringList{"a1(2024-03-05)101010"});
+
+    EXPECT_EQ(incluye(r, "n1").estado, Estado::Incluido);
+    EXPECT_FALSE(r.SoloLectura());
+    EXPECT_NE(g.enDisco().BuscaID("n1"), 0);
+  }
 }

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 
+#include "CarpetaSoloLectura.h"
 #include "SuiteTemporal.h"
 #include "platform/CerrojoFichero.h"
 
@@ -32,6 +34,25 @@ TEST(CerrojoFichero, CarpetaQueNoExisteEsUnError) {
   const Resultado r = c.toma(0ms);
   EXPECT_FALSE(r.ok());
   EXPECT_NE(r.codigo, CodigoError::FicheroOcupado);
+}
+
+// A folder where the lock file cannot be made, or a lock file that cannot be opened for
+// writing, is told apart from every other failure: the register is then only read.
+TEST(CerrojoFichero, CarpetaSinEscrituraSeDistingue) {
+  for (const bool habia : {false, true}) {
+    SCOPED_TRACE(habia ? "lock file of an earlier run" : "no lock file");
+    SuiteTemporal s;
+    s.creaCarpeta("Resul");
+    if (habia) s.escribe("Resul/Pacientes.lock", "");
+    CarpetaSoloLectura ro(s, "Resul");
+    if (!ro.valida()) GTEST_SKIP() << ro.porQueNo().toStdString();
+    // A file of the user's own in a folder it may not write can still be locked.
+    if (habia && ::geteuid() != 0) QFile::setPermissions(s.ruta("Resul/Pacientes.lock"), QFile::ReadOwner);
+    CerrojoFichero c(s.ruta("Resul/Pacientes.lock"));
+    const Resultado r = c.toma(0ms);
+    EXPECT_EQ(r.codigo, CodigoError::CarpetaSoloLectura) << r.mensaje.toStdString();
+    EXPECT_FALSE(c.tomado());
+  }
 }
 
 // A holder that is killed leaves nothing locked.

@@ -229,6 +229,47 @@ TEST(Ficheros, GrabaMatadaDejaElFicheroEnteroYSusTemporalesSeBorran) {
   EXPECT_EQ(todos(s.raiz()), QStringList{"Pacientes"});
 }
 
+// One program saves a file over and over while another reads it: the reader always finds
+// the file, whole, with one content or the other, and never hears that it is missing.
+TEST(Ficheros, LecturaMientrasOtroGrabaNuncaLoDaPorPerdido) {
+  SuiteTemporal s;
+  const QString ruta = s.ruta("Comunes");
+  constexpr qsizetype largo = 200;
+  ASSERT_TRUE(Ficheros::graba(ruta, QByteArray(largo, 'a')));
+  QProcess hijo;
+  hijo.start(QStringLiteral(ZEL_GRABA_SIN_FIN), {ruta, QString::number(largo)});
+  ASSERT_TRUE(hijo.waitForStarted());
+  ASSERT_TRUE(hijo.waitForReadyRead(10000));
+  constexpr int lecturas = 300000;
+  int faltas = 0, ilegibles = 0, mezclas = 0, sinFichero = 0, cambios = 0;
+  QByteArray anterior, d;
+  for (int i = 0; i < lecturas; ++i) {
+    // Every tenth look is the test of existence, the rest whole reads.
+    if (i % 10 == 9) {
+      sinFichero += !Ficheros::existeFichero(ruta);
+      continue;
+    }
+    const Resultado r = Ficheros::lee(ruta, d);
+    faltas += r.codigo == CodigoError::FicheroNoExiste;
+    ilegibles += !r.ok() && r.codigo != CodigoError::FicheroNoExiste;
+    if (!r) continue;
+    mezclas += d != QByteArray(largo, 'a') && d != QByteArray(largo, 'b');
+    cambios += d != anterior;
+    anterior = d;
+  }
+  const bool vivo = hijo.state() == QProcess::Running;
+  hijo.kill();
+  hijo.waitForFinished();
+  EXPECT_TRUE(vivo) << "the saves went on through every read";
+  EXPECT_EQ(faltas, 0) << "of " << lecturas << " looks";
+  EXPECT_EQ(sinFichero, 0);
+  EXPECT_EQ(ilegibles, 0);
+  EXPECT_EQ(mezclas, 0);
+  EXPECT_GT(cambios, 100) << "the reads met many saves";
+  std::printf("%d looks at a file saved meanwhile, %d changes of content seen, %d missing\n", lecturas,
+              cambios, faltas + sinFichero);
+}
+
 // A write the system cuts short is a failure whatever the size: a small file (below the
 // write buffer) cut at the limit must not replace the old one either.
 TEST(Ficheros, GrabaCortadaPorElSistemaNoSustituyeAlAnterior) {

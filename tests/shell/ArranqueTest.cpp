@@ -7,12 +7,14 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include "CarpetaSoloLectura.h"
 #include "PruebaFechaFija.h"
 #include "SuiteTemporal.h"
 #include "platform/Numeros.h"
 #include "platform/Reloj.h"
 #include "shell/Arranque.h"
 #include "shell/FicherosClave.h"
+#include "shell/TextosGestion.h"
 #include "suite/Cifrado.h"
 
 namespace {
@@ -139,6 +141,43 @@ TEST_F(ArranqueTest, SegundoArranqueRecreaSubcarpetaYNoReescribeRegistroLimpio) 
   EXPECT_TRUE(QFileInfo(s.ruta("Resul/Hess")).isDir());
   EXPECT_EQ(s.lee("Resul/Pacientes"), registro);
   EXPECT_EQ(QFileInfo(s.ruta("Resul/Pacientes")).lastModified(), antes);
+}
+
+// A results folder that cannot be written: the start-up goes on, with a sub-folder that is
+// missing left missing and the cleaning of the IDs done for this run only, and says once
+// that no change can be saved there.
+TEST_F(ArranqueTest, CarpetaDeResultadosDeSoloLectura) {
+  SuiteTemporal s;
+  instala(s);
+  {
+    ServiciosZEL e;
+    ASSERT_TRUE(arranca(e, s).fatal);
+  }
+  QDir(s.ruta("Resul/Hess")).removeRecursively();
+  QFile::remove(s.ruta("Resul/Pacientes.lock"));
+  QFile::remove(s.ruta("Pref/Enlace"));
+  RegistroPacientes p;
+  p.AnadePaciente("z9", "uno");
+  p.AnadePaciente("1.2.3", "dos");
+  ASSERT_TRUE(p.GrabaPacientes(s.ruta("Resul/Pacientes")));
+  const QByteArray registro = s.lee("Resul/Pacientes");
+  ServiciosZEL e;
+  Arranque::Inicio i;
+  {
+    CarpetaSoloLectura ro(s, "Resul");
+    if (!ro.valida()) GTEST_SKIP() << ro.porQueNo().toStdString();
+    i = arranca(e, s);
+  }
+  ASSERT_TRUE(i.fatal) << i.fatal.mensaje.toStdString();
+  EXPECT_EQ(i.avisoRegistro, TextosGestion::SoloLectura(QDir::toNativeSeparators(s.ruta("Resul")), 0));
+  EXPECT_TRUE(e.Registro.Registro.SoloLectura());
+  ASSERT_EQ(e.Registro.Pacientes.NumPacientes, 2);
+  EXPECT_EQ(e.Registro.Pacientes.IDs[1], "123");
+  EXPECT_EQ(e.Registro.Pacientes.IDs[2], "z9");
+  EXPECT_EQ(s.lee("Resul/Pacientes"), registro);
+  EXPECT_FALSE(QFileInfo(s.ruta("Resul/Hess")).exists());
+  EXPECT_EQ(s.lee("Pref/Enlace"), "\"0\",\"\",\"#FALSE#\"\r\n\"T\",\"#FALSE#\"\r\n")
+      << "the preferences folder is written";
 }
 
 TEST_F(ArranqueTest, RegistroConCaracteresProhibidosSeReescribe) {

@@ -20,6 +20,7 @@
 #include "shell/ExportaComandos.h"
 #include "shell/FiltraID.h"
 #include "shell/MenuPrincipal.h"
+#include "shell/TextosGestion.h"
 #include "shell/ui/AyudaDiapositivas.h"
 #include "shell/ui/CajaNuevoPaciente.h"
 #include "shell/ui/Colocacion.h"
@@ -76,6 +77,16 @@ FormVT::FormVT(const QString& raiz, const QRect& lugar, QWidget* padre) : QWidge
   RelojInicio->setObjectName("RelojInicio");
   RelojInicio->setInterval(20);
   connect(RelojInicio, &QTimer::timeout, this, &FormVT::RelojInicio_Timer);
+
+  // A change of ID cut short is finished or undone when the register is next taken; the
+  // examiner hears of it once the register's lock is given back.
+  s_.Registro.Registro.AlRecuperar = [this](const CambioPendiente::Recuperacion& r) {
+    QTimer::singleShot(0, this, [this, r] {
+      CuadroMensaje::muestra(this, TextosGestion::AvisoRecuperacion(r, s_.Textos.NIdioma),
+                             QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
+                             CuadroMensaje::Icono::Informacion);
+    });
+  };
 
   Conecta();
   Form_Load(raiz);
@@ -198,6 +209,9 @@ void FormVT::RelojInicio_Timer() {
     return;
   }
   if (!inicio.aviso.isEmpty()) CuadroMensaje::muestra(this, inicio.aviso);
+  if (!inicio.avisoRegistro.isEmpty())
+    CuadroMensaje::muestra(this, inicio.avisoRegistro, QStringLiteral("ZEL Test"),
+                           CuadroMensaje::Botones::Aceptar, CuadroMensaje::Icono::Informacion);
   CargaDiapositivas();
   AplicaRotulos();
 
