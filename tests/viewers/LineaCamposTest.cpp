@@ -33,3 +33,13 @@ TEST(LineaCampos, ValorDemasiadoLargoNoSeJuntaConSusVecinos) {
     EXPECT_EQ(l.texto(), c.esperado) << c.caso;
   }
 }
+
+// A line longer than the room taken ahead for it grows and keeps every field.
+TEST(LineaCampos, LineaMasLargaQueLaPrevista) {
+  const QByteArray largo(150, 'x');
+  LineaCampos l(" ");
+  l.izquierda("12", 4).derecha(largo, 10).izquierda("a", 30).derecha("7", 40);
+  const QByteArray esperado = " 12  " + largo + ' ' + Izquierda("a", 30) + Derecha("7", 40);
+  EXPECT_EQ(l.texto(), esperado);
+  EXPECT_EQ(std::move(l).texto(), esperado);
+}
