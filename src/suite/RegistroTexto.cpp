@@ -97,7 +97,7 @@ Q_ALWAYS_INLINE void pasaSeparador(const char* d, qsizetype n, qsizetype& p, boo
 
 }  // namespace
 
-void LectorRegistro::terminaElemento() {
+Q_ALWAYS_INLINE void LectorRegistro::terminaElemento() {
   pasaSeparador(datos_.constData(), datos_.size(), pos_, vacioPendiente_);
 }
 
