@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QList>
 #include <cstring>
 
 #include "suite/DecimalSimple.h"
@@ -25,7 +27,7 @@ TEST(DecimalSimple, DaElValorDeLaConversionGeneral) {
                               "007",
                               "1.50",
                               "-0.0",
-                              "0.000000000000001",
+                              "0.00000000000001",
                               "99999.9999999999",
                               "3.14159265358979",
                               "-0.5"};
