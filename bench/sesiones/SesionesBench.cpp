@@ -5,40 +5,21 @@
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "CarpetasSesiones.h"
 #include "patients/InformeResultados.h"
 #include "patients/SesionesPaciente.h"
 
 namespace {
 
-constexpr int kFicherosCarpeta = 10000;
-constexpr int kPacientes = 500;
-const QList<QByteArray> kCarpetas = {"AV", "Estereo", "CSF", "Dispar", "Vergencias", "Hess", "Worth"};
+using CarpetasSesiones::kCarpetas;
 
-// Patient i's results: 20 in each folder, on 20 dates.
 struct Suite {
   Suite() {
     const QString r = dir.path() + "/Resultados/";
-    for (int j = 0; j < kCarpetas.size(); ++j) {
-      const QString carpeta = r + QString::fromLatin1(kCarpetas[j]);
-      QDir().mkpath(carpeta);
-      for (int k = 0; k < kFicherosCarpeta; ++k) {
-        const int paciente = k % kPacientes;
-        const int dia = 1 + (k / kPacientes) % 28;
-        const QString nombre = QStringLiteral("P%1(2024-02-%2)%3h%4m")
-                                   .arg(paciente)
-                                   .arg(dia, 2, 10, QChar('0'))
-                                   .arg(8 + j, 2, 10, QChar('0'))
-                                   .arg(k % 60, 2, 10, QChar('0'));
-        QFile f(carpeta + '/' + nombre);
-        if (f.open(QIODevice::WriteOnly))
-          f.write("\"ZEL Vision\",\"v4\",\"2\"\r\n\"Prueba " + kCarpetas[j] +
-                  "\"\r\n\"Resultado\"\r\n1,2,3\r\n");
-      }
-    }
+    CarpetasSesiones::crea(r);
     s.RutaResultados = r;
     s.CarpetasPrueba = kCarpetas;
     s.Cabe = kCarpetas;

@@ -167,11 +167,11 @@ bool RegistroPacientes::LimpiaIDs(const ReglaID& regla) {
   bool cambio = false;
   int p = 1;
   for (int i = 1; i <= NumPacientes; ++i) {
-    bool quitado = false;
-    const QByteArray limpio = regla.limpia(prestado(IDs.vista(i)), &quitado);
-    // A clean ID stays where it is; only a mended one is written again.
-    if (quitado) {
-      IDs.pon(i, limpio);
+    // A clean ID stays where it is, looked at without a copy; only a mended one is written again.
+    const QByteArrayView id = IDs.vista(i);
+    if (!std::all_of(id.begin(), id.end(),
+                     [&regla](char c) { return regla.valido(static_cast<unsigned char>(c)); })) {
+      IDs.pon(i, regla.limpia(prestado(id)));
       cambio = true;
     }
     if (IDs.vista(i).isEmpty()) {

@@ -2,21 +2,17 @@
 
 #include <QSet>
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 #include "patients/ClaveFecha.h"
 #include "platform/Ficheros.h"
+#include "suite/PatronResultado.h"
 
 namespace {
 
-// Up to `largo` characters from `desde`; shorter or empty when the name ends before.
-QByteArrayView parte(QByteArrayView nombre, qsizetype desde, qsizetype largo) {
-  if (desde >= nombre.size()) return {};
-  return nombre.sliced(desde, std::min(largo, nombre.size() - desde));
-}
-
-QByteArrayView fechaDe(QByteArrayView nombre, qsizetype p) { return parte(nombre, p + 1, 10); }
-QByteArrayView horaDe(QByteArrayView nombre, qsizetype p) { return parte(nombre, p + 12, 6); }
+QByteArrayView fechaDe(QByteArrayView nombre) { return PatronResultado::separa(nombre)->Fecha; }
+QByteArrayView horaDe(QByteArrayView nombre) { return PatronResultado::separa(nombre)->Hora; }
 
 template <typename T>
 void reordena(QList<T>& tabla, const QList<int>& orden) {
@@ -51,8 +47,20 @@ QString SesionesPaciente::CarpetaDe(int prueba) const {
 
 void SesionesPaciente::RecorrePrueba(int prueba, const QByteArray& IDActual, const VisitaResultado& visita) {
   const QByteArrayView id(IDActual);
+  // A name is the patient's when what stands before its first "(" is the ID. For an ID
+  // without "(" (a cleaned one never holds it) that is a name that begins with the ID and
+  // "(": one comparison, no search, for each of the thousands of names of a folder.
+  const qsizetype largo = id.size();
+  const bool sinParentesis = !id.contains('(');
   const Resultado r =
       Ficheros::recorreFicheros(CarpetaDe(prueba), [&](QByteArrayView nombre, QByteArrayView sistema) {
+        if (sinParentesis) {
+          if (nombre.size() <= largo || nombre[largo] != '(' ||
+              (largo > 0 && std::memcmp(nombre.data(), id.data(), static_cast<size_t>(largo)) != 0))
+            return;
+          visita(nombre, sistema, largo);
+          return;
+        }
         const qsizetype p = nombre.indexOf('(');
         if (p < 0 || nombre.first(p) != id) return;
         visita(nombre, sistema, p);
@@ -67,8 +75,8 @@ QList<QByteArray> SesionesPaciente::BuscaSesiones(const QByteArray& IDActual) {
   int n = 0;
   QSet<QByteArray> vistas;
   for (int j = 0; j <= kUltPrueba; ++j) {
-    RecorrePrueba(j, IDActual, [&](QByteArrayView nombre, QByteArrayView, qsizetype p) {
-      const QByteArrayView d = fechaDe(nombre, p);
+    RecorrePrueba(j, IDActual, [&](QByteArrayView nombre, QByteArrayView, qsizetype) {
+      const QByteArrayView d = fechaDe(nombre);
       // An empty date part never becomes a session.
       if (d.isEmpty()) return;
       const QByteArray fecha = d.toByteArray();
@@ -95,9 +103,9 @@ QList<QByteArray> SesionesPaciente::BuscaPruebasSesion(const QByteArray& IDActua
   FechaSesion = Sesiones[fila];
   int n = 0;
   for (int j = 0; j <= kUltPrueba; ++j) {
-    RecorrePrueba(j, IDActual, [&](QByteArrayView nombre, QByteArrayView sistema, qsizetype p) {
-      if (fechaDe(nombre, p) != FechaSesion) return;
-      TextoEnlace[n] = horaDe(nombre, p).toByteArray() + ' ' + Cabe.value(j);
+    RecorrePrueba(j, IDActual, [&](QByteArrayView nombre, QByteArrayView sistema, qsizetype) {
+      if (fechaDe(nombre) != FechaSesion) return;
+      TextoEnlace[n] = horaDe(nombre).toByteArray() + ' ' + Cabe.value(j);
       GuardaEnlace(n, nombre, sistema, j);
       ++n;
       if (n > MaxEnlaces) RedimEnlaces();
@@ -128,8 +136,8 @@ QList<QByteArray> SesionesPaciente::BuscaSesionesPrueba(const QByteArray& IDActu
   Errores.clear();
   VaciaEnlaces();
   int n = 0;
-  RecorrePrueba(PruebaActual, IDActual, [&](QByteArrayView nombre, QByteArrayView sistema, qsizetype p) {
-    FechaEnlace[n] = fechaDe(nombre, p).toByteArray();
+  RecorrePrueba(PruebaActual, IDActual, [&](QByteArrayView nombre, QByteArrayView sistema, qsizetype) {
+    FechaEnlace[n] = fechaDe(nombre).toByteArray();
     GuardaEnlace(n, nombre, sistema, PruebaActual);
     ++n;
     if (n > MaxEnlaces) RedimEnlaces();

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -109,13 +110,18 @@ bool renombraCarpeta(const QString& desde, const QString& hasta) {
 // The Windows-1252 text of a system name: the bytes themselves when they are plain ASCII or
 // not valid UTF-8, else the UTF-8 text converted into `convertido`.
 QByteArrayView nombreLogico(QByteArrayView sistema, QByteArray& convertido) {
-  bool ascii = true;
-  for (char c : sistema) {
-    if (static_cast<unsigned char>(c) >= 0x80) {
-      ascii = false;
-      break;
-    }
+  // Eight bytes at a time: a folder of thousands of names is listed at every search.
+  const char* c = sistema.data();
+  const qsizetype n = sistema.size();
+  quint64 altos = 0;
+  qsizetype i = 0;
+  for (; i + 8 <= n; i += 8) {
+    quint64 ocho;
+    std::memcpy(&ocho, c + i, sizeof ocho);
+    altos |= ocho;
   }
+  for (; i < n; ++i) altos |= static_cast<unsigned char>(c[i]);
+  const bool ascii = (altos & 0x8080808080808080ull) == 0;
   if (ascii || !sistema.isValidUtf8()) return sistema;
   convertido = Texto1252::desdeUnicode(QString::fromUtf8(sistema));
   return convertido;
@@ -211,10 +217,26 @@ Resultado renombra(const QString& desde, const QString& hasta) {
 
 namespace {
 
+// The system path of a listed file, in a buffer of the thread that its next call reuses: a
+// listing opens every file of one folder, whose system bytes are converted once.
+const char* caminoEnUso(const QString& carpeta, const FicheroCarpeta& fichero) {
+  thread_local QString ultimaCarpeta;
+  thread_local std::string camino;
+  thread_local size_t largoCarpeta = 0;
+  if (carpeta != ultimaCarpeta || ultimaCarpeta.isNull()) {
+    const QByteArray c = QFile::encodeName(carpeta);
+    camino.assign(c.constData(), static_cast<size_t>(c.size()));
+    if (camino.empty() || camino.back() != '/') camino += '/';
+    largoCarpeta = camino.size();
+    ultimaCarpeta = carpeta;
+  }
+  camino.resize(largoCarpeta);
+  camino.append(fichero.NombreSistema.constData(), static_cast<size_t>(fichero.NombreSistema.size()));
+  return camino.c_str();
+}
+
 QByteArray caminoSistema(const QString& carpeta, const FicheroCarpeta& fichero) {
-  QByteArray camino = QFile::encodeName(carpeta);
-  if (!camino.endsWith('/')) camino += '/';
-  return camino + fichero.NombreSistema;
+  return QByteArray(caminoEnUso(carpeta, fichero));
 }
 
 SelloFichero selloDe(const struct stat& e) {
@@ -274,7 +296,7 @@ bool SelloFichero::asentado() const {
 
 std::optional<SelloFichero> sello(const QString& carpeta, const FicheroCarpeta& fichero) {
   struct stat e {};
-  if (::stat(caminoSistema(carpeta, fichero).constData(), &e) != 0) return std::nullopt;
+  if (::stat(caminoEnUso(carpeta, fichero), &e) != 0) return std::nullopt;
   return selloDe(e);
 }
 
@@ -283,18 +305,21 @@ namespace {
 // Reads a file whole by its system path. Whether it is there is told by the opening itself:
 // a file being replaced by another program (a new file renamed over it) is always there,
 // while a separate look before the opening can miss it at the moment of the rename.
-Resultado leeCamino(const QByteArray& camino, const QString& mostrada, QByteArray& datos,
-                    SelloFichero* sello) {
-  const int fd = ::open(camino.constData(), O_RDONLY | O_CLOEXEC);
+// `mostrada` gives the path as a message shows it, built only for a failure: a listing
+// reads thousands of files.
+template <class Mostrada>
+Resultado leeCamino(const char* camino, const Mostrada& mostrada, QByteArray& datos, SelloFichero* sello) {
+  const int fd = ::open(camino, O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     const int numero = errno;
     if (numero == ENOENT)
-      return fallo(CodigoError::FicheroNoExiste, AccionFichero::Leer, mostrada, causaDe(numero, mostrada));
-    return fallo(CodigoError::FicheroIlegible, AccionFichero::Leer, mostrada, causaDe(numero, mostrada));
+      return fallo(CodigoError::FicheroNoExiste, AccionFichero::Leer, mostrada(),
+                   causaDe(numero, mostrada()));
+    return fallo(CodigoError::FicheroIlegible, AccionFichero::Leer, mostrada(), causaDe(numero, mostrada()));
   }
   auto falla = [&](int numero) {
     ::close(fd);
-    return fallo(CodigoError::FicheroIlegible, AccionFichero::Leer, mostrada, causaDe(numero, mostrada));
+    return fallo(CodigoError::FicheroIlegible, AccionFichero::Leer, mostrada(), causaDe(numero, mostrada()));
   };
   struct stat e {};
   if (::fstat(fd, &e) != 0) return falla(errno);
@@ -326,11 +351,14 @@ Resultado leeCamino(const QByteArray& camino, const QString& mostrada, QByteArra
 }  // namespace
 
 Resultado lee(const QString& r, QByteArray& datos) {
-  return leeCamino(QFile::encodeName(r), r, datos, nullptr);
+  const QByteArray camino = QFile::encodeName(r);
+  return leeCamino(
+      camino.constData(), [&r] { return r; }, datos, nullptr);
 }
 
 Resultado lee(const QString& carpeta, const FicheroCarpeta& fichero, QByteArray& datos, SelloFichero* sello) {
-  return leeCamino(caminoSistema(carpeta, fichero), ruta(carpeta, fichero.Nombre), datos, sello);
+  return leeCamino(
+      caminoEnUso(carpeta, fichero), [&] { return ruta(carpeta, fichero.Nombre); }, datos, sello);
 }
 
 Resultado graba(const QString& r, const QByteArray& datos) {

@@ -57,8 +57,9 @@ QByteArray cambiaSeparador(QByteArray t) {
 
 char separadorMaquina() {
   if (gSeparadorFijado) return *gSeparadorFijado;
-  const QString p = QLocale::system().decimalPoint();
-  return p == QStringLiteral(",") ? ',' : '.';
+  // The system's locale is settled when the program starts: it is looked at once.
+  static const char sistema = QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+  return sistema;
 }
 
 void fijaSeparadorMaquina(char separador) { gSeparadorFijado = separador; }
@@ -104,27 +105,75 @@ double redondea(double valor, int decimales) {
 
 long long redondeaEntero(double valor) { return static_cast<long long>(std::nearbyint(valor)); }
 
+namespace {
+
+// Whole numbers below this are held exactly and, divided by a power of ten, print back as
+// their own digits: the fast path of formatea.
+constexpr double kLimiteExacto = 1e15;
+constexpr double kPotencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr int kMaxDecimalesRapidos = 15;
+
+// The text of a pattern's number: its sign, the zeros the pattern asks for in front, the
+// whole digits (none for a zero the pattern does not show) and, with decimals, the
+// separator and the decimal digits.
+QByteArray compone(bool negativo, qsizetype minimoEntero, QByteArrayView entera, char separador,
+                   QByteArrayView fraccion, int decimales) {
+  if (entera == "0" && minimoEntero == 0) entera = {};
+  const qsizetype ceros = std::max<qsizetype>(minimoEntero - entera.size(), 0);
+  QByteArray r(qsizetype(negativo) + ceros + entera.size() + (decimales > 0 ? 1 + fraccion.size() : 0),
+               Qt::Uninitialized);
+  char* p = r.data();
+  if (negativo) *p++ = '-';
+  p = std::fill_n(p, ceros, '0');
+  p = std::copy(entera.begin(), entera.end(), p);
+  if (decimales > 0) {
+    *p++ = separador;
+    std::copy(fraccion.begin(), fraccion.end(), p);
+  }
+  return r;
+}
+
+}  // namespace
+
 QByteArray formatea(double valor, const QByteArray& patron) {
-  const qsizetype punto = patron.indexOf('.');
+  qsizetype punto = -1, minimoEntero = 0;
+  for (qsizetype i = 0; i < patron.size() && punto < 0; ++i) {
+    if (patron[i] == '.') punto = i;
+    minimoEntero += patron[i] == '0';
+  }
   const int decimales = punto < 0 ? 0 : static_cast<int>(patron.size() - punto - 1);
-  const qsizetype minimoEntero = QByteArrayView(patron).first(punto < 0 ? patron.size() : punto).count('0');
+  const char separador = decimales > 0 ? separadorMaquina() : '.';
+
+  if (decimales <= kMaxDecimalesRapidos) {
+    // The value rounded to its decimals as a whole number n (the same rounding as
+    // redondea): n / 10^decimales printed with those decimals is n's own digits.
+    const double n = std::nearbyint(valor * kPotencias[decimales]);
+    if (std::abs(n) < kLimiteExacto) {
+      char digitos[24];
+      const auto u = static_cast<unsigned long long>(std::abs(n));
+      char* fin = digitos + sizeof digitos;
+      char* p = fin;
+      unsigned long long resto = u;
+      // At least one whole digit, and every decimal digit.
+      for (int k = 0; k < decimales + 1 || resto > 0; ++k) {
+        *--p = static_cast<char>('0' + resto % 10);
+        resto /= 10;
+      }
+      const QByteArrayView todos(p, fin - p);
+      const QByteArrayView entera = todos.first(todos.size() - decimales);
+      // A value that shows as zero has no sign.
+      return compone(n < 0, minimoEntero, entera, separador, todos.last(decimales), decimales);
+    }
+  }
+
   const double v = redondea(valor, decimales);
   const QByteArray t = QByteArray::number(std::abs(v), 'f', decimales);
-  // The digits before and after the point of t; the text is built once, in its own room.
   const qsizetype p = decimales > 0 ? t.indexOf('.') : t.size();
-  QByteArrayView entera = QByteArrayView(t).first(std::max<qsizetype>(p, 0));
+  const QByteArrayView entera = QByteArrayView(t).first(std::max<qsizetype>(p, 0));
   const QByteArrayView fraccion = decimales > 0 ? QByteArrayView(t).sliced(p + 1) : QByteArrayView();
-  if (entera == "0" && minimoEntero == 0) entera = {};
-  const char separador = decimales > 0 ? separadorMaquina() : '.';
-  const qsizetype ceros = std::max<qsizetype>(minimoEntero - entera.size(), 0);
-  QByteArray r;
-  r.reserve(1 + ceros + entera.size() + 1 + fraccion.size());
-  // A value that shows as zero has no sign.
   const bool negativo = v < 0 && entera.size() + fraccion.size() != entera.count('0') + fraccion.count('0');
-  if (negativo) r.append('-');
-  r.append(ceros, '0').append(entera);
-  if (decimales > 0) r.append(separador).append(fraccion);
-  return r;
+  return compone(negativo, minimoEntero, entera, separador, fraccion, decimales);
 }
 
 Separadores decideSeparadores() {

@@ -1,6 +1,7 @@
 #include "suite/RegistroTexto.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -8,14 +9,33 @@
 #include "platform/CitaTexto.h"
 #include "platform/Numeros.h"
 #include "suite/Cifrado.h"
+#include "suite/DecimalSimple.h"
 
 namespace {
 
-bool esBlanco(char c) { return c == ' ' || c == '\t'; }
-bool esFinLinea(char c) { return c == '\r' || c == '\n'; }
-// What QByteArray::trimmed takes away.
-bool esEspacio(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 constexpr char kFinFichero = '\x1a';  // Ctrl-Z
+
+// What each byte is to the reader, looked up once per byte.
+enum Clase : unsigned char {
+  kBlanco = 1,    // blank or tab: around items, and on a line after a final comma
+  kFinLinea = 2,  // CR or LF
+  kAcaba = 4,     // ends a bare item: a comma, a line end, Ctrl-Z
+  kEspacio = 8,   // what QByteArray::trimmed takes away
+};
+
+constexpr std::array<unsigned char, 256> clases() {
+  std::array<unsigned char, 256> c{};
+  c[' '] = c['\t'] = kBlanco;
+  c['\r'] = c['\n'] = kFinLinea | kAcaba;
+  c[','] = c[static_cast<unsigned char>(kFinFichero)] = kAcaba;
+  for (unsigned char e : {' ', '\t', '\n', '\v', '\f', '\r'}) c[e] |= kEspacio;
+  return c;
+}
+constexpr std::array<unsigned char, 256> kClases = clases();
+
+unsigned char claseDe(char c) { return kClases[static_cast<unsigned char>(c)]; }
+bool esBlanco(char c) { return claseDe(c) & kBlanco; }
+bool esFinLinea(char c) { return claseDe(c) & kFinLinea; }
 
 // The text in double quotes at p, its own quotes written as apostrophes; where it ends.
 char* escribeEntrecomillado(char* p, const QByteArray& t) {
@@ -53,24 +73,32 @@ void LectorRegistro::falla(const QString& motivo) const {
   throw ErrorRegistro(QStringLiteral("elemento %1: %2").arg(elemento_).arg(motivo));
 }
 
-void LectorRegistro::terminaElemento() {
-  vacioPendiente_ = false;
-  const char* d = datos_.constData();
-  const qsizetype n = datos_.size();
-  if (pos_ >= n) return;
-  if (d[pos_] == kFinFichero) {
-    pos_ = n;
-  } else if (d[pos_] == ',') {
-    ++pos_;
-    // A comma followed by a line end or the end of the file leaves an empty item there.
-    qsizetype p = pos_;
-    while (p < n && esBlanco(d[p])) ++p;
-    vacioPendiente_ = p >= n || esFinLinea(d[p]) || d[p] == kFinFichero;
-    if (vacioPendiente_) pos_ = p;
+namespace {
+
+// Past the separator that ends an item at p: a comma, a line end, a Ctrl-Z. `vacio` tells
+// whether a comma followed by a line end or the end of the file leaves an empty item there.
+Q_ALWAYS_INLINE void pasaSeparador(const char* d, qsizetype n, qsizetype& p, bool& vacio) {
+  vacio = false;
+  if (p >= n) return;
+  const char c = d[p];
+  if (c == ',') {
+    ++p;
+    qsizetype q = p;
+    while (q < n && esBlanco(d[q])) ++q;
+    vacio = q >= n || esFinLinea(d[q]) || d[q] == kFinFichero;
+    if (vacio) p = q;
+  } else if (c == kFinFichero) {
+    p = n;
   } else {
-    if (d[pos_] == '\r') ++pos_;
-    if (pos_ < n && d[pos_] == '\n') ++pos_;
+    if (c == '\r') ++p;
+    if (p < n && d[p] == '\n') ++p;
   }
+}
+
+}  // namespace
+
+Q_ALWAYS_INLINE void LectorRegistro::terminaElemento() {
+  pasaSeparador(datos_.constData(), datos_.size(), pos_, vacioPendiente_);
 }
 
 LectorRegistro::Elemento LectorRegistro::siguiente(const char* esperado) {
@@ -84,15 +112,11 @@ LectorRegistro::Elemento LectorRegistro::siguiente(const char* esperado) {
   const char* d = datos_.constData();
   const qsizetype n = datos_.size();
   // Blank lines between records carry no item.
-  while (pos_ < n && (esBlanco(d[pos_]) || esFinLinea(d[pos_]))) ++pos_;
+  while (pos_ < n && (claseDe(d[pos_]) & (kBlanco | kFinLinea))) ++pos_;
   if (pos_ >= n || d[pos_] == kFinFichero)
     falla(QStringLiteral("el fichero termina antes de %1").arg(QLatin1String(esperado)));
 
   // An item ends at a comma or a line end; a Ctrl-Z after it, as old writers leave, ends the file.
-  auto acaba = [d](qsizetype p) {
-    const char c = d[p];
-    return c == ',' || esFinLinea(c) || c == kFinFichero;
-  };
   if (d[pos_] == '"') {
     e.entrecomillado = true;
     const auto* cierre =
@@ -102,14 +126,14 @@ LectorRegistro::Elemento LectorRegistro::siguiente(const char* esperado) {
     e.texto = QByteArrayView(d + pos_ + 1, fin - pos_ - 1);
     pos_ = fin + 1;
     // Whatever stands between the closing quote and the separator is ignored.
-    while (pos_ < n && !acaba(pos_)) ++pos_;
+    while (pos_ < n && !(claseDe(d[pos_]) & kAcaba)) ++pos_;
   } else {
     qsizetype inicio = pos_;
-    while (pos_ < n && !acaba(pos_)) ++pos_;
+    while (pos_ < n && !(claseDe(d[pos_]) & kAcaba)) ++pos_;
     // Blanks around a bare item do not count.
     qsizetype final = pos_;
-    while (inicio < final && esEspacio(d[inicio])) ++inicio;
-    while (final > inicio && esEspacio(d[final - 1])) --final;
+    while (inicio < final && (claseDe(d[inicio]) & kEspacio)) ++inicio;
+    while (final > inicio && (claseDe(d[final - 1]) & kEspacio)) --final;
     e.texto = QByteArrayView(d + inicio, final - inicio);
   }
   terminaElemento();
@@ -125,12 +149,36 @@ QByteArray LectorRegistro::leeTexto() {
 QByteArrayView LectorRegistro::leeVista() & { return siguiente("un texto").texto; }
 
 void LectorRegistro::saltaTextos(qsizetype cuantos) {
-  for (qsizetype i = 0; i < cuantos; ++i) siguiente("un texto");
+  // siguiente without the item's bounds, which nothing here uses: the same checks and errors,
+  // the place kept in locals meanwhile.
+  const char* d = datos_.constData();
+  const qsizetype n = datos_.size();
+  qsizetype p = pos_;
+  bool vacio = vacioPendiente_;
+  for (qsizetype i = 0; i < cuantos; ++i) {
+    ++elemento_;
+    if (!vacio) {
+      while (p < n && (claseDe(d[p]) & (kBlanco | kFinLinea))) ++p;
+      pos_ = p;
+      if (p >= n || d[p] == kFinFichero) falla(QStringLiteral("el fichero termina antes de un texto"));
+      if (d[p] == '"') {
+        const auto* cierre =
+            static_cast<const char*>(std::memchr(d + p + 1, '"', static_cast<size_t>(n - p - 1)));
+        if (!cierre) falla(QStringLiteral("texto sin comillas de cierre"));
+        p = cierre - d + 1;
+      }
+      while (p < n && !(claseDe(d[p]) & kAcaba)) ++p;
+    }
+    pasaSeparador(d, n, p, vacio);
+  }
+  pos_ = p;
+  vacioPendiente_ = vacio;
 }
 
 double LectorRegistro::leeNumero() {
   const Elemento e = siguiente("un número");
   if (e.texto.isEmpty()) return 0;
+  if (const auto simple = DecimalSimple::Lee(e.texto)) return *simple;
   bool ok = false;
   const double v = e.texto.toDouble(&ok);
   if (!ok || !std::isfinite(v))

@@ -73,6 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Agudeza Visual", "Estereotest", "CSF", "Vergencias"}},
         CasoSesiones{
             "idVacio", "", {{AV, "(2024-03-05)10h15m"}, {AV, "ab1(2024-03-06)10h15m"}}, {"2024-03-05"}, {}},
+        // The ID part ends at the first "(": an ID holding one never matches a name that
+        // begins with it.
+        CasoSesiones{
+            "idConParentesis", "a(b", {{AV, "a(b(2024-03-05)10h15m"}, {AV, "a(2024-03-06)10h15m"}}, {}, {}},
         // A name with an extension and one too short for its time still count.
         CasoSesiones{"nombresCortos",
                      "x",

@@ -496,3 +496,38 @@ TEST(Ficheros, ListadoSinTamanoSeLeeHastaElFin) {
   EXPECT_TRUE(d.contains("\nPid:"));
   EXPECT_TRUE(d.endsWith('\n'));
 }
+
+// A UTF-8 character anywhere in a name, before, inside or after any block of eight bytes,
+// makes the listed name the converted one.
+TEST(Ficheros, CaracterUtf8EnCualquierSitioDelNombre) {
+  const QByteArray ascii = "P12345678(2024-03-05)10h15m";
+  for (qsizetype k = 0; k <= ascii.size(); ++k) {
+    SuiteTemporal s;
+    QByteArray sistema = ascii, nombre = ascii;
+    sistema.insert(k, "\xC3\x91");
+    nombre.insert(k, '\xD1');
+    s.escribeConNombre("R", sistema, "x");
+    const QList<Ficheros::FicheroCarpeta> f = Ficheros::listaFicheros(s.ruta("R"));
+    ASSERT_EQ(f.size(), 1) << k;
+    EXPECT_EQ(f[0].Nombre, nombre) << k;
+    EXPECT_EQ(f[0].NombreSistema, sistema) << k;
+  }
+}
+
+// Files of the same name in two folders, read one folder after the other and back: each
+// read finds the file of its own folder.
+TEST(Ficheros, ListadosDeDosCarpetasAlternados) {
+  SuiteTemporal s;
+  s.escribe("A/F", "de A");
+  s.escribe("B/F", "de B");
+  const Ficheros::FicheroCarpeta f{"F", "F"};
+  for (const char* carpeta : {"A", "B", "A", "A", "B"}) {
+    QByteArray d;
+    ASSERT_TRUE(Ficheros::lee(s.ruta(carpeta), f, d)) << carpeta;
+    EXPECT_EQ(d, "de " + QByteArray(carpeta)) << carpeta;
+    EXPECT_EQ(Ficheros::sello(s.ruta(carpeta), f)->tamano, 4) << carpeta;
+  }
+  Ficheros::SelloFichero sello;
+  QByteArray d;
+  EXPECT_FALSE(Ficheros::lee(s.ruta("C"), f, d, &sello));
+}

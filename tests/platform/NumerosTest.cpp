@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QList>
+#include <cmath>
+#include <iomanip>
+
 #include "platform/Numeros.h"
 
 using namespace Numeros;
@@ -96,4 +100,60 @@ TEST_F(NumerosTest, RedondeoAlParYPatrones) {
     EXPECT_EQ(formatea(c.valor, c.patron), c.esperado) << c.valor << " " << c.patron;
   fijaSeparadorMaquina(',');
   EXPECT_EQ(formatea(1.25, "##0.00"), "1,25");
+}
+
+namespace {
+
+// The pattern's number as Qt's fixed notation prints the value rounded to its decimals: what
+// formatea gives, the reference for the way it takes for most values.
+QByteArray formateaConQt(double valor, const QByteArray& patron) {
+  const qsizetype punto = patron.indexOf('.');
+  const int decimales = punto < 0 ? 0 : static_cast<int>(patron.size() - punto - 1);
+  const qsizetype minimo = patron.first(punto < 0 ? patron.size() : punto).count('0');
+  const double v = redondea(valor, decimales);
+  const QByteArray t = QByteArray::number(std::abs(v), 'f', decimales);
+  QByteArray entera = decimales > 0 ? t.first(t.indexOf('.')) : t;
+  const QByteArray fraccion = decimales > 0 ? t.sliced(t.indexOf('.') + 1) : QByteArray();
+  if (entera == "0" && minimo == 0) entera.clear();
+  const bool cero = (entera + fraccion).count('0') == (entera + fraccion).size();
+  QByteArray r = v < 0 && !cero ? "-" : "";
+  r += QByteArray(std::max<qsizetype>(minimo - entera.size(), 0), '0') + entera;
+  if (decimales > 0) r += separadorMaquina() + fraccion;
+  return r;
+}
+
+}  // namespace
+
+TEST_F(NumerosTest, FormateaComoLaNotacionFijaDeQt) {
+  const QByteArray patrones[] = {"####0",   "####0.00", "##0.0", "##0", "###0",
+                                 "##0.000", "0.00",     "#.##",  "000", "#"};
+  QList<double> valores = {0.0,      -0.0,  0.005,
+                           -0.005,   0.015, 2.675,
+                           1e14,     -1e14, 9.99999999999999e14,
+                           1e15,     1e16,  1e300,
+                           -1e300,   0.125, -0.125,
+                           0.045,    12.5,  -12.5,
+                           32767.5,  1e-12, 4.35,
+                           -4.35,    1.005, 0.0049999999999999,
+                           99999.995};
+  quint64 semilla = 42;
+  const auto azar = [&semilla] {
+    semilla = semilla * 6364136223846793005ull + 1442695040888963407ull;
+    return semilla >> 11;
+  };
+  for (int i = 0; i < 10000; ++i) {
+    // Values of every size, many of them near a half of the last decimal.
+    const double mantisa = static_cast<double>(azar()) / static_cast<double>(1ull << 53);
+    const int exponente = static_cast<int>(azar() % 40) - 20;
+    const double v = (azar() & 1 ? -1 : 1) * mantisa * std::pow(10.0, exponente);
+    valores.append(v);
+    valores.append(std::nearbyint(v * 1000) / 1000 + 0.0005);
+    valores.append(static_cast<float>(v));
+  }
+  for (const char separador : {'.', ','}) {
+    fijaSeparadorMaquina(separador);
+    for (double v : valores)
+      for (const QByteArray& p : patrones)
+        ASSERT_EQ(formatea(v, p), formateaConQt(v, p)) << std::setprecision(17) << v << " " << p.constData();
+  }
 }

@@ -33,3 +33,15 @@ TEST(LineaCampos, ValorDemasiadoLargoNoSeJuntaConSusVecinos) {
     EXPECT_EQ(l.texto(), c.esperado) << c.caso;
   }
 }
+
+// A line longer than the room taken ahead for it grows and keeps every field.
+TEST(LineaCampos, LineaMasLargaQueLaPrevista) {
+  const QByteArray largo(150, 'x');
+  LineaCampos l(" ");
+  l.izquierda("12", 4).derecha(largo, 10).izquierda("a", 30).derecha("7", 200);
+  // "a" stands one blank after the long value; "7" is back in its own column, 245.
+  const QByteArray esperado = " 12  " + largo + " a" + QByteArray(244 - 157, ' ') + '7';
+  ASSERT_EQ(esperado.size(), 245);
+  EXPECT_EQ(l.texto(), esperado);
+  EXPECT_EQ(std::move(l).texto(), esperado);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
 #include "suite/PatronResultado.h"
 
 TEST(PatronResultado, SeparaLasPartesDelNombre) {

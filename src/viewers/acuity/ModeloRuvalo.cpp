@@ -62,13 +62,15 @@ QByteArray ModeloRuvalo::lineaFichero(const NombreFichero& n, bool) const {
   const ResultadoAV& d = Dato;
   LineaCampos l(" ");
   l.izquierda(n.IdFichero, 12).izquierda(n.FechaFichero, 12).izquierda(n.HoraFichero, 6);
-  l.derecha(Numeros::formatea(d.Distancia, "###0"), 8);
-  for (float av : {d.AvDec1, d.AvDec2, d.AvDec3}) l.derecha(Numeros::formatea(av, "##0.00"), 9);
+  l.derecha(Numeros::formatea(d.Distancia, QByteArrayLiteral("###0")), 8);
+  for (float av : {d.AvDec1, d.AvDec2, d.AvDec3})
+    l.derecha(Numeros::formatea(av, QByteArrayLiteral("##0.00")), 9);
   // No logMAR value without an acuity.
   const std::pair<float, float> logmar[3] = {
       {d.AvDec1, d.LogMar1}, {d.AvDec2, d.LogMar2}, {d.AvDec3, d.LogMar3}};
-  for (const auto& [av, v] : logmar) l.derecha(av > 0 ? Numeros::formatea(v, "##0.000") : QByteArray(), 9);
-  return l.texto();
+  for (const auto& [av, v] : logmar)
+    l.derecha(av > 0 ? Numeros::formatea(v, QByteArrayLiteral("##0.000")) : QByteArray(), 9);
+  return std::move(l).texto();
 }
 
 QByteArray ModeloRuvalo::cabeceraImpresion(const QByteArray& titulo, const QByteArray& nombre) const {

@@ -21,7 +21,7 @@ Fila leeFila(LectorRegistro& r) {
 }
 
 int cuentaBloque(LectorRegistro& r) {
-  const int m = LecturaResultado::Entero16(r.leeTexto());
+  const int m = LecturaResultado::Entero16(r.leeVista());
   if (m > kMaxFilasBloque)
     throw ErrorRegistro(
         QStringLiteral("%1 filas en un bloque, más de las %2 admitidas").arg(m).arg(kMaxFilasBloque));
@@ -63,7 +63,7 @@ ResultadoAV ResultadoAV::Lee(LectorRegistro& r, const Numeros::Separadores& s) {
   // Head: A is not used, B the version, N the number of text lines.
   r.saltaTextos(1);
   const bool dosBloques = r.leeTexto().startsWith("v2.5");
-  const int n = Entero16(r.leeTexto());
+  const int n = Entero16(r.leeVista());
   const QList<QByteArray> lineas = LecturaResultado::TextoResultado(r, n, kMaxLineasTexto);
   const int k = lineas.size() >= 2 ? Selector(lineas[1]) : 0;
 

@@ -5,21 +5,26 @@
 
 #include "platform/CitaTexto.h"
 #include "platform/Numeros.h"
+#include "suite/DecimalSimple.h"
 #include "suite/RegistroTexto.h"
 
 namespace LecturaResultado {
 
-qint16 Entero16(const QByteArray& valor) {
+qint16 Entero16(QByteArrayView valor) {
   bool ok = false;
-  double v = valor.trimmed().toDouble(&ok);
-  if (!ok) {
-    const auto m = Numeros::convierte(valor);
-    if (!m) throw ErrorRegistro(QStringLiteral("\"%1\" no es un número").arg(CitaTexto(valor)));
+  const QByteArrayView limpio = valor.trimmed();
+  double v = 0;
+  if (const auto simple = DecimalSimple::Lee(limpio)) {
+    v = *simple;
+  } else if (v = limpio.toDouble(&ok); !ok) {
+    const auto m = Numeros::convierte(valor.toByteArray());
+    if (!m) throw ErrorRegistro(QStringLiteral("\"%1\" no es un número").arg(CitaTexto(valor.toByteArray())));
     v = *m;
   }
   v = std::nearbyint(v);
   if (!std::isfinite(v) || v < -32768 || v > 32767)
-    throw ErrorRegistro(QStringLiteral("%1 no cabe en un entero de 16 bits").arg(CitaTexto(valor)));
+    throw ErrorRegistro(
+        QStringLiteral("%1 no cabe en un entero de 16 bits").arg(CitaTexto(valor.toByteArray())));
   return static_cast<qint16>(v);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 
 class LectorRegistro;
@@ -12,7 +13,7 @@ namespace LecturaResultado {
 // A value read as a text (or as a number of any kind) converted to a 16-bit whole number,
 // nearest, halves to even. A bare number in a file has "." as decimal point; a text is
 // taken by the machine's rules. Not a number, or out of range, is a failure.
-qint16 Entero16(const QByteArray& valor);
+qint16 Entero16(QByteArrayView valor);
 
 // A number read where single precision is due; beyond its range is a failure.
 float Simple(LectorRegistro& r);

@@ -1,6 +1,7 @@
 #include "viewers/common/LineaCampos.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -9,28 +10,39 @@ constexpr qsizetype kLargoPrevisto = 160;
 
 }  // namespace
 
-LineaCampos::LineaCampos(const QByteArray& comienzo) : fin_(comienzo.size()) {
-  linea_.reserve(std::max(kLargoPrevisto, comienzo.size()));
-  linea_.append(comienzo);
+Q_ALWAYS_INLINE char* LineaCampos::alarga(qsizetype n) {
+  if (largo_ + n > linea_.size()) linea_.resize(std::max(largo_ + n, 2 * linea_.size()));
+  char* p = linea_.data() + largo_;
+  largo_ += n;
+  return p;
 }
 
-void LineaCampos::coloca(const QByteArray& valor, qsizetype columna) {
-  const qsizetype ocupado = linea_.size();
+LineaCampos::LineaCampos(QByteArrayView comienzo)
+    : linea_(std::max(kLargoPrevisto, comienzo.size()), Qt::Uninitialized), fin_(comienzo.size()) {
+  if (!comienzo.isEmpty())
+    std::memcpy(alarga(comienzo.size()), comienzo.data(), static_cast<size_t>(comienzo.size()));
+}
+
+void LineaCampos::coloca(QByteArrayView valor, qsizetype columna) {
+  const qsizetype ocupado = largo_;
   // A value never touches the one before it.
-  if (!valor.isEmpty() && ocupado > 0 && linea_.back() != ' ' && valor.front() != ' ')
+  if (!valor.isEmpty() && ocupado > 0 && linea_.constData()[ocupado - 1] != ' ' && valor.front() != ' ')
     columna = std::max(columna, ocupado + 1);
   columna = std::max(columna, ocupado);
-  linea_.append(columna - ocupado, ' ').append(valor);
+  char* p = alarga(columna - ocupado + valor.size());
+  std::memset(p, ' ', static_cast<size_t>(columna - ocupado));
+  if (!valor.isEmpty()) std::memcpy(p + (columna - ocupado), valor.data(), static_cast<size_t>(valor.size()));
 }
 
-LineaCampos& LineaCampos::izquierda(const QByteArray& valor, int ancho) {
+LineaCampos& LineaCampos::izquierda(QByteArrayView valor, int ancho) {
   coloca(valor, fin_);
   fin_ += ancho;
-  if (linea_.size() < fin_) linea_.append(fin_ - linea_.size(), ' ');
+  if (const qsizetype falta = fin_ - largo_; falta > 0)
+    std::memset(alarga(falta), ' ', static_cast<size_t>(falta));
   return *this;
 }
 
-LineaCampos& LineaCampos::derecha(const QByteArray& valor, int ancho) {
+LineaCampos& LineaCampos::derecha(QByteArrayView valor, int ancho) {
   coloca(valor, fin_ + ancho - valor.size());
   fin_ += ancho;
   return *this;

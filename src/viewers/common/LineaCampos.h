@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <utility>
 
 // A list line of fixed-width fields, for the list's fixed-pitch font. Each field has its
 // column; a value too long for its field is written whole, and the fields after it move
@@ -8,16 +10,26 @@
 // as soon as the line has room again. Values that fit give the line of plain padding.
 class LineaCampos {
  public:
-  explicit LineaCampos(const QByteArray& comienzo = {});
+  explicit LineaCampos(QByteArrayView comienzo = {});
 
-  LineaCampos& izquierda(const QByteArray& valor, int ancho);  // value, then blanks
-  LineaCampos& derecha(const QByteArray& valor, int ancho);    // blanks, then value
+  LineaCampos& izquierda(QByteArrayView valor, int ancho);  // value, then blanks
+  LineaCampos& derecha(QByteArrayView valor, int ancho);    // blanks, then value
 
-  const QByteArray& texto() const { return linea_; }
+  // The line as built so far.
+  QByteArray texto() const& { return linea_.first(largo_); }
+  // The same, taking the line's own bytes: the builder is done with.
+  QByteArray texto() && {
+    linea_.truncate(largo_);
+    return std::move(linea_);
+  }
 
  private:
-  void coloca(const QByteArray& valor, qsizetype columna);
+  void coloca(QByteArrayView valor, qsizetype columna);
+  // Room for `n` more bytes after the line: where they start.
+  char* alarga(qsizetype n);
 
+  // Bytes written straight into a block of room taken ahead; only the first largo_ count.
   QByteArray linea_;
+  qsizetype largo_ = 0;
   qsizetype fin_;  // the column where the next field begins
 };

@@ -167,9 +167,9 @@ Resultado Visor::leeDatos(const QByteArray& nombre, const QByteArray& datos) {
   if (!partes)
     return Resultado::Error(CodigoError::FormatoIncorrecto,
                             QStringLiteral("%1: el nombre no tiene \"(\"").arg(Texto1252::aUnicode(nombre)));
-  Fichero.IdFichero = partes->ID;
-  Fichero.FechaFichero = CambiaGuiones(partes->Fecha);
-  Fichero.HoraFichero = partes->Hora;
+  Fichero.IdFichero = partes->ID.toByteArray();
+  Fichero.FechaFichero = CambiaGuiones(partes->Fecha.toByteArray());
+  Fichero.HoraFichero = partes->Hora.toByteArray();
   try {
     LectorRegistro r(datos);
     modelo_.leeRegistro(r);

@@ -28,7 +28,7 @@ ResultadoCSF ResultadoCSF::Lee(LectorRegistro& r) {
   ResultadoCSF d;
   // Head: A and B are not used; C is the number of text lines.
   r.saltaTextos(2);
-  const int n = Entero16(r.leeTexto());
+  const int n = Entero16(r.leeVista());
   SaltaTextoResultado(r, n, kMaxLineasTexto);
 
   const int filas = r.leeEntero16();
@@ -50,7 +50,7 @@ ResultadoCSF ResultadoCSF::Lee(LectorRegistro& r) {
     r.saltaTextos(g);
     r.saltaTextos(columnas);
     r.saltaTextos(g * columnas * 3);
-    if (g1 < 0) d.ValorFinal = QByteArray::number(Entero16(r.leeTexto()));
+    if (g1 < 0) d.ValorFinal = QByteArray::number(Entero16(r.leeVista()));
   }
   return d;
 }

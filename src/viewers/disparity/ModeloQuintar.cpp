@@ -63,8 +63,8 @@ QList<QByteArray> ModeloQuintar::lineasCabecera(bool signo) const {
 }
 
 QByteArray ModeloQuintar::lineaFichero(const NombreFichero& n, bool signo) const {
-  const auto entero = [](qint16 v) { return Numeros::formatea(v, "####0"); };
-  const auto disparidad = [](float v) { return Numeros::formatea(v, "####0.00"); };
+  const auto entero = [](qint16 v) { return Numeros::formatea(v, QByteArrayLiteral("####0")); };
+  const auto disparidad = [](float v) { return Numeros::formatea(v, QByteArrayLiteral("####0.00")); };
   LineaCampos l(" ");
   l.izquierda(n.IdFichero, 12).izquierda(n.FechaFichero, 12).izquierda(n.HoraFichero, 8);
   l.derecha(Dato.Distancia, 6).derecha(entero(Dato.ValorH), 9);
@@ -76,5 +76,5 @@ QByteArray ModeloQuintar::lineaFichero(const NombreFichero& n, bool signo) const
     l.derecha(entero(Dato.ValorV), 9).derecha(disparidad(std::abs(Dato.DisparV)), 11);
     l.derecha(TextoBaseV(Dato.BaseV), 9);
   }
-  return l.texto();
+  return std::move(l).texto();
 }

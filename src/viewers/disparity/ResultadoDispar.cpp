@@ -15,12 +15,12 @@ ResultadoDispar ResultadoDispar::Lee(LectorRegistro& r) {
   using namespace LecturaResultado;
   // Head: A and B are not used; C is the number of text lines.
   r.saltaTextos(2);
-  const int n = Entero16(r.leeTexto());
+  const int n = Entero16(r.leeVista());
   SaltaTextoResultado(r, n, kMaxLineasTexto);
   r.saltaTextos(6);
 
   ResultadoDispar d;
-  d.Distancia = QByteArray::number(Entero16(r.leeTexto()));
+  d.Distancia = QByteArray::number(Entero16(r.leeVista()));
   r.saltaTextos(27);
   Simple(r);
   Simple(r);

@@ -95,14 +95,14 @@ void ModeloSolvane::recuperaRegistro(const std::any& r) {
 QByteArray ModeloSolvane::CeldaHorizontal(const QByteArray& valor, const QByteArray& p, const QByteArray& q) {
   const auto v = unDecimal(valor);
   if (!v) return "-   ";
-  return Numeros::formatea(std::abs(*v), "##0.0") + (*v > 0 ? p : q);
+  return Numeros::formatea(std::abs(*v), QByteArrayLiteral("##0.0")) + (*v > 0 ? p : q);
 }
 
 QByteArray ModeloSolvane::CeldaVertical(const QByteArray& valor) {
   const auto v = unDecimal(valor);
   if (!v) return "-   ";
   // The trailing blanks put the last digit where the zero cell has its dash.
-  return Numeros::formatea(*v, "##0.0") + "   ";
+  return Numeros::formatea(*v, QByteArrayLiteral("##0.0")) + "   ";
 }
 
 QList<QByteArray> ModeloSolvane::lineasCabecera(bool signo) const {
@@ -132,5 +132,5 @@ QByteArray ModeloSolvane::lineaFichero(const NombreFichero& n, bool signo) const
   l.derecha(Dato.Distancia, 6);
   const int primera = signo ? 6 : 0;
   for (int i = primera; i < primera + 6; ++i) l.derecha(Celdas[i], 14);
-  return l.texto();
+  return std::move(l).texto();
 }
