@@ -49,7 +49,7 @@ CambioID CambioID::CambiaID(RegistroCompartido& registro, const ReglaID& regla,
     pendiente.AplicaARegistro(t);
     cambio.graba = true;
     cambio.deshaz = [renombres, fichero] {
-      const Resultado r = renombres->Deshaz();
+      Resultado r = renombres->Deshaz();
       if (r) CambioPendiente::Quita(fichero);
       return r;
     };

@@ -124,7 +124,7 @@ Resultado CambioPendiente::Quita(const QString& ficheroPacientes) {
 Resultado CambioPendiente::Lee(const QString& ficheroPacientes, CambioPendiente& c, bool& hay) {
   hay = false;
   QByteArray d;
-  const Resultado r = Ficheros::lee(Fichero(ficheroPacientes), d);
+  Resultado r = Ficheros::lee(Fichero(ficheroPacientes), d);
   if (r.codigo == CodigoError::FicheroNoExiste) return Resultado::Bien();
   if (!r) return r;
   hay = true;

@@ -91,7 +91,7 @@ Resultado RegistroCompartido::recuperaPendiente(std::optional<CambioPendiente::R
 
 Resultado RegistroCompartido::CargaPacientes() {
   std::optional<CambioPendiente::Recuperacion> recuperada;
-  const Resultado r = cargaBajoCerrojo(recuperada);
+  Resultado r = cargaBajoCerrojo(recuperada);
   anuncia(recuperada);
   return r;
 }
@@ -129,7 +129,7 @@ bool RegistroCompartido::Refresca(Resultado* error) {
 
 Resultado RegistroCompartido::Modifica(const Operacion& op) {
   std::optional<CambioPendiente::Recuperacion> recuperada;
-  const Resultado r = modificaBajoCerrojo(op, recuperada);
+  Resultado r = modificaBajoCerrojo(op, recuperada);
   anuncia(recuperada);
   return r;
 }

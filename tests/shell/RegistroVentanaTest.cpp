@@ -42,6 +42,15 @@ QStringList filas(VentanaPrueba& v) {
   return f;
 }
 
+// A box's text replaced as the examiner does it: a click in it, everything selected, the
+// new text typed.
+void escribe(VentanaPrueba& v, const char* caja, const QString& texto) {
+  auto* c = v.hijo<QLineEdit>(caja);
+  QTest::mouseClick(c, Qt::LeftButton);
+  QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(c, texto);
+}
+
 void eligeFila(VentanaPrueba& v, int fila) {
   auto* l = v.hijo<QListView>("ListaID");
   QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(fila, 0)).center());
@@ -81,8 +90,8 @@ TEST(RegistroVentana, CarpetaDeResultadosDeSoloLectura) {
     v.teclea("Clave(0)", "1234");
     ASSERT_TRUE(v.hijo("FrmID")->isVisible());
     EXPECT_EQ(filas(v), (QStringList{"a1        - Ana", "b2        - Bea"}));
-    v.hijo<QLineEdit>("TDNI")->setText("a1");
-    v.tecla("TDNI", Qt::Key_Return);
+    escribe(v, "TDNI", "a1");
+    v.clic("CmdBusca");
     auto* pruebas = v.hijo<QListWidget>("ListaPruebas");
     ASSERT_EQ(pruebas->count(), 1);
     EXPECT_EQ(pruebas->item(0)->text(), "Agudeza Visual");
@@ -90,8 +99,9 @@ TEST(RegistroVentana, CarpetaDeResultadosDeSoloLectura) {
 
     // Every change is refused with the same message.
     v.clic("CmdEditor");
-    v.hijo<QLineEdit>("TNombre")->setText("Otra");
+    escribe(v, "TNombre", "Otra");
     v.clic("CmdActualiza");
+    EXPECT_EQ(filas(v), QStringList{"a1        - Ana"}) << "the refused update changed nothing";
     eligeFila(v, 0);
     v.clic("CmdCambiaID");
     v.teclea("ID2", "c3");
@@ -104,7 +114,6 @@ TEST(RegistroVentana, CarpetaDeResultadosDeSoloLectura) {
     v.clic("CmdIncluye");
     ASSERT_EQ(v.mensajes.size(), 4) << v.mensajes.join("\n---\n").toStdString();
     for (int i = 1; i < 4; ++i) EXPECT_EQ(v.mensajes[i], aviso) << i;
-    EXPECT_EQ(filas(v), QStringList{"a1        - Ana"}) << "the refused update changed nothing";
   }
   EXPECT_EQ(v.lee("Resul/Pacientes"), antes);
   EXPECT_EQ(todos(v), QStringList{"AV/a1(2024-03-05)101010"});
@@ -141,7 +150,7 @@ TEST(RegistroVentana, CambioInterrumpidoSeTerminaYSeAvisa) {
   v.clic("CmdMenu(0)");
   v.teclea("Clave(0)", "1234");
   EXPECT_EQ(filas(v), (QStringList{"nuevo     - Ana", "otro      - Luis"}));
-  v.hijo<QLineEdit>("TDNI")->setText("nuevo");
-  v.tecla("TDNI", Qt::Key_Return);
+  escribe(v, "TDNI", "nuevo");
+  v.clic("CmdBusca");
   EXPECT_EQ(v.hijo<QListWidget>("ListaPruebas")->count(), 7);
 }

@@ -221,11 +221,7 @@ void PanelPacientes::Abre(const DisenoGestion::Disposicion& d, bool primera) {
   registro_.Registro.Refresca();
   const bool cambiado = registro_.Registro.Version() != versionLista_;
   // The first opening clears the current ID and lists the patient in TDNI, or all.
-  if (primera) {
-    MuestraPacientes();
-  } else if (cambiado) {
-    MuestraPacientes();
-  }
+  if (primera || cambiado) MuestraPacientes();
   ponLugar(Tdoctor1, izquierda(Tdoctor1), d.TopTdoctor1);
   show();
   OcultaRotulos();
