@@ -319,5 +319,5 @@ TEST(Visor, TextosDeFallosDeFicheros) {
     ASSERT_TRUE(v.arranca());
     EXPECT_EQ(mensaje(), "Cannot read the file " + falta + ": the folder does not exist");
   }
-  TextosFallo::PonFijos(0);
+  TextosFallo::PonFijos();
 }
