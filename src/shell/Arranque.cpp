@@ -284,18 +284,22 @@ Inicio IniciaPrograma(ServiciosZEL& e) {
   e.Diapositivas.CargaDiapositivas(e.Textos.RutaAyuda);
 
   // Files of the installation that are gone leave factory values and texts, and an empty
-  // language list: the user is told once which, and how to get them back.
-  QStringList faltan = FaltanDeInstalacion(e.Suite.Carpetas.DirPref, e.Preferencias.Compartidos.NIdioma);
-  if (!faltan.isEmpty()) {
-    const QString nota =
+  // language list. Missing language files alone are no cause for a message; when the
+  // reading of the settings already has one, it tells which files are gone and how to get
+  // them back.
+  const QStringList faltan =
+      FaltanDeInstalacion(e.Suite.Carpetas.DirPref, e.Preferencias.Compartidos.NIdioma);
+  if (!inicio.aviso.isEmpty() && !faltan.isEmpty())
+    inicio.aviso +=
+        QStringLiteral("\r\r") +
         Idioma::Elige(
-            "Faltan ficheros que se instalan con la suite en la carpeta %1: %2.\rZEL Test sigue con los "
-            "valores y los textos de fábrica. Reinstale la suite para recuperarlos.",
-            "Files that come with the suite are missing from the folder %1: %2.\rZEL Test goes on "
-            "with the factory values and texts. Reinstall the suite to get them back.")
+            "Faltan ficheros que se instalan con la suite en la carpeta %1: %2.\rZEL Test "
+            "sigue con los valores y los textos de fábrica. Reinstale la suite para "
+            "recuperarlos.",
+            "Files that come with the suite are missing from the folder %1: %2.\rZEL Test "
+            "goes on with the factory values and texts. Reinstall the suite to get them "
+            "back.")
             .arg(QDir::toNativeSeparators(e.Suite.Carpetas.DirPref), faltan.join(QStringLiteral(", ")));
-    inicio.aviso = inicio.aviso.isEmpty() ? nota : inicio.aviso + QStringLiteral("\r\r") + nota;
-  }
   return inicio;
 }
 
