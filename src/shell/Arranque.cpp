@@ -290,16 +290,16 @@ Inicio IniciaPrograma(ServiciosZEL& e) {
   const QStringList faltan =
       FaltanDeInstalacion(e.Suite.Carpetas.DirPref, e.Preferencias.Compartidos.NIdioma);
   if (!inicio.aviso.isEmpty() && !faltan.isEmpty())
-    inicio.aviso +=
-        QStringLiteral("\r\r") +
-        Idioma::Elige(
-            "Faltan ficheros que se instalan con la suite en la carpeta %1: %2.\rZEL Test "
-            "sigue con los valores y los textos de fábrica. Reinstale la suite para "
-            "recuperarlos.",
-            "Files that come with the suite are missing from the folder %1: %2.\rZEL Test "
-            "goes on with the factory values and texts. Reinstall the suite to get them "
-            "back.")
-            .arg(QDir::toNativeSeparators(e.Suite.Carpetas.DirPref), faltan.join(QStringLiteral(", ")));
+    inicio.aviso += QStringLiteral("\r\r") +
+                    Idioma::Elige(
+                        "Faltan ficheros que se instalan con la suite en la carpeta %1: %2.\rZEL Test "
+                        "sigue con los valores y los textos de fábrica. Reinstale la suite para "
+                        "recuperarlos.",
+                        "Files that come with the suite are missing from the folder %1: %2.\rZEL Test "
+                        "goes on with the factory values and texts. Reinstall the suite to get them "
+                        "back.")
+                        .arg(QDir::toNativeSeparators(QDir::cleanPath(e.Suite.Carpetas.DirPref)),
+                             faltan.join(QStringLiteral(", ")));
   return inicio;
 }
 
