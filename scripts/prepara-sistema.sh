@@ -5,6 +5,8 @@ set -euo pipefail
 paquetes=(
   build-essential cmake ninja-build pkg-config clang-format clang-tidy git
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-multimedia-dev
+  # Qt's own words (message box buttons, the text boxes' menu) in the user's language.
+  qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick xdotool
   cups cups-client printer-driver-cups-pdf poppler-utils

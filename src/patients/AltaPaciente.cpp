@@ -1,5 +1,6 @@
 #include "patients/AltaPaciente.h"
 
+#include "platform/Idioma.h"
 #include "suite/Cifrado.h"
 #include "suite/RegistroTexto.h"
 
@@ -19,7 +20,8 @@ AltaPaciente AltaPaciente::IncluyePaciente(RegistroCompartido& registro, const R
     }
     if (!t.AnadePaciente(a.ID, a.Nombre)) {
       c.error = Resultado::Error(CodigoError::RegistroLleno,
-                                 QStringLiteral("El registro de pacientes está lleno (%1 pacientes).")
+                                 Idioma::Elige("El registro de pacientes está lleno (%1 pacientes).",
+                                               "The patient register is full (%1 patients).")
                                      .arg(RegistroPacientes::kMaximoPacientes));
       return c;
     }

@@ -1,6 +1,9 @@
 #include "patients/RegistroDoctores.h"
 
+#include <QDir>
+
 #include "platform/Ficheros.h"
+#include "platform/Idioma.h"
 #include "suite/Cifrado.h"
 #include "suite/RegistroTexto.h"
 
@@ -19,7 +22,9 @@ Resultado RegistroDoctores::CargaDoctores(const QString& fichero) {
     // The tables hold 100 doctors; a file that declares more (or a negative count) is damaged.
     if (n < 0 || n > kMaximoDoctores)
       throw ErrorRegistro(
-          QStringLiteral("número de doctores %1 fuera de 0 a %2").arg(n).arg(kMaximoDoctores));
+          Idioma::Elige("número de doctores %1 fuera de 0 a %2", "number of doctors %1 outside 0 to %2")
+              .arg(n)
+              .arg(kMaximoDoctores));
     ClaveAdmin = Cifrado::ExtraeClave(r.leeTexto());
     for (int i = 1; i <= n; ++i) {
       CodigosDoctor[i] = Cifrado::DescifraTexto(r.leeTexto());
@@ -32,7 +37,11 @@ Resultado RegistroDoctores::CargaDoctores(const QString& fichero) {
     ClaveAdmin.clear();
     return Resultado::Error(
         CodigoError::FormatoIncorrecto,
-        QStringLiteral("El registro de doctores %1 está dañado (%2).").arg(fichero, e.mensaje()));
+        Idioma::Elige("El registro de doctores %1 está dañado (%2).\nZEL Test no lo cambiará. Restaure el "
+                      "fichero desde una copia de seguridad o pida ayuda al servicio técnico.",
+                      "The register of doctors %1 is damaged (%2).\nZEL Test will not change it. Restore the "
+                      "file from a backup or ask the technical service for help.")
+            .arg(QDir::toNativeSeparators(fichero), e.mensaje()));
   }
   return Resultado::Bien();
 }

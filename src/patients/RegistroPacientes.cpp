@@ -1,10 +1,12 @@
 #include "patients/RegistroPacientes.h"
 
+#include <QDir>
 #include <QtEndian>
 #include <algorithm>
 #include <cstdlib>
 
 #include "platform/Ficheros.h"
+#include "platform/Idioma.h"
 #include "suite/Cifrado.h"
 #include "suite/RegistroTexto.h"
 
@@ -13,7 +15,11 @@ namespace {
 Resultado errorDeFormato(const QString& fichero, const QString& detalle) {
   return Resultado::Error(
       CodigoError::FormatoIncorrecto,
-      QStringLiteral("El registro de pacientes %1 está dañado (%2).").arg(fichero, detalle));
+      Idioma::Elige("El registro de pacientes %1 está dañado (%2).\nZEL Test no lo cambiará. Restaure el "
+                    "fichero desde una copia de seguridad o pida ayuda al servicio técnico.",
+                    "The patient register %1 is damaged (%2).\nZEL Test will not change it. Restore the file "
+                    "from a backup or ask the technical service for help.")
+          .arg(QDir::toNativeSeparators(fichero), detalle));
 }
 
 // The first 8 bytes, big-endian, padded with zeros: a shorter text that begins another
@@ -51,7 +57,8 @@ void RegistroPacientes::leeDatos(const QByteArray& datos, bool& formatoAntiguo) 
   formatoAntiguo = cuenta > 0;
   // The older format holds entries 0 to n: n + 1 patients, names in plain.
   const int n = formatoAntiguo ? cuenta + 1 : -cuenta;
-  if (n > kMaximoPacientes) throw ErrorRegistro(QStringLiteral("más de %1 pacientes").arg(kMaximoPacientes));
+  if (n > kMaximoPacientes)
+    throw ErrorRegistro(Idioma::Elige("más de %1 pacientes", "more than %1 patients").arg(kMaximoPacientes));
   if (MaxNombres < n) {
     // The tables grow in steps of 100, here all of them at once.
     MaxNombres += (n - MaxNombres + 99) / 100 * 100;

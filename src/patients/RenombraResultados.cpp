@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "platform/Ficheros.h"
+#include "platform/Idioma.h"
 
 RenombraResultados RenombraResultados::Prepara(const QList<QString>& carpetas, const QByteArray& viejo,
                                                const QByteArray& nuevo) {
@@ -59,6 +60,8 @@ Resultado RenombraResultados::Deshaz() {
   hechos_ = 0;
   devolucionFallida_ = !fallidos.isEmpty();
   if (fallidos.isEmpty()) return Resultado::Bien();
-  return Resultado::Error(CodigoError::EscrituraFallida,
-                          QStringLiteral("No se pudo devolver su nombre a: %1").arg(fallidos.join(", ")));
+  return Resultado::Error(
+      CodigoError::EscrituraFallida,
+      Idioma::Elige("No se pudo devolver su nombre a: %1", "These files could not get their names back: %1")
+          .arg(fallidos.join(", ")));
 }

@@ -36,17 +36,25 @@ constexpr int kLargoAzar = 6;
 // A save takes far less; a temporary file older than this was left by a save that died.
 constexpr qint64 kSegundosTemporalViejo = 30 * 60;
 
-Resultado fallo(CodigoError c, AccionFichero a, const QString& ruta, CausaFallo causa) {
-  return Resultado::Error(c, TextosFallo::Mensaje(a, ruta, causa), causa);
+// A failure's cause, with the system's error number when the system gave one: the message
+// tells the number's own reason.
+struct Causa {
+  Causa(CausaFallo c, int n = 0) : causa(c), numero(n) {}  // NOLINT: a bare cause has no number
+  CausaFallo causa;
+  int numero;
+};
+
+Resultado fallo(CodigoError c, AccionFichero a, const QString& ruta, Causa causa) {
+  return Resultado::Error(c, TextosFallo::Mensaje(a, ruta, causa.causa, causa.numero), causa.causa);
 }
 
 // The cause of the system error just reported, from the error number taken right after the
 // failed call; a missing file whose folder is missing too is told as the folder.
-CausaFallo causaDe(int numeroError, const QString& ruta) {
+Causa causaDe(int numeroError, const QString& ruta) {
   const CausaFallo c = TextosFallo::CausaDe(numeroError);
   if (c == CausaFallo::FaltaFichero && !QFileInfo(QFileInfo(ruta).absolutePath()).isDir())
     return CausaFallo::FaltaCarpeta;
-  return c;
+  return {c, numeroError};
 }
 
 QString nombreTemporal(const QString& carpeta, const QString& nombre) {
@@ -362,9 +370,7 @@ Resultado lee(const QString& carpeta, const FicheroCarpeta& fichero, QByteArray&
 }
 
 Resultado graba(const QString& r, const QByteArray& datos) {
-  auto falla = [&r](CausaFallo c) {
-    return fallo(CodigoError::EscrituraFallida, AccionFichero::Escribir, r, c);
-  };
+  auto falla = [&r](Causa c) { return fallo(CodigoError::EscrituraFallida, AccionFichero::Escribir, r, c); };
   const QFileInfo destino(r);
   const QString carpeta = destino.absolutePath() + '/';
   if (!QFileInfo(carpeta).isDir()) return falla(CausaFallo::FaltaCarpeta);
@@ -388,7 +394,7 @@ Resultado graba(const QString& r, const QByteArray& datos) {
   auto abandona = [&t, &falla](int e) {
     t.close();
     t.remove();
-    return falla(TextosFallo::CausaDe(e));
+    return falla({TextosFallo::CausaDe(e), e});
   };
   if (destino.exists()) t.setPermissions(destino.permissions());
   errno = 0;
@@ -405,11 +411,16 @@ Resultado creaCarpetaEntera(const QString& r, const std::function<Resultado(cons
   const QString padre = destino.absolutePath() + '/';
   borraTemporalesViejos(padre, QDir::Dirs);
   const QString temporal = nombreTemporal(padre, destino.fileName());
-  if (Resultado x = creaCarpeta(temporal); !x) return x;
+  // The temporary folder is ours: a failure names the folder the user asked for.
+  auto nombraDestino = [&](Resultado x) {
+    x.mensaje.replace(QDir::toNativeSeparators(temporal), QDir::toNativeSeparators(destino.filePath()));
+    return x;
+  };
+  if (Resultado x = creaCarpeta(temporal); !x) return nombraDestino(x);
   auto quita = [&temporal] { QDir(temporal).removeRecursively(); };
   if (Resultado x = llena(temporal + '/'); !x) {
     quita();
-    return x;
+    return nombraDestino(x);
   }
   errno = 0;
   if (renombraCarpeta(temporal, destino.filePath())) return Resultado::Bien();
@@ -428,7 +439,7 @@ Resultado anade(const QString& r, const QByteArray& datos) {
   const qint64 antes = f.size();
   errno = 0;
   if (f.write(datos) == datos.size()) return Resultado::Bien();
-  const CausaFallo causa = causaDe(errno, r);
+  const Causa causa = causaDe(errno, r);
   // A record written in part would join the next one: the file goes back to its size.
   f.resize(antes);
   return fallo(CodigoError::EscrituraFallida, AccionFichero::Escribir, r, causa);

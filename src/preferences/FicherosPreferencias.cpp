@@ -5,6 +5,7 @@
 
 #include "platform/CitaTexto.h"
 #include "platform/Ficheros.h"
+#include "platform/Idioma.h"
 #include "suite/RegistroTexto.h"
 
 namespace FicherosPreferencias {
@@ -78,7 +79,8 @@ Resultado coloresDeCajas(const Preferencias& p, const int* primeras, int n, cons
     if (!p.ColorDeCajas(primeras[i], c))
       return Resultado::Error(
           CodigoError::FormatoIncorrecto,
-          QStringLiteral("%1: las cajas de color %2 a %3 no tienen números enteros (\"%4\", \"%5\", \"%6\")")
+          Idioma::Elige("%1: las cajas de color %2 a %3 no tienen números enteros (\"%4\", \"%5\", \"%6\")",
+                        "%1: the colour boxes %2 to %3 do not hold whole numbers (\"%4\", \"%5\", \"%6\")")
               .arg(QLatin1String(fichero))
               .arg(primeras[i])
               .arg(primeras[i] + 2)
@@ -164,9 +166,13 @@ Resultado LeePrefeZELV(const QString& dirPref, const Numeros::Separadores& s, Pr
     Preferencias n = p;
     ValoresPrefeZELV t;
     const auto ancho = numeroRdecimal(l.leeTexto(), s);
-    if (!ancho) return errorFormato(ruta, QStringLiteral("la anchura de la pantalla no es un número"));
+    if (!ancho)
+      return errorFormato(ruta, Idioma::Elige("la anchura de la pantalla no es un número",
+                                              "the screen width is not a number"));
     const auto alto = numeroRdecimal(l.leeTexto(), s);
-    if (!alto) return errorFormato(ruta, QStringLiteral("la altura de la pantalla no es un número"));
+    if (!alto)
+      return errorFormato(ruta, Idioma::Elige("la altura de la pantalla no es un número",
+                                              "the screen height is not a number"));
     n.AnchoPantalla = *ancho;
     n.AltoPantalla = *alto;
     n.Pulgadas = l.leeLogico();
@@ -177,7 +183,9 @@ Resultado LeePrefeZELV(const QString& dirPref, const Numeros::Separadores& s, Pr
     n.TituloInforme = l.leeTexto();
 
     const auto marca = numeroRdecimal(t.Linea2[0], s);
-    if (!marca) return errorFormato(ruta, QStringLiteral("la marca de la línea 2 no es un número"));
+    if (!marca)
+      return errorFormato(ruta, Idioma::Elige("la marca de la línea 2 no es un número",
+                                              "the mark of line 2 is not a number"));
     if (*marca != 0) {
       n.PonRangosDefecto();
     } else {
@@ -187,8 +195,10 @@ Resultado LeePrefeZELV(const QString& dirPref, const Numeros::Separadores& s, Pr
         const auto emn = mn ? entero16(*mn) : std::nullopt;
         const auto emx = mx ? entero16(*mx) : std::nullopt;
         if (!emn || !emx)
-          return errorFormato(
-              ruta, QStringLiteral("el rango %1 del deslizador no es un par de números enteros").arg(k));
+          return errorFormato(ruta,
+                              Idioma::Elige("el rango %1 del deslizador no es un par de números enteros",
+                                            "slider range %1 is not a pair of whole numbers")
+                                  .arg(k));
         n.MinDesliza[k] = *emn;
         n.MaxDesliza[k] = *emx;
       }
@@ -202,7 +212,8 @@ Resultado LeePrefeZELV(const QString& dirPref, const Numeros::Separadores& s, Pr
 Resultado AplicaValores(const ValoresPrefeZELV& v, Preferencias& p) {
   const QString ruta = QStringLiteral("PrefeZELV");
   auto falla = [&](int linea, int item, const QByteArray& t) {
-    return errorFormato(ruta, QStringLiteral("línea %1, elemento %2: valor no válido \"%3\"")
+    return errorFormato(ruta, Idioma::Elige("línea %1, elemento %2: valor no válido \"%3\"",
+                                            "line %1, item %2: invalid value \"%3\"")
                                   .arg(linea)
                                   .arg(item)
                                   .arg(CitaTexto(t)));
@@ -256,7 +267,7 @@ Resultado LeeColorSyntonic(const QString& dirPref, Preferencias& p) {
     n.UltColorSyn = l.leeEntero16();
     l.leeTexto();  // the date of the write, not used
     if (n.UltColorSyn < -1 || n.UltColorSyn > Preferencias::kUltColorSynMax)
-      return errorFormato(ruta, QStringLiteral("%1 colores; caben como mucho %2")
+      return errorFormato(ruta, Idioma::Elige("%1 colores; caben como mucho %2", "%1 colours; at most %2 fit")
                                     .arg(n.UltColorSyn + 1)
                                     .arg(Preferencias::kUltColorSynMax + 1));
     for (int j = 0; j <= n.UltColorSyn; ++j) {
@@ -275,7 +286,7 @@ Resultado LeeColorNormal(const QString& dirPref, Preferencias& p) {
     n.UltColorNormal = l.leeEntero16();
     l.leeTexto();  // the date of the write, not used
     if (n.UltColorNormal < -1 || n.UltColorNormal > Preferencias::kUltColorNormalMax)
-      return errorFormato(ruta, QStringLiteral("%1 colores; caben como mucho %2")
+      return errorFormato(ruta, Idioma::Elige("%1 colores; caben como mucho %2", "%1 colours; at most %2 fit")
                                     .arg(n.UltColorNormal + 1)
                                     .arg(Preferencias::kUltColorNormalMax + 1));
     for (int j = 0; j <= n.UltColorNormal; ++j) n.ColoresNormal[j] = leeColor(l);
@@ -289,7 +300,9 @@ Resultado LeeColor0(const QString& dirPref, Preferencias& p) {
   return leeFichero(ruta, [&](LectorRegistro& l) {
     const int primera = p.UltColorNormal + 1;
     if (primera < 0 || primera + 2 >= Preferencias::kFilasNormal)
-      return errorFormato(ruta, QStringLiteral("no caben tras %1 colores de la paleta").arg(primera));
+      return errorFormato(ruta, Idioma::Elige("no caben tras %1 colores de la paleta",
+                                              "they do not fit after %1 colours of the palette")
+                                    .arg(primera));
     ColorRGB c[3];
     for (ColorRGB& x : c) x = leeColor(l);
     for (int i = 0; i < 3; ++i) p.ColoresNormal[primera + i] = c[i];

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "platform/Ficheros.h"
+#include "platform/Idioma.h"
 #include "platform/Reloj.h"
 #include "preferences/FicherosPreferencias.h"
 #include "preferences/ListaBinaural.h"
@@ -15,14 +16,30 @@ namespace Arranque {
 
 namespace {
 
+Resultado ErrorAjustes(const Resultado& r) {
+  return Resultado::Error(r.codigo, Idioma::Elige("No se pueden leer los ajustes de la instalación.\n%1\n"
+                                                  "Reinstale la suite.",
+                                                  "The installation settings cannot be read.\n%1\n"
+                                                  "Reinstall the suite.")
+                                        .arg(r.mensaje));
+}
+
+// The files of the preferences folder that come with the installation and that no program
+// writes, as the user knows them, when they are missing.
+QStringList FaltanDeInstalacion(const QString& pref, int nIdioma) {
+  QStringList faltan;
+  for (const QString& f :
+       {QStringLiteral("Color0"), QStringLiteral("Idiomas"), QStringLiteral("General%1").arg(nIdioma)})
+    if (!Ficheros::existeFichero(pref + f)) faltan << f;
+  return faltan;
+}
+
 // The registers of a new results folder: the administrator and one doctor, one patient "0".
 // The folder appears with both or not at all, so that a first start stopped part-way leaves
 // no results folder and the next start makes it again.
 Resultado CreaRegistrosIniciales(ServiciosZEL& e) {
   const AjustesInstalacion& a = e.Suite.Instalacion;
-  if (Resultado r = e.Suite.Instalacion.lee(e.Suite.Carpetas.Raiz); !r)
-    return Resultado::Error(
-        r.codigo, QStringLiteral("No se pueden leer los ajustes de la instalación.\n%1").arg(r.mensaje));
+  if (Resultado r = e.Suite.Instalacion.lee(e.Suite.Carpetas.Raiz); !r) return ErrorAjustes(r);
   return Ficheros::creaCarpetaEntera(e.Suite.Carpetas.RutaResultados, [&a](const QString& carpeta) {
     RegistroDoctores d;
     d.NumDoctores = 1;
@@ -58,6 +75,7 @@ Resultado LeePreferenciasAtrapado(ServiciosZEL& e, int& paso) {
   paso = 1;
   p.SinDibujar = true;
   if (Resultado r = FicherosPreferencias::AplicaValores(valores, p); !r) return r;
+  Idioma::Fija(p.NIdioma);
   paso = 2;
   p.Prefe[0] = Numeros::aTextoMaquina(p.AnchoPantalla);
   p.Prefe[1] = Numeros::aTextoMaquina(p.AltoPantalla);
@@ -141,9 +159,14 @@ QString LeePreferencias(ServiciosZEL& e) {
     // Ranges are only set by PrefeZELV: without it the slider would have none.
     if (paso == 0) e.Preferencias.Valores.PonRangosDefecto();
     PonPreferenciasDefecto(e);
-    if (const QString notas = LeePreferenciasSinTrampa(e); !notas.isEmpty())
-      aviso +=
-          QStringLiteral("\r\rTampoco se pudo leer lo siguiente; se usan los valores por defecto:\r") + notas;
+    // The file that stopped the first reading usually stops the second too: it is told once.
+    QStringList notas = LeePreferenciasSinTrampa(e).split('\r', Qt::SkipEmptyParts);
+    notas.removeAll(r.mensaje);
+    if (!notas.isEmpty())
+      aviso += QStringLiteral("\r\r") +
+               Idioma::Elige("Tampoco se pudo leer lo siguiente; se usan los valores por defecto:",
+                             "The following could not be read either; the default values are used:") +
+               '\r' + notas.join('\r');
   }
   e.Preferencias.Valores.ModoAnaglifo = false;
   e.Preferencias.Valores.SinDibujar = false;
@@ -164,6 +187,8 @@ void PreparaFecha(ServiciosZEL& e) {
 Resultado CargaInicial(ServiciosZEL& e, const QString& raiz) {
   e.Suite.Separadores = Numeros::decideSeparadores();
   e.Suite.Carpetas = CarpetasSuite::desdeRaiz(raiz);
+  // The messages of the start-up speak the suite's language from the first one on.
+  if (Comunes c; c.LeePrimerRegistro(e.Suite.Carpetas.DirPref)) Idioma::Fija(c.NIdioma);
   if (e.Suite.Carpetas.faltaResultados())
     if (Resultado r = CreaRegistrosIniciales(e); !r) return r;
   e.Registro.FicheroPacientes = e.Suite.Carpetas.RutaResultados + "Pacientes";
@@ -178,9 +203,7 @@ Resultado CargaInicial(ServiciosZEL& e, const QString& raiz) {
 
 Resultado BloquePrimeraVez(ServiciosZEL& e) {
   if (e.Suite.Instalacion.ClaveInicial.isEmpty())
-    if (Resultado r = e.Suite.Instalacion.lee(e.Suite.Carpetas.Raiz); !r)
-      return Resultado::Error(
-          r.codigo, QStringLiteral("No se pueden leer los ajustes de la instalación.\n%1").arg(r.mensaje));
+    if (Resultado r = e.Suite.Instalacion.lee(e.Suite.Carpetas.Raiz); !r) return ErrorAjustes(r);
   e.Preferencias.ClaveFichero = e.Suite.Instalacion.ClaveInicial;
   const QString& pref = e.Suite.Carpetas.DirPref;
   Preferencias& p = e.Preferencias.Valores;
@@ -272,6 +295,24 @@ Inicio IniciaPrograma(ServiciosZEL& e) {
   if (registro.SoloLectura())
     inicio.avisoRegistro = TextosGestion::SoloLectura(
         QDir::toNativeSeparators(QDir::cleanPath(e.Suite.Carpetas.RutaResultados)), e.Textos.NIdioma);
+
+  // Files of the installation that are gone leave factory values and texts, and an empty
+  // language list. Missing language files alone are no cause for a message; when the
+  // reading of the settings already has one, it tells which files are gone and how to get
+  // them back.
+  const QStringList faltan =
+      FaltanDeInstalacion(e.Suite.Carpetas.DirPref, e.Preferencias.Compartidos.NIdioma);
+  if (!inicio.aviso.isEmpty() && !faltan.isEmpty())
+    inicio.aviso += QStringLiteral("\r\r") +
+                    Idioma::Elige(
+                        "Faltan ficheros que se instalan con la suite en la carpeta %1: %2.\rZEL Test "
+                        "sigue con los valores y los textos de fábrica. Reinstale la suite para "
+                        "recuperarlos.",
+                        "Files that come with the suite are missing from the folder %1: %2.\rZEL Test "
+                        "goes on with the factory values and texts. Reinstall the suite to get them "
+                        "back.")
+                        .arg(QDir::toNativeSeparators(QDir::cleanPath(e.Suite.Carpetas.DirPref)),
+                             faltan.join(QStringLiteral(", ")));
   return inicio;
 }
 

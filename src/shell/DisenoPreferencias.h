@@ -35,6 +35,8 @@ inline constexpr Rect kListIdioma{240, kTopListIdioma, 4800, 855};
 inline constexpr double kFilaIdioma = 375;  // one row of the list
 inline constexpr Rect kCmdGuardaPrefe{240, 240, 3255, 555};
 inline constexpr Rect kCmdDefecto{3615, 240, 3255, 555};
+// The hidden export button in the title bar, kept inside a narrowed bar.
+inline constexpr Rect kCmdGrabaComandos{5040, 90, 1935, 435};
 // Inside Frame5: the width above the height, each caption with its box, the unit between.
 inline constexpr Rect kLabel1[2] = {{120, 300, 3135, 375}, {120, 900, 3135, 375}};
 inline constexpr Rect kPrefeTamano[2] = {{3360, 240, 1095, 435}, {3360, 840, 1095, 435}};
@@ -43,9 +45,19 @@ inline constexpr Rect kLbInches{4560, 570, 735, 375};
 inline constexpr double kLeftBotonBotones2[4] = {120, 1080, 2040, 3000};
 inline constexpr double kAnchoBotonBarra = 735;
 
+// A window too narrow for both panels at their design widths (1024 pixels) narrows this
+// screen's FrmID, down to its toolbar with a small margin, and then the margins inside
+// FrmPrefe, so that the frames keep their sizes and every control stays inside the window.
+inline constexpr double kMargenEstrecho = 40;
+inline constexpr double kAnchoFrmIDMinimo = DisenoMenu::kAnchoBotones2 + 2 * kMargenEstrecho;
+inline constexpr double kAnchoPrefeMinimo = kFrmAnaglifo.Width + 2 * kMargenEstrecho;
+// FrmID's width on this screen for a window that wide, FrmID at that left.
+double AnchoFrmID(double anchoForm, double leftFrmID);
+
 struct Disposicion {
   Rect Gestion;
-  Rect FrmID;  // reaches to 240 above the window's bottom
+  Rect FrmID;                           // reaches to 240 above the window's bottom
+  double AnchoListaID = kAnchoListaID;  // the patient list under the preview, as FrmID allows
   double LeftBotones2 = 0, TopBotones = 0;
   Rect FrmPrefe;
   // Inside FrmPrefe: the colour mode, the screen size and the anaglyph colours.
@@ -55,6 +67,7 @@ struct Disposicion {
   Rect FrmDesliza, FrmSonidos, Campo;
   // Inside FrmPrefe: the language beside the colour mode, the two buttons above them.
   Rect Frame8, CmdGuardaPrefe, CmdDefecto;
+  Rect CmdGrabaComandos;  // inside Gestion
 };
 
 Disposicion MuestraPreferencias(const DisenoMenu::Disposicion& menu, double anchoForm, double altoForm);

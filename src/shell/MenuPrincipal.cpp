@@ -3,6 +3,7 @@
 #include "patients/CompruebaPaciente.h"
 #include "platform/ArrancaPrograma.h"
 #include "platform/Ficheros.h"
+#include "platform/Idioma.h"
 #include "shell/FicherosEnlace.h"
 #include "shell/FiltraID.h"
 
@@ -66,8 +67,9 @@ Decision EjecutaMenu(const SuiteInstalada& suite, RegistroPacientes& pacientes, 
 
 Resultado ArrancaVisor(const SuiteInstalada& suite, int prueba) {
   if (prueba < 0 || prueba > TablaPruebas::UltPrueba || suite.Pruebas.Visores[prueba].isEmpty())
-    return Resultado::Error(CodigoError::ProgramaNoArranca,
-                            QStringLiteral("Esta prueba no tiene visor instalado."));
+    return Resultado::Error(
+        CodigoError::ProgramaNoArranca,
+        Idioma::Elige("Esta prueba no tiene visor instalado.", "This test has no viewer installed."));
   return ArrancaPrograma::arranca(
       Ficheros::ruta(suite.Carpetas.RutaProgramas, "Exe/" + suite.Pruebas.Visores[prueba]));
 }
@@ -76,7 +78,8 @@ Resultado ReabreResultado(const SuiteInstalada& suite, EstadoPaciente& actual, c
                           int prueba) {
   if (!actual.PacienteExiste) return Resultado::Bien();
   if (prueba < 0 || prueba > TablaPruebas::UltPrueba)
-    return Resultado::Error(CodigoError::ProgramaNoArranca, QStringLiteral("No hay prueba %1.").arg(prueba));
+    return Resultado::Error(CodigoError::ProgramaNoArranca,
+                            Idioma::Elige("No hay prueba %1.", "There is no test %1.").arg(prueba));
   if (actual.IDActual.isEmpty()) actual.IDActual = "0";
   if (Resultado r = FicherosEnlace::GrabaEnlace(suite.Carpetas.DirPref, actual.IDActual, nombre, true); !r)
     return r;
@@ -87,7 +90,8 @@ Resultado ReabreResultado(const SuiteInstalada& suite, EstadoPaciente& actual, c
 Resultado ArrancaModulo(const SuiteInstalada& suite, EstadoPaciente& actual, int fila,
                         const QByteArray& textoTDNI) {
   if (fila < 1 || fila > TablaModulos::kUltModulo)
-    return Resultado::Error(CodigoError::ProgramaNoArranca, QStringLiteral("No hay módulo %1.").arg(fila));
+    return Resultado::Error(CodigoError::ProgramaNoArranca,
+                            Idioma::Elige("No hay módulo %1.", "There is no module %1.").arg(fila));
   actual.IDActual = textoTDNI;
   if (Resultado r = FicherosEnlace::GrabaEnlace(suite.Carpetas.DirPref, actual.IDActual, "", false); !r)
     return r;

@@ -24,7 +24,7 @@ void TextosZEL::PonTextosFijos(const QString& rutaProgramas, int NIdioma, bool P
   };
 
   RutaAyuda = rutaProgramas + Texto1252::aUnicode(CarpetasSuite::CarpetaAyuda({}, NIdioma));
-  TextosFallo::PonFijos(NIdioma);
+  TextosFallo::PonFijos();
   Men[1] = x({"Debe entrar un I.D.", "An I.D. is required"});
   Men[2] = x({"para acceder a otros programas", "to access a program"});
   Men[3] = x({"Se han grabado las preferencias", "Preferences file saved"});
@@ -61,9 +61,10 @@ void TextosZEL::PonTextosFijos(const QString& rutaProgramas, int NIdioma, bool P
   pon("Label7", {"Seleccione un color pulsando en un cuadro y en el destino",
                  "To select a color click on a square, then on the destiny"});
 
-  const char* diasEs[7] = {"Lun", "Mar", "Mié", "Jue", "Vie", "Sab", "Dom"};
-  const char* diasEn[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-  for (int i = 0; i <= 6; ++i) Rotulos["LblS(" + QByteArray::number(i) + ")"] = x({diasEs[i], diasEn[i]});
+  // By heading: the Spanish week begins on Monday, the English one on Sunday.
+  const Par dias[7] = {{"Lun", "Sun"}, {"Mar", "Mon"}, {"Mié", "Tue"}, {"Jue", "Wed"},
+                       {"Vie", "Thu"}, {"Sab", "Fri"}, {"Dom", "Sat"}};
+  for (int i = 0; i <= 6; ++i) Rotulos["LblS(" + QByteArray::number(i) + ")"] = x(dias[i]);
 
   const char* mesesEs[12] = {"Enero", "Febrero", "Marzo",      "Abril",   "Mayo",      "Junio",
                              "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};

@@ -1,12 +1,14 @@
 #include "shell/TextosGestion.h"
 
+#include "platform/Idioma.h"
 #include "platform/Texto1252.h"
 
 namespace TextosGestion {
 
 QString MensajeFallo(const Resultado& r, int NIdioma, Operacion op) {
-  const bool es = NIdioma == 0;
-  auto t = [es](const char* espanol, const char* ingles) { return QString::fromUtf8(es ? espanol : ingles); };
+  auto t = [NIdioma](const char* espanol, const char* ingles) {
+    return Idioma::Elige(NIdioma, espanol, ingles);
+  };
   switch (r.codigo) {
     case CodigoError::FicheroOcupado:
       return t(

@@ -1,6 +1,7 @@
 #include "shell/TextosZEL.h"
 
 #include "platform/Ficheros.h"
+#include "platform/Idioma.h"
 #include "platform/Texto1252.h"
 #include "platform/TextosFallo.h"
 #include "suite/CarpetasSuite.h"
@@ -18,6 +19,7 @@ TextosZEL::TextosZEL() : Men(31), Etiqueta(41), Cabe(41), Meses(13), TextosImpri
 void TextosZEL::CargaTextos(const QString& dirPref, const QString& rutaProgramas, int NIdioma,
                             bool Pulgadas) {
   this->NIdioma = NIdioma;
+  Idioma::Fija(NIdioma);
   Respaldo = false;
   ListIdioma.clear();
   TablaTextos idiomas;
@@ -39,7 +41,7 @@ void TextosZEL::CargaTextos(const QString& dirPref, const QString& rutaProgramas
     PonTextosFijos(rutaProgramas, NIdioma, Pulgadas);
     return;
   }
-  TextosFallo::Pon(general.textos().mid(kPrimerTextoFallo, TextosFallo::kNumTextos), NIdioma);
+  TextosFallo::Pon(general.textos().mid(kPrimerTextoFallo, TextosFallo::kNumTextos));
 }
 
 void TextosZEL::AplicaMapa(const QList<QByteArray>& tabla, const QString& rutaProgramas, int NIdioma,

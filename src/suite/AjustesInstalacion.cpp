@@ -1,6 +1,7 @@
 #include "suite/AjustesInstalacion.h"
 
 #include "platform/Ficheros.h"
+#include "platform/Idioma.h"
 #include "suite/Cifrado.h"
 #include "suite/RegistroTexto.h"
 
@@ -29,14 +30,20 @@ QString AjustesInstalacion::ruta(const QString& raiz) { return raiz + "Instalaci
 
 Resultado AjustesInstalacion::compruebaValores() const {
   auto error = [](const QString& m) { return Resultado::Error(CodigoError::FormatoIncorrecto, m); };
-  if (!sonDigitos(ClaveInicial)) return error(QStringLiteral("La clave inicial debe tener cuatro cifras."));
+  if (!sonDigitos(ClaveInicial))
+    return error(Idioma::Elige("La clave inicial debe tener cuatro cifras.",
+                               "The initial PIN must have four digits."));
   if (!ClaveMaestra.isEmpty() && !esClave(ClaveMaestra))
-    return error(QStringLiteral("La clave maestra debe tener cuatro letras o cifras, o quedar vacía."));
+    return error(Idioma::Elige("La clave maestra debe tener cuatro letras o cifras, o quedar vacía.",
+                               "The master PIN must have four letters or digits, or be empty."));
   if (!esClave(ClaveAdmin))
-    return error(QStringLiteral("La clave del administrador debe tener cuatro letras o cifras."));
+    return error(Idioma::Elige("La clave del administrador debe tener cuatro letras o cifras.",
+                               "The administrator's PIN must have four letters or digits."));
   if (!esClave(ClaveDoctor))
-    return error(QStringLiteral("La clave del doctor debe tener cuatro letras o cifras."));
-  if (CodigoDoctor.isEmpty()) return error(QStringLiteral("Falta el código del doctor."));
+    return error(Idioma::Elige("La clave del doctor debe tener cuatro letras o cifras.",
+                               "The doctor's PIN must have four letters or digits."));
+  if (CodigoDoctor.isEmpty())
+    return error(Idioma::Elige("Falta el código del doctor.", "The doctor's code is missing."));
   return Resultado::Bien();
 }
 

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/CitaTexto.h"
+#include "platform/Idioma.h"
 #include "platform/Numeros.h"
 #include "suite/Cifrado.h"
 #include "suite/DecimalSimple.h"
@@ -36,6 +37,13 @@ constexpr std::array<unsigned char, 256> kClases = clases();
 unsigned char claseDe(char c) { return kClases[static_cast<unsigned char>(c)]; }
 bool esBlanco(char c) { return claseDe(c) & kBlanco; }
 bool esFinLinea(char c) { return claseDe(c) & kFinLinea; }
+
+// The kind of item a reader expected ("texto", "numero", "logico"), as its message names it.
+QString nombreEsperado(const char* esperado) {
+  if (std::strcmp(esperado, "numero") == 0) return Idioma::Elige("un número", "a number");
+  if (std::strcmp(esperado, "logico") == 0) return Idioma::Elige("un valor lógico", "a truth value");
+  return Idioma::Elige("un texto", "a text");
+}
 
 // The text in double quotes at p, its own quotes written as apostrophes; where it ends.
 char* escribeEntrecomillado(char* p, const QByteArray& t) {
@@ -70,7 +78,7 @@ bool LectorRegistro::fin() const {
 }
 
 void LectorRegistro::falla(const QString& motivo) const {
-  throw ErrorRegistro(QStringLiteral("elemento %1: %2").arg(elemento_).arg(motivo));
+  throw ErrorRegistro(Idioma::Elige("elemento %1: %2", "item %1: %2").arg(elemento_).arg(motivo));
 }
 
 namespace {
@@ -114,14 +122,15 @@ LectorRegistro::Elemento LectorRegistro::siguiente(const char* esperado) {
   // Blank lines between records carry no item.
   while (pos_ < n && (claseDe(d[pos_]) & (kBlanco | kFinLinea))) ++pos_;
   if (pos_ >= n || d[pos_] == kFinFichero)
-    falla(QStringLiteral("el fichero termina antes de %1").arg(QLatin1String(esperado)));
+    falla(Idioma::Elige("el fichero termina antes de %1", "the file ends before %1")
+              .arg(nombreEsperado(esperado)));
 
   // An item ends at a comma or a line end; a Ctrl-Z after it, as old writers leave, ends the file.
   if (d[pos_] == '"') {
     e.entrecomillado = true;
     const auto* cierre =
         static_cast<const char*>(std::memchr(d + pos_ + 1, '"', static_cast<size_t>(n - pos_ - 1)));
-    if (!cierre) falla(QStringLiteral("texto sin comillas de cierre"));
+    if (!cierre) falla(Idioma::Elige("texto sin comillas de cierre", "a text without its closing quote"));
     const qsizetype fin = cierre - d;
     e.texto = QByteArrayView(d + pos_ + 1, fin - pos_ - 1);
     pos_ = fin + 1;
@@ -142,11 +151,11 @@ LectorRegistro::Elemento LectorRegistro::siguiente(const char* esperado) {
 
 QByteArray LectorRegistro::leeTexto() {
   // An empty item at a line end is a null text, any other item a copy of its bytes.
-  const QByteArrayView t = siguiente("un texto").texto;
+  const QByteArrayView t = siguiente("texto").texto;
   return QByteArray(t.data(), t.size());
 }
 
-QByteArrayView LectorRegistro::leeVista() & { return siguiente("un texto").texto; }
+QByteArrayView LectorRegistro::leeVista() & { return siguiente("texto").texto; }
 
 void LectorRegistro::saltaTextos(qsizetype cuantos) {
   // siguiente without the item's bounds, which nothing here uses: the same checks and errors,
@@ -160,11 +169,13 @@ void LectorRegistro::saltaTextos(qsizetype cuantos) {
     if (!vacio) {
       while (p < n && (claseDe(d[p]) & (kBlanco | kFinLinea))) ++p;
       pos_ = p;
-      if (p >= n || d[p] == kFinFichero) falla(QStringLiteral("el fichero termina antes de un texto"));
+      if (p >= n || d[p] == kFinFichero)
+        falla(Idioma::Elige("el fichero termina antes de %1", "the file ends before %1")
+                  .arg(nombreEsperado("texto")));
       if (d[p] == '"') {
         const auto* cierre =
             static_cast<const char*>(std::memchr(d + p + 1, '"', static_cast<size_t>(n - p - 1)));
-        if (!cierre) falla(QStringLiteral("texto sin comillas de cierre"));
+        if (!cierre) falla(Idioma::Elige("texto sin comillas de cierre", "a text without its closing quote"));
         p = cierre - d + 1;
       }
       while (p < n && !(claseDe(d[p]) & kAcaba)) ++p;
@@ -176,38 +187,41 @@ void LectorRegistro::saltaTextos(qsizetype cuantos) {
 }
 
 double LectorRegistro::leeNumero() {
-  const Elemento e = siguiente("un número");
+  const Elemento e = siguiente("numero");
   if (e.texto.isEmpty()) return 0;
   if (const auto simple = DecimalSimple::Lee(e.texto)) return *simple;
   bool ok = false;
   const double v = e.texto.toDouble(&ok);
   if (!ok || !std::isfinite(v))
-    falla(QStringLiteral("se esperaba un número y hay \"%1\"").arg(CitaTexto(e.texto.toByteArray())));
+    falla(Idioma::Elige("se esperaba un número y hay \"%1\"", "a number was expected and there is \"%1\"")
+              .arg(CitaTexto(e.texto.toByteArray())));
   return v;
 }
 
 int LectorRegistro::leeEntero() {
   const double v = std::nearbyint(leeNumero());
   if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-    falla(QStringLiteral("número fuera de rango"));
+    falla(Idioma::Elige("número fuera de rango", "number out of range"));
   return static_cast<int>(v);
 }
 
 qint16 LectorRegistro::leeEntero16() {
   const double v = std::nearbyint(leeNumero());
-  if (v < -32768 || v > 32767) falla(QStringLiteral("número fuera de rango"));
+  if (v < -32768 || v > 32767) falla(Idioma::Elige("número fuera de rango", "number out of range"));
   return static_cast<qint16>(v);
 }
 
 bool LectorRegistro::leeLogico() {
-  const Elemento e = siguiente("un valor lógico");
+  const Elemento e = siguiente("logico");
   const QByteArray t = e.texto.trimmed().toByteArray().toUpper();
   if (t == "#TRUE#" || t == "TRUE") return true;
   if (t == "#FALSE#" || t == "FALSE") return false;
   bool ok = false;
   const double v = t.toDouble(&ok);
   if (!ok)
-    falla(QStringLiteral("se esperaba un valor lógico y hay \"%1\"").arg(CitaTexto(e.texto.toByteArray())));
+    falla(Idioma::Elige("se esperaba un valor lógico y hay \"%1\"",
+                        "a truth value was expected and there is \"%1\"")
+              .arg(CitaTexto(e.texto.toByteArray())));
   return v != 0;
 }
 

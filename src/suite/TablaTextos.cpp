@@ -1,6 +1,7 @@
 #include "suite/TablaTextos.h"
 
 #include "platform/Ficheros.h"
+#include "platform/Idioma.h"
 #include "suite/RegistroTexto.h"
 
 Resultado TablaTextos::cargaDatos(const QByteArray& datos) {
@@ -8,7 +9,7 @@ Resultado TablaTextos::cargaDatos(const QByteArray& datos) {
   try {
     LectorRegistro r(datos);
     const int n = r.leeEntero16();
-    if (n < 0) throw ErrorRegistro(QStringLiteral("cuenta negativa"));
+    if (n < 0) throw ErrorRegistro(Idioma::Elige("cuenta negativa", "negative count"));
     QList<QByteArray> t;
     t.reserve(n);
     for (int i = 0; i < n; ++i) t.append(r.leeTexto());

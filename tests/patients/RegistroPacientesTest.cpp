@@ -177,8 +177,11 @@ TEST(RegistroPacientes, MensajesDeFicheroMalformado) {
     RegistroPacientes r;
     bool antiguo = false;
     const Resultado res = r.LeePacientes(c.datos, "Pacientes", antiguo);
-    EXPECT_EQ(res.mensaje, QStringLiteral("El registro de pacientes Pacientes está dañado (%1).")
-                               .arg(QString::fromUtf8(c.detalle)))
+    EXPECT_EQ(res.mensaje,
+              QStringLiteral("El registro de pacientes Pacientes está dañado (%1).\nZEL Test no lo "
+                             "cambiará. Restaure el fichero desde una copia de seguridad o pida "
+                             "ayuda al servicio técnico.")
+                  .arg(QString::fromUtf8(c.detalle)))
         << c.datos.constData();
   }
 }

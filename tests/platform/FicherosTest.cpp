@@ -17,6 +17,7 @@
 #include "SinPrivilegios.h"
 #include "SuiteTemporal.h"
 #include "platform/Ficheros.h"
+#include "platform/Idioma.h"
 #include "platform/TextosFallo.h"
 
 namespace {
@@ -113,7 +114,10 @@ TEST(Ficheros, FalloConSuCausaEnElIdiomaDelPrograma) {
       {"leer en una carpeta que falta", [&] { return Ficheros::lee(s.ruta("NoHay/Clave"), d); },
        CausaFallo::FaltaCarpeta, "No se puede leer el fichero %1: la carpeta no existe"},
       {"añadir a un disco lleno", [&] { return Ficheros::anade(QStringLiteral("/dev/full"), "x\r\n"); },
-       CausaFallo::SinEspacio, "No se puede escribir el fichero %1: no queda espacio en el disco"},
+       CausaFallo::SinEspacio,
+       "No se puede escribir el fichero %1: no queda espacio en el disco.\nLibere espacio en el disco y "
+       "vuelva "
+       "a intentarlo."},
       {"grabar sobre una carpeta", [&] { return Ficheros::graba(s.ruta("Resul/AV"), "x"); },
        CausaFallo::DestinoExiste, "No se puede escribir el fichero %1: ya existe un fichero con ese nombre"},
       {"renombrar sobre otro", [&] { return Ficheros::renombra(s.ruta("Pref/Comunes"), s.ruta("Resul/AV")); },
@@ -126,7 +130,7 @@ TEST(Ficheros, FalloConSuCausaEnElIdiomaDelPrograma) {
          return conLimiteDeTamano(
              4096, [&] { return Ficheros::graba(s.ruta("Pref/Comunes"), QByteArray(100000, 'n')); });
        },
-       CausaFallo::Otra, "No se puede escribir el fichero %1: error del sistema"},
+       CausaFallo::Otra, "No se puede escribir el fichero %1: el fichero pasa del tamaño permitido"},
   };
   const QString rutas[] = {
       s.ruta("NoHay/Comunes"), s.ruta("Pref/Clave"),   s.ruta("NoHay/Clave"),  "/dev/full",
@@ -141,9 +145,9 @@ TEST(Ficheros, FalloConSuCausaEnElIdiomaDelPrograma) {
   EXPECT_EQ(s.lee("Pref/Comunes"), "x");
   EXPECT_TRUE(temporales(s.ruta("Pref")).isEmpty());
 
-  TextosFallo::PonFijos(1);
+  Idioma::Fija(1);
   const Resultado r = Ficheros::graba(s.ruta("NoHay/Comunes"), "x");
-  TextosFallo::PonFijos(0);
+  Idioma::Fija(0);
   EXPECT_EQ(r.mensaje, "Cannot write the file " + QDir::toNativeSeparators(s.ruta("NoHay/Comunes")) +
                            ": the folder does not exist");
 }
@@ -158,7 +162,7 @@ TEST(Ficheros, SinPermisoEnLaCarpeta) {
   const Resultado r = Ficheros::graba(s.ruta("Pref/Comunes"), "y");
   QFile::setPermissions(s.ruta("Pref"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_EQ(r.causa, CausaFallo::SinPermiso);
-  EXPECT_TRUE(r.mensaje.endsWith(QStringLiteral(": no tiene permiso para hacerlo")))
+  EXPECT_TRUE(r.mensaje.contains(QStringLiteral(": no tiene permiso para hacerlo.\nPida a quien administre")))
       << r.mensaje.toStdString();
   EXPECT_EQ(s.lee("Pref/Comunes"), "x");
 }

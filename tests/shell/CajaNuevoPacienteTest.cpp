@@ -47,7 +47,11 @@ TEST(CajaNuevoPaciente, AltaDesdeElMenuYPruebaEnseguida) {
   EXPECT_FALSE(caja->isVisible());
   EXPECT_EQ(v.lee("Pref/Enlace"), "\"ab12\",\"\",\"#FALSE#\"\r\n\"T\",\"#FALSE#\"\r\n");
   ASSERT_EQ(v.mensajes.size(), 1);
-  EXPECT_EQ(v.mensajes[0], "T178");
+  // The language's text first, then why and what to do.
+  EXPECT_TRUE(v.mensajes[0].startsWith("T178\n\nNo se puede arrancar el programa "))
+      << v.mensajes[0].toStdString();
+  EXPECT_TRUE(v.mensajes[0].contains(": no está instalado.\nInstale ese programa"))
+      << v.mensajes[0].toStdString();
 }
 
 TEST(CajaNuevoPaciente, YaRegistradoAvisaUnSegundo) {

@@ -95,7 +95,12 @@ TEST(PantallaMenu, TeclasDelMenu) {
   EXPECT_TRUE(v.mensajes.isEmpty()) << "a letter chooses nothing";
   v.tecla("Entra", Qt::Key_5);
   ASSERT_EQ(v.mensajes.size(), 1) << "the fusion-vergence program is not installed";
-  EXPECT_EQ(v.mensajes[0], "No se pudo arrancar el programa.");
+  // The reason and what to do follow the language's words.
+  EXPECT_TRUE(
+      v.mensajes[0].startsWith("No se pudo arrancar el programa.\n\nNo se puede arrancar el programa "))
+      << v.mensajes[0].toStdString();
+  EXPECT_TRUE(v.mensajes[0].contains("ZEL_Vergencias: no está instalado.\nInstale ese programa de la suite"))
+      << v.mensajes[0].toStdString();
   EXPECT_EQ(v.hijo<QLineEdit>("Entra")->text(), "a") << "the letter passes on, the digit is consumed";
   EXPECT_EQ(v.hijo<QLineEdit>("TDNI2")->text(), "0");
   EXPECT_EQ(v.lee("Pref/Enlace"), "\"0\",\"\",\"#FALSE#\"\r\n\"T\",\"#FALSE#\"\r\n");

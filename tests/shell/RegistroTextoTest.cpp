@@ -3,6 +3,7 @@
 #include <QList>
 #include <utility>
 
+#include "platform/Idioma.h"
 #include "suite/RegistroTexto.h"
 
 TEST(LectorRegistro, ElementosPorOrdenAtraviesanLineas) {
@@ -132,6 +133,51 @@ TEST(LectorRegistro, ErroresDeFormato) {
   EXPECT_THROW(r.leeTexto(), ErrorRegistro);
   LectorRegistro l("quizas");
   EXPECT_THROW(l.leeLogico(), ErrorRegistro);
+}
+
+// The messages name the item and what was expected in the program's language, the accents
+// whole (a UTF-8 text once read as Latin-1 gave "nÃºmero").
+TEST(LectorRegistro, MensajesEnLosDosIdiomas) {
+  enum Lee { Numero, Texto, Logico, Entero16 };
+  struct Caso {
+    QByteArray datos;
+    int antes;  // numbers read before the one that fails
+    Lee lee;
+    const char* es;
+    const char* en;
+  };
+  const Caso casos[] = {
+      {"", 0, Numero, "elemento 1: el fichero termina antes de un número",
+       "item 1: the file ends before a number"},
+      {"1", 1, Texto, "elemento 2: el fichero termina antes de un texto",
+       "item 2: the file ends before a text"},
+      {"1", 1, Logico, "elemento 2: el fichero termina antes de un valor lógico",
+       "item 2: the file ends before a truth value"},
+      {"x", 0, Numero, "elemento 1: se esperaba un número y hay \"x\"",
+       "item 1: a number was expected and there is \"x\""},
+      {"70000", 0, Entero16, "elemento 1: número fuera de rango", "item 1: number out of range"},
+      {"quizas", 0, Logico, "elemento 1: se esperaba un valor lógico y hay \"quizas\"",
+       "item 1: a truth value was expected and there is \"quizas\""},
+      {"\"abc", 0, Texto, "elemento 1: texto sin comillas de cierre",
+       "item 1: a text without its closing quote"},
+  };
+  for (const Caso& c : casos) {
+    for (int idioma : {0, 1}) {
+      Idioma::Fija(idioma);
+      LectorRegistro r(c.datos);
+      QString m;
+      try {
+        for (int i = 0; i < c.antes; ++i) r.leeNumero();
+        if (c.lee == Numero) r.leeNumero();
+        if (c.lee == Texto) r.leeTexto();
+        if (c.lee == Logico) r.leeLogico();
+        if (c.lee == Entero16) r.leeEntero16();
+      } catch (const ErrorRegistro& e) {
+        m = e.mensaje();
+      }
+      EXPECT_EQ(m, QString::fromUtf8(idioma == 0 ? c.es : c.en)) << c.datos.constData();
+    }
+  }
 }
 
 // A damaged first item of 50 MB: the error comes at once and quotes a short part of it.

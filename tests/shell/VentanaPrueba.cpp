@@ -13,7 +13,7 @@
 #include "shell/FicherosClave.h"
 #include "suite/RegistroTexto.h"
 
-VentanaPrueba::VentanaPrueba(const Opciones& o) {
+VentanaPrueba::VentanaPrueba(const Opciones& o) : tamano_(o.tamanoVentana) {
   // As installed: the preferences folder ships with the suite.
   instalaSuite(s, "Ruiz");
   if (o.textos) {
@@ -60,7 +60,7 @@ void VentanaPrueba::escribePreferencias() const {
 void VentanaPrueba::arranca() {
   f_ = std::make_unique<FormVT>(s.raiz());
   QSignalSpy fin(f_.get(), &FormVT::inicioTerminado);
-  f_->setGeometry(0, 0, 1280, 720);
+  f_->setGeometry(QRect(QPoint(0, 0), tamano_));
   f_->show();
   ASSERT_TRUE(fin.wait(5000));
   ASSERT_TRUE(f_->iniciado());

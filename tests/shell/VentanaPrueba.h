@@ -16,13 +16,14 @@
 
 // ZEL_Test's window started in a temporary suite (administrator PIN 1234, doctor D1 "Ruiz"
 // with PIN 5678), 1280 x 720 pixels, with the message boxes answered and the sounds
-// recorded instead of played.
+// recorded instead of played; the window's size can be chosen.
 class VentanaPrueba {
  public:
   struct Opciones {
     bool textos = false;   // a General0 of 310 texts "T0" ... "T309" and Idiomas
     int diapositivas = 0;  // Diapositiva1.jpg ... in Programas/Ayuda/ZelVTest4
     QSize tamanoDiapositiva{480, 360};
+    QSize tamanoVentana{1280, 720};
   };
   VentanaPrueba() : VentanaPrueba(Opciones{}) {}
   explicit VentanaPrueba(const Opciones& o);
@@ -53,4 +54,5 @@ class VentanaPrueba {
 
  private:
   std::unique_ptr<FormVT> f_;
+  QSize tamano_;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/Idioma.h"
+#include "platform/TextosFallo.h"
+
 #ifdef ZEL_PRUEBAS_GUI
 #include <QApplication>
 using Aplicacion = QApplication;
@@ -7,6 +10,19 @@ using Aplicacion = QApplication;
 #include <QCoreApplication>
 using Aplicacion = QCoreApplication;
 #endif
+
+namespace {
+
+// Every test begins as a program does, before it knows its language: Spanish, with the
+// built-in texts.
+struct IdiomaInicial : ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    Idioma::Fija(0);
+    TextosFallo::PonFijos();
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
@@ -18,5 +34,6 @@ int main(int argc, char** argv) {
   qputenv("LANG", "C.UTF-8");
   if (qEnvironmentVariableIsEmpty("ZEL_FIXTURES")) qputenv("ZEL_FIXTURES", ZEL_FIXTURES_DEFECTO);
   Aplicacion app(argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new IdiomaInicial);
   return RUN_ALL_TESTS();
 }

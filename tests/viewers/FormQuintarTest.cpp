@@ -189,7 +189,8 @@ TEST_F(FormQuintarTest, CmdFinCierraLaVentana) {
 TEST_F(FormQuintarTest, CarpetaDeResultadosQueFalta) {
   ASSERT_TRUE(QDir(suite.ruta("Resultados/Dispar")).removeRecursively());
   const QString aviso = "No se encuentra la carpeta de resultados:\n" +
-                        QDir::toNativeSeparators(suite.ruta("Resultados/Dispar"));
+                        QDir::toNativeSeparators(suite.ruta("Resultados/Dispar")) +
+                        "\nEl listado queda vacío. ZEL Test crea esta carpeta al arrancar: ábralo una vez.";
   auto f = abre();
   EXPECT_EQ(mensajes, QStringList{aviso});
   EXPECT_EQ(lineas(f.get()).size(), 2);

@@ -264,7 +264,7 @@ TEST(Visor, CarpetaDeResultadosQueNoExiste) {
 }
 
 TEST(Visor, CarpetaDeResultadosQueFaltaEnSuIdioma) {
-  for (const int idioma : {0, 1}) {
+  for (const int idioma : {0, 1, 3}) {
     SuiteVisor s(310, 508, idioma);
     VisorPrueba v(s);
     ASSERT_TRUE(v.arranca());
@@ -274,9 +274,12 @@ TEST(Visor, CarpetaDeResultadosQueFaltaEnSuIdioma) {
     EXPECT_TRUE(v.lista("").size() == 2 && v.avisos.isEmpty());
     const QString carpeta = QDir::toNativeSeparators(s.ruta("Resultados/Dispar"));
     EXPECT_EQ(v.visor.MensajeSinCarpeta(),
-              (idioma == 1 ? QStringLiteral("The results folder cannot be found:\r")
-                           : QStringLiteral("No se encuentra la carpeta de resultados:\r")) +
-                  carpeta);
+              idioma == 0
+                  ? "No se encuentra la carpeta de resultados:\r" + carpeta +
+                        "\rEl listado queda vacío. ZEL Test crea esta carpeta al arrancar: ábralo una vez."
+                  : "The results folder cannot be found:\r" + carpeta +
+                        "\rThe list stays empty. ZEL Test creates this folder when it starts: open it once.")
+        << idioma;
   }
 }
 
@@ -319,5 +322,5 @@ TEST(Visor, TextosDeFallosDeFicheros) {
     ASSERT_TRUE(v.arranca());
     EXPECT_EQ(mensaje(), "Cannot read the file " + falta + ": the folder does not exist");
   }
-  TextosFallo::PonFijos(0);
+  TextosFallo::PonFijos();
 }

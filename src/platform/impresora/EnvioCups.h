@@ -15,4 +15,9 @@ class EnvioCups {
   // leaves the queue's own). Waits for lp, at most a minute; the job then prints on its own.
   static Resultado envia(const QString& programaLp, const QString& cola, const QString& fichero,
                          const QString& titulo, const QString& papel);
+
+  // Why lp refused a job, in the language in force, from what lp wrote (lp runs in the C
+  // locale, so its words are always the same) and its exit code; what the user can do
+  // follows on a line of its own. Its own words are never shown in another language.
+  static QString MotivoLp(const QString& salida, int codigo);
 };

@@ -12,6 +12,7 @@
 #include <QPrinterInfo>
 #include <QTemporaryFile>
 
+#include "platform/Idioma.h"
 #include "platform/Texto1252.h"
 #include "platform/impresora/EnvioCups.h"
 #include "platform/impresora/FuentesImpresora.h"
@@ -29,11 +30,14 @@ QString& destinoPdf() {
 Resultado faltaImpresora() {
   if (QPrinterInfo::availablePrinters().isEmpty())
     return Resultado::Error(CodigoError::SinImpresora,
-                            QStringLiteral("No hay ninguna impresora instalada. Instale una impresora "
-                                           "y vuelva a intentarlo."));
+                            Idioma::Elige("No hay ninguna impresora instalada. Instale una impresora "
+                                          "y vuelva a intentarlo.",
+                                          "There is no printer installed. Install a printer and try again."));
   return Resultado::Error(CodigoError::SinImpresora,
-                          QStringLiteral("No hay ninguna impresora predeterminada. Elija una en la "
-                                         "configuración del sistema y vuelva a intentarlo."));
+                          Idioma::Elige("No hay ninguna impresora predeterminada. Elija una en la "
+                                        "configuración del sistema y vuelva a intentarlo.",
+                                        "There is no default printer. Choose one in the system's settings "
+                                        "and try again."));
 }
 
 QString tituloDocumento() {
@@ -85,9 +89,14 @@ Resultado Impresora::comienza() {
       temporal_ =
           std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/zel-impresion-XXXXXX.pdf"));
       if (!temporal_->open())
-        return Resultado::Error(CodigoError::ImpresionFallida,
-                                QStringLiteral("No se pudo crear el fichero temporal de la impresión en %1.")
-                                    .arg(QDir::tempPath()));
+        return Resultado::Error(
+            CodigoError::ImpresionFallida,
+            Idioma::Elige(
+                "No se puede preparar la impresión: no se puede escribir en la carpeta temporal del "
+                "sistema %1.\nLibere espacio en el disco y vuelva a intentarlo.",
+                "The printing cannot be prepared: the system's temporary folder %1 cannot be "
+                "written.\nFree some space on the disk and try again.")
+                .arg(QDir::toNativeSeparators(QDir::tempPath())));
       temporal_->close();
       const QPageLayout papel = impresora_->pageLayout();
       impresora_->setOutputFormat(QPrinter::PdfFormat);
@@ -102,8 +111,13 @@ Resultado Impresora::comienza() {
   pintor_ = std::make_unique<QPainter>();
   if (!pintor_->begin(impresora_.get())) {
     descartaDocumento();
-    return Resultado::Error(CodigoError::ImpresionFallida,
-                            QStringLiteral("No se pudo comenzar el documento en \"%1\".").arg(nombreDestino));
+    return Resultado::Error(
+        CodigoError::ImpresionFallida,
+        Idioma::Elige("No se pudo comenzar el documento en \"%1\".\nCompruebe la impresora "
+                      "y vuelva a intentarlo.",
+                      "The document could not be begun on \"%1\".\nCheck the printer and "
+                      "try again.")
+            .arg(nombreDestino));
   }
   area_ = impresora_->pageRect(QPrinter::DevicePixel).size();
   xActual_ = 0;
@@ -162,13 +176,18 @@ void Impresora::linea(double x1, double y1, double x2, double y2) {
 
 Resultado Impresora::termina() {
   if (!enCurso())
-    return Resultado::Error(CodigoError::ImpresionFallida,
-                            QStringLiteral("No hay ningún documento en curso."));
+    return Resultado::Error(
+        CodigoError::ImpresionFallida,
+        Idioma::Elige("No hay ningún documento en curso.", "There is no document in progress."));
   const bool terminado = pintor_->end();
   pintor_.reset();
   Resultado r = Resultado::Bien();
   if (!terminado || fallo_) {
-    r = Resultado::Error(CodigoError::ImpresionFallida, QStringLiteral("No se pudo terminar el documento."));
+    r = Resultado::Error(
+        CodigoError::ImpresionFallida,
+        Idioma::Elige("No se pudo terminar el documento.\nCompruebe la impresora y vuelva a "
+                      "intentarlo.",
+                      "The document could not be finished.\nCheck the printer and try again."));
   } else if (temporal_) {
     r = EnvioCups::envia(programaLp_, cola_, temporal_->fileName(), tituloDocumento(),
                          impresora_->pageLayout().pageSize().key());

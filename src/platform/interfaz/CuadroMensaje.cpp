@@ -12,9 +12,12 @@ void fijaRespondedor(Respondedor r) { gRespondedor = std::move(r); }
 void quitaRespondedor() { gRespondedor = nullptr; }
 
 Respuesta muestra(QWidget* padre, const QString& texto, const QString& titulo, Botones botones, Icono icono) {
-  if (gRespondedor) return gRespondedor(texto);
+  // The logic separates the lines of a message with a carriage return, as Windows does.
+  QString lineas = texto;
+  lineas.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  if (gRespondedor) return gRespondedor(lineas);
   QMessageBox caja(padre);
-  caja.setText(texto);
+  caja.setText(lineas);
   caja.setWindowTitle(titulo.isEmpty() ? QStringLiteral("ZEL") : titulo);
   switch (icono) {
     case Icono::Informacion:

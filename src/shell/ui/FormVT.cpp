@@ -12,9 +12,11 @@
 #include <QTimer>
 
 #include "patients/CompruebaPaciente.h"
+#include "platform/Idioma.h"
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroMensaje.h"
 #include "platform/interfaz/PanelMensaje.h"
+#include "platform/interfaz/TraduccionQt.h"
 #include "platform/interfaz/Twips.h"
 #include "shell/Arranque.h"
 #include "shell/ExportaComandos.h"
@@ -43,6 +45,7 @@ QString u(const QByteArray& t) { return Texto1252::aUnicode(t); }
 FormVT::FormVT(const QString& raiz, const QRect& lugar, QWidget* padre) : QWidget(padre) {
   setObjectName("FormVT");
   setWindowTitle(QStringLiteral("ZEL Test"));
+  TraduccionQt::SigueIdioma();
 
   Portada = new QWidget(this);
   Portada->setObjectName("Portada");
@@ -155,8 +158,7 @@ void FormVT::Conecta() {
     QByteArray texto = s_.Textos.Men[30];
     // The built-in texts have none for this message.
     if (texto.isEmpty())
-      texto = s_.Textos.NIdioma == 0 ? QByteArray("Cargando el idioma...")
-                                     : QByteArray("Loading the language...");
+      texto = Texto1252::desdeUnicode(Idioma::Elige("Cargando el idioma...", "Loading the language..."));
     mensaje_->MuestraMensaje(texto, PanelMensaje::Cierre::Llamador);
     repaint();
     AplicaIdioma();
@@ -360,14 +362,13 @@ void FormVT::ArrancaVisor(int prueba) {
 }
 
 void FormVT::AvisaFallo(const Resultado& r) {
-  QByteArray texto = s_.Textos.Men[19];
-  // The built-in texts have none for this message.
+  // The language's own words first (the built-in texts have none for this message), then
+  // the reason and what to do.
+  QString texto = u(s_.Textos.Men[19]);
   if (texto.isEmpty())
-    texto = s_.Preferencias.Compartidos.NIdioma == 0
-                ? Texto1252::desdeUnicode(QStringLiteral("No se pudo arrancar el programa."))
-                : QByteArray("The program could not be started.");
-  Q_UNUSED(r);
-  CuadroMensaje::muestra(this, u(texto), QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
+    texto = Idioma::Elige("No se pudo arrancar el programa.", "The program could not be started.");
+  if (!r.mensaje.isEmpty()) texto += QStringLiteral("\n\n") + r.mensaje;
+  CuadroMensaje::muestra(this, texto, QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
                          CuadroMensaje::Icono::Error);
   DevuelveFoco(nullptr);
 }
@@ -558,9 +559,10 @@ void FormVT::DevuelveFoco(const QWidget* cerrada) {
 
 void FormVT::terminaConError(const Resultado& r) {
   fatal_ = r;
-  CuadroMensaje::muestra(this, r.mensaje + QStringLiteral("\n\nZEL Test se cerrará."),
-                         QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
-                         CuadroMensaje::Icono::Error);
+  CuadroMensaje::muestra(
+      this,
+      r.mensaje + QStringLiteral("\n\n") + Idioma::Elige("ZEL Test se cerrará.", "ZEL Test will close."),
+      QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar, CuadroMensaje::Icono::Error);
   emit programaTerminado(1);
   emit inicioTerminado();
 }

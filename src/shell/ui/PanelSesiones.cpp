@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "platform/Idioma.h"
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroMensaje.h"
 #include "shell/MenuPrincipal.h"
@@ -101,7 +102,7 @@ PanelSesiones::PanelSesiones(const SuiteInstalada& suite, PacientesYDiario&, Pac
 }
 
 QByteArray PanelSesiones::Texto(const char* es, const char* en) const {
-  return Texto1252::desdeUnicode(QString::fromUtf8(preferencias_.Compartidos.NIdioma == 0 ? es : en));
+  return Texto1252::desdeUnicode(Idioma::Elige(preferencias_.Compartidos.NIdioma, es, en));
 }
 
 void PanelSesiones::Abre(const DisenoGestion::Disposicion& d) {

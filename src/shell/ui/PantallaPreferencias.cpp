@@ -52,7 +52,7 @@ PantallaPreferencias::PantallaPreferencias(const SuiteInstalada& suite, Preferen
   LabelPrefe->installEventFilter(this);
   CmdGrabaComandos = new QPushButton(QStringLiteral("Graba Comandos"), Gestion);
   CmdGrabaComandos->setObjectName("CmdGrabaComandos");
-  ponRect(CmdGrabaComandos, 5040, 90, 1935, 435);
+  ponRect(CmdGrabaComandos, DP::kCmdGrabaComandos);
   CmdGrabaComandos->hide();
   connect(CmdGrabaComandos, &QPushButton::clicked, this, &PantallaPreferencias::grabaComandos);
 
@@ -139,6 +139,7 @@ void PantallaPreferencias::MuestraPreferencias(double anchoForm, double altoForm
   d_ = d;
   setGeometry(parentWidget()->rect());
   ponRect(Gestion, d.Gestion);
+  ponRect(CmdGrabaComandos, d.CmdGrabaComandos);
   ponRect(FrmID, d.FrmID);
   ponLugar(Botones2, d.LeftBotones2, d.TopBotones);
   deslizador_->Abre(d);

@@ -8,6 +8,7 @@
 
 #include "patients/DisenoPizarra.h"
 #include "patients/ImprimePagina.h"
+#include "platform/Idioma.h"
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroMensaje.h"
 #include "platform/interfaz/Twips.h"
@@ -101,13 +102,10 @@ void TableroInforme::ImprimePagina() {
   const Resultado r =
       ::ImprimePagina(informe_, preferencias_.Valores.TituloInforme, id_, porSesiones_, fechaSesion_);
   if (!r) {
-    const bool es = preferencias_.Compartidos.NIdioma == 0;
-    CuadroMensaje::muestra(this,
-                           (es ? QStringLiteral("No se pudo imprimir la página.")
-                               : QStringLiteral("The page could not be printed.")) +
-                               '\n' + r.mensaje,
-                           QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
-                           CuadroMensaje::Icono::Error);
+    CuadroMensaje::muestra(
+        this,
+        Idioma::Elige("No se pudo imprimir la página.", "The page could not be printed.") + '\n' + r.mensaje,
+        QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar, CuadroMensaje::Icono::Error);
     return;
   }
   emit mensajePedido(textos_.Men.value(20) + QByteArray::number(informe_.PaginaActual),

@@ -26,7 +26,7 @@ bool VistaCampo::DibujaCampo(const DisenoPreferencias::Disposicion& d, double an
   en.altoForm = altoForm;
   en.izquierdaFrmID = d.FrmID.Left;
   en.arribaFrmID = d.FrmID.Top;
-  en.anchoListaID = DisenoPreferencias::kAnchoListaID;
+  en.anchoListaID = d.AnchoListaID;
   en.aditivo = aditivo;
   const double ppt = Twips::pixelesPorTwip();
   Dibujo fuente;

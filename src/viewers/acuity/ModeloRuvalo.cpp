@@ -1,6 +1,7 @@
 #include "viewers/acuity/ModeloRuvalo.h"
 
 #include "platform/CitaTexto.h"
+#include "platform/Idioma.h"
 #include "suite/RegistroTexto.h"
 #include "viewers/common/CamposFijos.h"
 #include "viewers/common/LineaCampos.h"
@@ -10,11 +11,12 @@ using CamposFijos::Izquierda;
 
 namespace {
 
-void compruebaLargo(const QByteArray& texto, int maximo, const char* que) {
+void compruebaLargo(const QByteArray& texto, int maximo, const QString& que) {
   if (texto.size() > maximo)
-    throw ErrorRegistro(QStringLiteral("el %1 \"%2\" tiene más de %3 caracteres")
-                            .arg(QLatin1String(que), CitaTexto(texto))
-                            .arg(maximo));
+    throw ErrorRegistro(
+        Idioma::Elige("%1 \"%2\" tiene más de %3 caracteres", "%1 \"%2\" has more than %3 characters")
+            .arg(que, CitaTexto(texto))
+            .arg(maximo));
 }
 
 DescripcionVisor descripcionRuvalo() {
@@ -43,9 +45,9 @@ void ModeloRuvalo::cargaTextos(const TextosIdioma& t, const QByteArray& titulo) 
   Cabecera[5] = t.Idioma(33);
   Cabecera[6] = t.Idioma(34);
   // The header lines are laid over fixed columns: titles wider than them do not fit.
-  compruebaLargo(titulo, kLargoTitulo, "título");
-  compruebaLargo(Cabecera[2], kLargoFecha, "título de la fecha");
-  compruebaLargo(Cabecera[3], kLargoHora, "título de la hora");
+  compruebaLargo(titulo, kLargoTitulo, Idioma::Elige("El título", "The title"));
+  compruebaLargo(Cabecera[2], kLargoFecha, Idioma::Elige("El título de la fecha", "The title of the date"));
+  compruebaLargo(Cabecera[3], kLargoHora, Idioma::Elige("El título de la hora", "The title of the time"));
   Cabecera[7] = Izquierda(QByteArray(44, ' ') + "--- " + titulo + " ---", 71) + "------- logMAR -------";
   const QByteArray blancos5(5, ' ');
   Cabecera[8] = "  ID           " + Izquierda(Cabecera[2], kLargoFecha) + Izquierda(Cabecera[3], kLargoHora) +

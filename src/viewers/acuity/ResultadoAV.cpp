@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/CitaTexto.h"
+#include "platform/Idioma.h"
 #include "suite/RegistroTexto.h"
 #include "viewers/common/LecturaResultado.h"
 
@@ -23,8 +24,10 @@ Fila leeFila(LectorRegistro& r) {
 int cuentaBloque(LectorRegistro& r) {
   const int m = LecturaResultado::Entero16(r.leeVista());
   if (m > kMaxFilasBloque)
-    throw ErrorRegistro(
-        QStringLiteral("%1 filas en un bloque, más de las %2 admitidas").arg(m).arg(kMaxFilasBloque));
+    throw ErrorRegistro(Idioma::Elige("%1 filas en un bloque, más de las %2 admitidas",
+                                      "%1 rows in a block, more than the %2 allowed")
+                            .arg(m)
+                            .arg(kMaxFilasBloque));
   return m;
 }
 
@@ -45,11 +48,13 @@ float ResultadoAV::ValorFila(const QByteArray& item, const Numeros::Separadores&
   const Numeros::ValorRdecimal v = Numeros::Rdecimal(item, s);
   if (const float* f = std::get_if<float>(&v)) {
     if (!std::isfinite(*f))
-      throw ErrorRegistro(QStringLiteral("%1 no cabe en precisión simple").arg(CitaTexto(item)));
+      throw ErrorRegistro(Idioma::Elige("%1 no cabe en precisión simple", "%1 does not fit single precision")
+                              .arg(CitaTexto(item)));
     return *f;
   }
-  throw ErrorRegistro(
-      QStringLiteral("\"%1\" no es un número con el separador decimal de la máquina").arg(CitaTexto(item)));
+  throw ErrorRegistro(Idioma::Elige("\"%1\" no es un número con el separador decimal de la máquina",
+                                    "\"%1\" is not a number with the machine's decimal separator")
+                          .arg(CitaTexto(item)));
 }
 
 int ResultadoAV::Selector(const QByteArray& segundaLinea) {

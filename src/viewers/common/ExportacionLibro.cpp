@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/Ficheros.h"
+#include "platform/Idioma.h"
 #include "platform/Texto1252.h"
 #include "platform/hoja/AplicacionHoja.h"
 #include "platform/hoja/ErrorHoja.h"
@@ -59,8 +60,12 @@ Resultado ExportacionLibro::CmdCopia(const QByteArray& nombre, const QByteArray&
                                      const Visor::AvisoFichero& aviso,
                                      const std::function<void()>& antesDeGuardar) {
   if (!NombreValido(nombre))
-    return error(QStringLiteral("El nombre del libro \"%1\" no es un nombre de fichero de ExcelFiles")
-                     .arg(Texto1252::aUnicode(nombre)));
+    return error(
+        Idioma::Elige("El nombre del libro \"%1\" no es un nombre de fichero de ExcelFiles. Escriba un "
+                      "nombre no vacío, sin barras, sin dos puntos y sin \"..\".",
+                      "The workbook name \"%1\" is not a file name for ExcelFiles. Type a name "
+                      "that is not empty, without slashes, colons or \"..\".")
+            .arg(Texto1252::aUnicode(nombre)));
   const QString ruta = Ficheros::ruta(visor_.DirExcel, nombre);  // without extension
 
   if (!Ficheros::existeCarpeta(visor_.DirExcel))
@@ -80,14 +85,15 @@ Resultado ExportacionLibro::CmdCopia(const QByteArray& nombre, const QByteArray&
     } else {
       aplicacion->WorkbooksAdd();
       libro = aplicacion->ActiveWorkbook();
-      if (!libro) throw ErrorHoja(QStringLiteral("no hay libro activo"));
+      if (!libro) throw ErrorHoja(Idioma::Elige("no hay libro activo", "there is no active workbook"));
     }
     diseno_.preparaHoja(libro->Worksheets(1), signo, visor_.NumFicheros);
 
     int fila = kPrimeraFila;
     const auto compruebaFila = [&fila] {
       if (fila > kUltimaFila)
-        throw ErrorHoja(QStringLiteral("más de %1 filas de datos").arg(kUltimaFila - kPrimeraFila + 1));
+        throw ErrorHoja(Idioma::Elige("más de %1 filas de datos", "more than %1 rows of data")
+                            .arg(kUltimaFila - kPrimeraFila + 1));
     };
     if (const int guardadas = diseno_.filasListado(); guardadas >= 0) {
       for (int i = 1; i <= guardadas; ++i, ++fila) {
@@ -117,7 +123,7 @@ Resultado ExportacionLibro::CmdCopia(const QByteArray& nombre, const QByteArray&
   } catch (const std::bad_alloc&) {
     // A workbook too big to hold: nothing on disk has changed.
     cierra(aplicacion);
-    return error(QStringLiteral("no hay memoria para el libro"));
+    return error(Idioma::Elige("no hay memoria para el libro", "there is no memory for the workbook"));
   }
   cierra(aplicacion);
   if (existe && !reutiliza) return BorraOtrosFicheros(nombre);

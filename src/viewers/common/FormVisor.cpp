@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -11,14 +13,19 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
 #include <QToolButton>
 
+#include "platform/Idioma.h"
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroMensaje.h"
 #include "platform/interfaz/PanelMensaje.h"
+#include "platform/interfaz/TraduccionQt.h"
 #include "platform/interfaz/Twips.h"
+#include "viewers/common/DisenoCabecera.h"
 #include "viewers/common/ExportacionLibro.h"
 #include "viewers/common/ImprimeListado.h"
+#include "viewers/common/LetraListado.h"
 
 namespace {
 
@@ -71,6 +78,7 @@ PanelMensaje::Aspecto aspectoMensaje() {
 FormVisor::FormVisor(PiezasVisor piezas, const QString& carpetaPrograma, QWidget* padre)
     : QWidget(padre), modelo_(std::move(piezas.modelo)), libro_(std::move(piezas.libro)), visor_(*modelo_) {
   const DescripcionVisor& d = modelo_->descripcion();
+  TraduccionQt::SigueIdioma();
   setObjectName(QLatin1String(d.nombreVentana));
   setFont(QFont(QStringLiteral("Arial"), 9));
   setWindowTitle(aTexto(d.captionDiseno));
@@ -193,7 +201,12 @@ void FormVisor::creaListado() {
 void FormVisor::Carga_Timer() {
   Carga.stop();
   if (Resultado r = visor_.LeeNIdioma(); !r) {
-    Avisa(QStringLiteral("No se puede leer el número de idioma del fichero Comunes.\n%1").arg(r.mensaje));
+    Avisa(
+        Idioma::Elige("No se puede leer el número de idioma del fichero Comunes.\n%1\nAbra ZEL Test y pulse "
+                      "Guarda Preferencias, que vuelve a escribir este fichero, o reinstale la suite.",
+                      "The language number cannot be read from the file Comunes.\n%1\nOpen ZEL Test and "
+                      "press Save Preferences, which writes this file again, or reinstall the suite.")
+            .arg(r.mensaje));
     TerminaVisor();
     return;
   }
@@ -201,12 +214,16 @@ void FormVisor::Carga_Timer() {
   if (r && modelo_->descripcion().ayudaConIdioma) {
     CargaAyuda();
     if (Ayuda->pixmap().isNull())
-      r = Resultado::Error(CodigoError::FicheroIlegible,
-                           QStringLiteral("No se puede leer la imagen de ayuda"));
+      r = Resultado::Error(
+          CodigoError::FicheroIlegible,
+          Idioma::Elige("No se puede leer la imagen de ayuda %1", "The help picture %1 cannot be read")
+              .arg(QDir::toNativeSeparators(visor_.DirProgramas + QStringLiteral("/AExcel.JPG"))));
   }
   if (!r) {
     const QByteArray t = visor_.TextoFalloIdioma();
-    Avisa(t.isEmpty() ? QStringLiteral("No se pueden leer los ficheros de idioma.\n%1").arg(r.mensaje)
+    Avisa(t.isEmpty() ? Idioma::Elige("No se pueden leer los ficheros de idioma.\n%1\nReinstale la suite.",
+                                      "The language files cannot be read.\n%1\nReinstall the suite.")
+                            .arg(r.mensaje)
                       : aTexto(t));
     TerminaVisor();
     return;
@@ -241,6 +258,28 @@ void FormVisor::ColocaControles() {
                   std::max(0, exterior.height() - Listado->y() - Twips::aPixeles(800)));
   const QScreen* s = screen();
   Mensaje->centra(s ? s->geometry() : rect());
+  const DisenoCabecera::Cabecera c = DisenoCabecera::ColocaCabecera(
+      Twips::desdePixeles(width()), ChkSigno ? Twips::desdePixeles(ChkSigno->sizeHint().width()) : 0);
+  Frame2->resize(Twips::aPixeles(c.AnchoFrame2), Frame2->height());
+  for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Nombre)})
+    w->resize(Twips::aPixeles(c.AnchoFrame2 - 2 * DisenoCabecera::kMargenFrame2), w->height());
+  if (ChkSigno)
+    ChkSigno->setGeometry(Twips::aPixeles(c.LeftChk), ChkSigno->y(), Twips::aPixeles(c.AnchoChk),
+                          ChkSigno->height());
+  AjustaLetraListado();
+}
+
+void FormVisor::AjustaLetraListado() {
+  qsizetype mayor = 0;
+  for (const QByteArray& l : lineas_) mayor = std::max(mayor, l.size());
+  QFont f = Listado->font();
+  f.setPointSizeF(LetraListado::kPuntosDiseno);
+  const double anchoCaracter = QFontMetricsF(f).horizontalAdvance(QLatin1Char('M'));
+  // The lines' room: the list less its frame, its vertical scroll bar and the rows' margins.
+  const double util = Listado->width() - 2 * Listado->frameWidth() -
+                      Listado->verticalScrollBar()->sizeHint().width() - 2 * Listado->spacing() - 8;
+  f.setPointSizeF(LetraListado::PuntosQueCaben(mayor, anchoCaracter, util));
+  if (f != Listado->font()) Listado->setFont(f);
 }
 
 void FormVisor::LeeDatos() {
@@ -269,6 +308,7 @@ void FormVisor::LlenaListado() {
   textos.reserve(lineas_.size());
   for (const QByteArray& l : lineas_) textos.append(aTexto(l));
   Listado->addItems(textos);
+  AjustaLetraListado();
 }
 
 void FormVisor::ChkSigno_Click() {
@@ -353,10 +393,7 @@ bool FormVisor::eventFilter(QObject* objeto, QEvent* e) {
 void FormVisor::Avisa(const QByteArray& texto) { Avisa(aTexto(texto)); }
 
 void FormVisor::Avisa(const QString& texto) {
-  // The logic separates the lines of a message with a carriage return.
-  QString t = texto;
-  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  CuadroMensaje::muestra(this, t, QCoreApplication::applicationName());
+  CuadroMensaje::muestra(this, texto, QCoreApplication::applicationName());
 }
 
 bool FormVisor::Signo() const { return ChkSigno && ChkSigno->isChecked(); }

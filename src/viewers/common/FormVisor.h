@@ -55,6 +55,7 @@ class FormVisor : public QWidget {
   void Carga_Timer();
   void LeeDatos();
   void LlenaListado();
+  void AjustaLetraListado();
   void CmdImprime_Click();
   void CmdCopia_Click();
   void CmdAyuda_Click();

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/CitaTexto.h"
+#include "platform/Idioma.h"
 #include "platform/Numeros.h"
 #include "suite/DecimalSimple.h"
 #include "suite/RegistroTexto.h"
@@ -18,20 +19,24 @@ qint16 Entero16(QByteArrayView valor) {
     v = *simple;
   } else if (v = limpio.toDouble(&ok); !ok) {
     const auto m = Numeros::convierte(valor.toByteArray());
-    if (!m) throw ErrorRegistro(QStringLiteral("\"%1\" no es un número").arg(CitaTexto(valor.toByteArray())));
+    if (!m)
+      throw ErrorRegistro(Idioma::Elige("\"%1\" no es un número", "\"%1\" is not a number")
+                              .arg(CitaTexto(valor.toByteArray())));
     v = *m;
   }
   v = std::nearbyint(v);
   if (!std::isfinite(v) || v < -32768 || v > 32767)
     throw ErrorRegistro(
-        QStringLiteral("%1 no cabe en un entero de 16 bits").arg(CitaTexto(valor.toByteArray())));
+        Idioma::Elige("%1 no cabe en un entero de 16 bits", "%1 does not fit a 16-bit integer")
+            .arg(CitaTexto(valor.toByteArray())));
   return static_cast<qint16>(v);
 }
 
 float Simple(LectorRegistro& r) {
   const double v = r.leeNumero();
   if (std::abs(v) > std::numeric_limits<float>::max())
-    throw ErrorRegistro(QStringLiteral("%1 no cabe en precisión simple").arg(v));
+    throw ErrorRegistro(
+        Idioma::Elige("%1 no cabe en precisión simple", "%1 does not fit single precision").arg(v));
   return static_cast<float>(v);
 }
 
@@ -39,7 +44,10 @@ namespace {
 
 void compruebaLineas(int n, int maximo) {
   if (n > maximo)
-    throw ErrorRegistro(QStringLiteral("%1 líneas de texto, más de las %2 admitidas").arg(n).arg(maximo));
+    throw ErrorRegistro(Idioma::Elige("%1 líneas de texto, más de las %2 admitidas",
+                                      "%1 text lines, more than the %2 allowed")
+                            .arg(n)
+                            .arg(maximo));
 }
 
 }  // namespace

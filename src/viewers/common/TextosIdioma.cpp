@@ -1,5 +1,6 @@
 #include "viewers/common/TextosIdioma.h"
 
+#include "platform/Idioma.h"
 #include "suite/RegistroTexto.h"
 
 Resultado TextosIdioma::carga(const QString& dirPref, qint16 nIdioma, const QList<QByteArray>& ficheros) {
@@ -23,11 +24,14 @@ qsizetype TextosIdioma::cuenta(const QByteArray& fichero) const {
 
 QByteArray TextosIdioma::texto(const QByteArray& fichero, int k) const {
   const qsizetype n = cuenta(fichero);
-  if (n < 0) throw ErrorRegistro(QStringLiteral("no se ha leído %1").arg(QString::fromLatin1(fichero)));
+  if (n < 0)
+    throw ErrorRegistro(
+        Idioma::Elige("no se ha leído %1", "%1 has not been read").arg(QString::fromLatin1(fichero)));
   if (k < 0 || k > n)
-    throw ErrorRegistro(QStringLiteral("%1 tiene %2 textos y falta el texto %3")
-                            .arg(QString::fromLatin1(fichero))
-                            .arg(n)
-                            .arg(k));
+    throw ErrorRegistro(
+        Idioma::Elige("%1 tiene %2 textos y falta el texto %3", "%1 has %2 texts and text %3 is missing")
+            .arg(QString::fromLatin1(fichero))
+            .arg(n)
+            .arg(k));
   return k == 0 ? QByteArray() : tablas_[nombres_.indexOf(fichero)].texto(k - 1);
 }

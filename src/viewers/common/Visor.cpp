@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "platform/Ficheros.h"
+#include "platform/Idioma.h"
 #include "platform/Reloj.h"
 #include "platform/Texto1252.h"
 #include "platform/TextosFallo.h"
@@ -47,7 +48,8 @@ Resultado Visor::LeeNIdioma() {
   Comunes c;
   if (Resultado r = c.LeePrimerRegistro(DirPref); !r) return r;
   NIdioma = static_cast<qint16>(c.NIdioma);
-  TextosFallo::PonFijos(NIdioma);
+  Idioma::Fija(NIdioma);
+  TextosFallo::PonFijos();
   return Resultado::Bien();
 }
 
@@ -78,7 +80,7 @@ Resultado Visor::CargaIdioma() {
   QList<QByteArray> fallos;
   for (int k = kPrimerTextoFallo; k < kPrimerTextoFallo + TextosFallo::kNumTextos; ++k)
     fallos.append(k <= t.cuenta("General") ? t.General(k) : QByteArray());
-  TextosFallo::Pon(fallos, NIdioma);
+  TextosFallo::Pon(fallos);
   return Resultado::Bien();
 }
 
@@ -99,9 +101,12 @@ bool Visor::PasaFiltro(const QByteArray& nombre, const QByteArray& ID0) {
 bool Visor::HayCarpetaResultados() const { return Ficheros::existeCarpeta(DirResultados); }
 
 QString Visor::MensajeSinCarpeta() const {
-  const QString texto = NIdioma == 1 ? QStringLiteral("The results folder cannot be found:")
-                                     : QStringLiteral("No se encuentra la carpeta de resultados:");
-  return texto + '\r' + QDir::toNativeSeparators(DirResultados);
+  return Idioma::Elige(
+             "No se encuentra la carpeta de resultados:\r%1\rEl listado queda vacío. ZEL Test "
+             "crea esta carpeta al arrancar: ábralo una vez.",
+             "The results folder cannot be found:\r%1\rThe list stays empty. ZEL Test creates "
+             "this folder when it starts: open it once.")
+      .arg(QDir::toNativeSeparators(DirResultados));
 }
 
 QByteArray Visor::CambiaGuiones(QByteArray fecha) { return fecha.replace('-', '/'); }
@@ -166,7 +171,8 @@ Resultado Visor::leeDatos(const QByteArray& nombre, const QByteArray& datos) {
   const auto partes = PatronResultado::separa(nombre);
   if (!partes)
     return Resultado::Error(CodigoError::FormatoIncorrecto,
-                            QStringLiteral("%1: el nombre no tiene \"(\"").arg(Texto1252::aUnicode(nombre)));
+                            Idioma::Elige("%1: el nombre no tiene \"(\"", "%1: the name has no \"(\"")
+                                .arg(Texto1252::aUnicode(nombre)));
   Fichero.IdFichero = partes->ID.toByteArray();
   Fichero.FechaFichero = CambiaGuiones(partes->Fecha.toByteArray());
   Fichero.HoraFichero = partes->Hora.toByteArray();

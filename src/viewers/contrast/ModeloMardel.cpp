@@ -1,6 +1,7 @@
 #include "viewers/contrast/ModeloMardel.h"
 
 #include "platform/CitaTexto.h"
+#include "platform/Idioma.h"
 #include "platform/Numeros.h"
 #include "suite/RegistroTexto.h"
 #include "viewers/common/CamposFijos.h"
@@ -10,11 +11,12 @@
 namespace {
 
 // A header text that must fit its column.
-const QByteArray& Cabe(const QByteArray& texto, int ancho, const char* que) {
+const QByteArray& Cabe(const QByteArray& texto, int ancho, const QString& que) {
   if (texto.size() > ancho)
-    throw ErrorRegistro(QStringLiteral("%1 \"%2\" tiene más de %3 caracteres")
-                            .arg(QLatin1String(que), CitaTexto(texto))
-                            .arg(ancho));
+    throw ErrorRegistro(
+        Idioma::Elige("%1 \"%2\" tiene más de %3 caracteres", "%1 \"%2\" has more than %3 characters")
+            .arg(que, CitaTexto(texto))
+            .arg(ancho));
   return texto;
 }
 
@@ -41,23 +43,26 @@ void ModeloMardel::cargaTextos(const TextosIdioma& t, const QByteArray& titulo) 
   c[2] = t.General(288);
   const QByteArray valorFinal = t.Idioma(64);
   if (valorFinal.size() < 6)
-    throw ErrorRegistro(
-        QStringLiteral("el texto 64 de Idioma \"%1\" es demasiado corto").arg(CitaTexto(valorFinal)));
+    throw ErrorRegistro(Idioma::Elige("el texto 64 de Idioma \"%1\" es demasiado corto",
+                                      "text 64 of Idioma \"%1\" is too short")
+                            .arg(CitaTexto(valorFinal)));
   c[3] = valorFinal.left(valorFinal.size() - 5);
   const qsizetype blanco = c[3].indexOf(' ');
   if (blanco < 0)
-    throw ErrorRegistro(
-        QStringLiteral("el texto 64 de Idioma \"%1\" no tiene dos palabras").arg(CitaTexto(valorFinal)));
+    throw ErrorRegistro(Idioma::Elige("el texto 64 de Idioma \"%1\" no tiene dos palabras",
+                                      "text 64 of Idioma \"%1\" has not two words")
+                            .arg(CitaTexto(valorFinal)));
   c[4] = c[3].left(blanco);
   c[5] = c[3].mid(blanco + 1);
   c[6] = t.nIdioma() == 1 ? "1.5" : "1,5";
 
   using CamposFijos::Izquierda;
-  c[10] = Izquierda(Cabe(titulo, 35, "El título"), 35) + Izquierda(Cabe(c[4], 14, "El valor final"), 14) +
-          "------- " + c[0] + " -------";
-  c[11] = " ID" + QByteArray(10, ' ') + Izquierda(Cabe(c[1], 11, "La fecha"), 11) +
-          Izquierda(Cabe(c[2], 11, "La hora"), 11) + Izquierda(Cabe(c[5], 15, "El valor final"), 15) + c[6] +
-          "     3      6      12     18";
+  const QString valor = Idioma::Elige("El valor final", "The final value");
+  c[10] = Izquierda(Cabe(titulo, 35, Idioma::Elige("El título", "The title")), 35) +
+          Izquierda(Cabe(c[4], 14, valor), 14) + "------- " + c[0] + " -------";
+  c[11] = " ID" + QByteArray(10, ' ') + Izquierda(Cabe(c[1], 11, Idioma::Elige("La fecha", "The date")), 11) +
+          Izquierda(Cabe(c[2], 11, Idioma::Elige("La hora", "The time")), 11) +
+          Izquierda(Cabe(c[5], 15, valor), 15) + c[6] + "     3      6      12     18";
   Cabecera = c;
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/CitaTexto.h"
+#include "platform/Idioma.h"
 #include "platform/Numeros.h"
 #include "suite/RegistroTexto.h"
 #include "viewers/common/LecturaResultado.h"
@@ -14,10 +15,14 @@ namespace {
 // A sensitivity is a text read by the machine's number rules, kept in single precision.
 float SensibilidadDe(const QByteArray& texto) {
   const auto v = Numeros::convierte(texto);
-  if (!v) throw ErrorRegistro(QStringLiteral("la sensibilidad \"%1\" no es un número").arg(CitaTexto(texto)));
-  if (!std::isfinite(*v) || std::abs(*v) > std::numeric_limits<float>::max())
+  if (!v)
     throw ErrorRegistro(
-        QStringLiteral("la sensibilidad %1 no cabe en precisión simple").arg(CitaTexto(texto)));
+        Idioma::Elige("la sensibilidad \"%1\" no es un número", "the sensitivity \"%1\" is not a number")
+            .arg(CitaTexto(texto)));
+  if (!std::isfinite(*v) || std::abs(*v) > std::numeric_limits<float>::max())
+    throw ErrorRegistro(Idioma::Elige("la sensibilidad %1 no cabe en precisión simple",
+                                      "the sensitivity %1 does not fit single precision")
+                            .arg(CitaTexto(texto)));
   return static_cast<float>(*v);
 }
 
@@ -33,8 +38,10 @@ ResultadoCSF ResultadoCSF::Lee(LectorRegistro& r) {
 
   const int filas = r.leeEntero16();
   if (filas > kFrecuencias)
-    throw ErrorRegistro(
-        QStringLiteral("%1 filas de sensibilidad, más de las %2 admitidas").arg(filas).arg(kFrecuencias));
+    throw ErrorRegistro(Idioma::Elige("%1 filas de sensibilidad, más de las %2 admitidas",
+                                      "%1 rows of sensitivity, more than the %2 allowed")
+                            .arg(filas)
+                            .arg(kFrecuencias));
   for (int j = 1; j <= filas; ++j) {
     r.saltaTextos(3);
     d.Sensib[j] = SensibilidadDe(r.leeTexto());
