@@ -20,7 +20,7 @@
 class ColaMuestras {
  public:
   // The stream's samples per second, one channel.
-  explicit ColaMuestras(int muestreo, double margenMs = 40);
+  explicit ColaMuestras(int muestreo, double margenMs = 60);
 
   // A sound at the stream's rate, one channel, due at `instanteNs` of a steady clock (a
   // moment that may have passed when a timer fired late).
