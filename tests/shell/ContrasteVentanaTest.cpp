@@ -1,9 +1,7 @@
 // Every text that an examiner can read on the screens of ZEL_Test stands out from what is
-// behind it: for each visible label, button, option, frame caption and text box of each
-// screen, the contrast between the colour its text is painted in and the colour it is
-// painted on is at least 4.5 to 1. Controls whose two colours their own screens set (the
-// message panel, the PIN keypad, the calendar, the light yellow of an active button) keep
-// the colours they were given and are left out by name.
+// behind it: for each visible and enabled label, button, option, frame caption, list and
+// text box of each screen, the contrast between the colour its text is painted in and the
+// colour it is painted on is at least 4.5 to 1 (disabled controls are meant to look faint).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -14,7 +12,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <cmath>
 
 #include "VentanaPrueba.h"
@@ -75,19 +72,6 @@ std::optional<Lectura> lectura(const QWidget* w) {
   return std::nullopt;
 }
 
-// Controls whose screens set both their colours: the message panel and its lines, the PIN
-// pad's keys and boxes, the calendar, the report board, the colour swatches and their
-// names.
-const QRegularExpression kPropios(QStringLiteral(
-    R"(^(Mensaje|Mensajito|Lineas\(\d+\)|Clave\(\d+\)|Tecla.*|CmdTecla.*|Calendario.*|Dia.*|LbDia.*|Pizarra.*|)"
-    R"(ColNor\(\d+\)|ColSyn\(\d+\)|LbSyn\(\d+\)|PFC\(\d+\)|PFS\(\d+\)|Campo)$)"));
-
-bool dentroDePropio(const QWidget* w) {
-  for (const QWidget* x = w; x; x = x->parentWidget())
-    if (kPropios.match(x->objectName()).hasMatch()) return true;
-  return false;
-}
-
 class ContrasteVentanaTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -102,8 +86,7 @@ class ContrasteVentanaTest : public ::testing::Test {
   void revisa(const char* pantalla) {
     int revisados = 0;
     for (QWidget* w : v.f().findChildren<QWidget*>()) {
-      if (!w->isVisible() || !w->isEnabled() || dentroDePropio(w)) continue;
-      // A button lit light yellow while it is active has the system's dark text.
+      if (!w->isVisible() || !w->isEnabled()) continue;
       const auto l = lectura(w);
       if (!l) continue;
       ++revisados;
@@ -129,6 +112,9 @@ TEST_F(ContrasteVentanaTest, CadaTextoSeLeeEnCadaPantalla) {
   revisa("preferencias");
   v.clic("CmdMetro");
   revisa("preferencias, sonidos");
+  v.clic("CmdMetronomo");
+  revisa("preferencias, metrónomo en marcha");
+  v.clic("CmdMetronomo");
   v.clic("Soni(0)");
   ASSERT_TRUE(v.hijo("FrmDesliza")->isVisible());
   revisa("preferencias, deslizador de un sonido");
@@ -142,6 +128,8 @@ TEST_F(ContrasteVentanaTest, CadaTextoSeLeeEnCadaPantalla) {
   v.clic("OptAna(0)");
   revisa("preferencias, anaglifo aditivo");
   v.clic("OptColor(0)");
+  v.clic("CmdGuardaPrefe");
+  revisa("preferencias, aviso de grabado");
   v.clic("CmdValeP");
   v.clic("CmdMenu(0)");
   v.teclea("Clave(0)", "1234");
