@@ -76,6 +76,16 @@ std::optional<double> convierte(const QByteArray& texto) {
   return v;
 }
 
+std::optional<double> leeDecimal(const QByteArray& texto) {
+  QByteArray t = texto;
+  // With one separator left, there is no thousands separator for normaliza to drop.
+  const char dec = separadorMaquina();
+  t.replace(dec == '.' ? ',' : '.', dec);
+  const auto v = convierte(t);
+  if (!v || !std::isfinite(*v)) return std::nullopt;
+  return v;
+}
+
 namespace {
 
 // Whole numbers without a point; others in the shortest form that reads back as the value.

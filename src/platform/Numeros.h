@@ -18,6 +18,12 @@ void usaSeparadorDelSistema();
 bool esNumerico(const QByteArray& texto);
 std::optional<double> convierte(const QByteArray& texto);
 
+// A number typed by the examiner or read from a file written on either kind of machine:
+// "." and "," alike as the decimal separator, never as a thousands separator, so "20.5" and
+// "20,5" are both 20.5 whatever the machine writes; blanks around, a sign and an exponent
+// as above. Nothing for a text that is not such a number or whose value is not finite.
+std::optional<double> leeDecimal(const QByteArray& texto);
+
 // A number as the machine writes it: shortest form, with the machine's separator.
 QByteArray aTextoMaquina(double valor);
 QByteArray aTextoMaquina(float valor);

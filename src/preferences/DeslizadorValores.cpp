@@ -16,7 +16,7 @@ int primeraDeGrupo(int g) { return 4 + 3 * g; }
 // A back-colour group moves red, green and blue; a filter group green and blue only.
 bool esFondo(int g) { return g % 3 == 0; }
 
-std::optional<double> numeroDe(const QByteArray& texto) { return Numeros::convierte(texto); }
+std::optional<double> numeroDe(const QByteArray& texto) { return Numeros::leeDecimal(texto); }
 
 }  // namespace
 

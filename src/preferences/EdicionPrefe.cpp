@@ -10,7 +10,7 @@ namespace EdicionPrefe {
 namespace {
 
 int componente(const QByteArray& texto) {
-  const auto v = Numeros::convierte(texto);
+  const auto v = Numeros::leeDecimal(texto);
   if (!v || !std::isfinite(*v)) return 0;
   const double r = std::nearbyint(*v);
   return r < 0 ? 0 : (r > 255 ? 255 : static_cast<int>(r));
@@ -23,7 +23,7 @@ QByteArray textoEntero(double v) { return QByteArray::number(std::max(1LL, Numer
 }  // namespace
 
 bool TomaTamano(const QByteArray& texto, float& valor) {
-  const auto v = Numeros::convierte(texto);
+  const auto v = Numeros::leeDecimal(texto);
   if (!v || !(*v > 0) || *v > kTamanoMaximo) return false;
   const float f = static_cast<float>(*v);
   if (!(f > 0)) return false;
@@ -31,11 +31,17 @@ bool TomaTamano(const QByteArray& texto, float& valor) {
   return true;
 }
 
-void ActualizaPrefe(Preferencias& p) {
+QList<Rechazo> ActualizaPrefe(Preferencias& p) {
   p.SinDibujar = true;
   p.FactorHV = 1.0f;
-  TomaTamano(p.Prefe[0], p.AnchoPantalla);
-  TomaTamano(p.Prefe[1], p.AltoPantalla);
+  QList<Rechazo> rechazos;
+  float* tamanos[2] = {&p.AnchoPantalla, &p.AltoPantalla};
+  for (int k = 0; k < 2; ++k) {
+    if (!TomaTamano(p.Prefe[k], *tamanos[k]) && !p.Prefe[k].trimmed().isEmpty())
+      rechazos.append({k, p.Prefe[k]});
+    p.Prefe[k] = Numeros::aTextoMaquina(*tamanos[k]);
+  }
+  return rechazos;
 }
 
 int ColorDeCajas(const Preferencias& p, int primera) {
@@ -60,11 +66,8 @@ Tecla PulsaTecla(Preferencias& p, int k, int tecla) {
     return {};
   }
   if (tecla != kTeclaIntro) return {};
-  if (k == 0) TomaTamano(p.Prefe[0], p.AnchoPantalla);
-  if (k == 1) TomaTamano(p.Prefe[1], p.AltoPantalla);
   p.FactorHV = 1.0f;
-  ActualizaPrefe(p);
-  return {true, true};
+  return {true, true, ActualizaPrefe(p)};
 }
 
 void CambiaUnidad(Preferencias& p) {

@@ -231,8 +231,8 @@ Resultado AplicaValores(const ValoresPrefeZELV& v, Preferencias& p) {
     if (!e) return falla(2, i + 1, v.Linea2[i]);
     *enteros2[i] = *e;
   }
-  // A text in the machine's own number form.
-  const auto constante = Numeros::convierte(v.Linea3[0]);
+  // A text in the number form of the machine that wrote it, which may not be this one.
+  const auto constante = Numeros::leeDecimal(v.Linea3[0]);
   if (!constante) return falla(3, 1, v.Linea3[0]);
   n.ConstantePrefe = static_cast<float>(*constante);
   // The text size is kept whole: a fraction written there does not survive.

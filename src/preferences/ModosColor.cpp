@@ -91,7 +91,7 @@ std::optional<ModosColor::Despliegue> ModosColor::Frame5_DblClick(double topFrmD
 
 QByteArray ModosColor::AcotaComponente(const QByteArray& texto, const QByteArray& anterior) {
   auto entero = [](const QByteArray& t) -> std::optional<int> {
-    const auto v = Numeros::convierte(t);
+    const auto v = Numeros::leeDecimal(t);
     if (!v) return std::nullopt;
     return static_cast<int>(Numeros::redondea(std::clamp(*v, 0.0, 255.0)));
   };

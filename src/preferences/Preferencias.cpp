@@ -48,7 +48,7 @@ constexpr FilaSyntonic kSyntonic[Preferencias::kUltColorSynMax + 1] = {
 
 // A box text as a 16-bit whole number, by the machine's number rules, halves to even.
 std::optional<qint16> enteroDeCaja(const QByteArray& texto) {
-  const auto v = Numeros::convierte(texto);
+  const auto v = Numeros::leeDecimal(texto);
   if (!v) return std::nullopt;
   const double r = std::nearbyint(*v);
   if (r < -32768 || r > 32767) return std::nullopt;

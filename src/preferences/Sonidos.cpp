@@ -7,11 +7,7 @@ namespace Sonidos {
 
 namespace {
 
-std::optional<double> numero(const QByteArray& t) {
-  const auto v = Numeros::convierte(t);
-  if (!v || !std::isfinite(*v)) return std::nullopt;
-  return v;
-}
+std::optional<double> numero(const QByteArray& t) { return Numeros::leeDecimal(t); }
 
 bool tomaEntero(const QByteArray& t, int minimo, qint16& valor) {
   const auto v = numero(t);
@@ -58,10 +54,12 @@ int MsPitido(float duracion) {
 
 int TonoCampo(double y, double alto) { return y < alto / 2 ? kTonoCampoAlto : kTonoCampoBajo; }
 
-bool IntroSoni(Preferencias& p, Cajas& soni, int i, const Numeros::Separadores& s, Lectura& lectura) {
-  if (i < 0 || i >= kCajas || !Numeros::esNumerico(soni[i])) return false;
-  const Numeros::ValorRdecimal v = Numeros::Rdecimal(soni[i], s);
-  if (const float* f = std::get_if<float>(&v)) soni[i] = Numeros::aTextoMaquina(*f);
+bool IntroSoni(Preferencias& p, Cajas& soni, int i, Lectura& lectura) {
+  if (i < 0 || i >= kCajas) return false;
+  // Numeric in either form: "1.5" and "1,5" are both rewritten as the machine writes 1.5.
+  const auto v = numero(soni[i]);
+  if (!v) return false;
+  soni[i] = Numeros::aTextoMaquina(static_cast<float>(*v));
   lectura = LeeSonidos(p, soni);
   return true;
 }

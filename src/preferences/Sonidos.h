@@ -46,9 +46,9 @@ int MsPitido(float duracion);
 // 900 Hz above half the height of the preview, 200 Hz at or below it.
 int TonoCampo(double y, double alto);
 
-// Enter in Soni(i): a numeric text is rewritten through Rdecimal in the machine's form and
-// the values read; returns whether it was numeric (the slider then opens for the box).
-bool IntroSoni(Preferencias& p, Cajas& soni, int i, const Numeros::Separadores& s, Lectura& lectura);
+// Enter in Soni(i): a text numeric in either decimal form ("1.5" or "1,5") is rewritten in
+// the machine's form and the values read; returns whether it was numeric (the slider then opens for the box).
+bool IntroSoni(Preferencias& p, Cajas& soni, int i, Lectura& lectura);
 
 // The metronome's two sounds alternate from Metro2 on.
 struct Metronomo {

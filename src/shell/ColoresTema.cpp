@@ -41,7 +41,7 @@ const QList<Pintura>& AplicaColores() {
       {"Frame6", 2, 1},
       {"ErrorClave", -1, 1},
       {"LblClave", -1, 1},
-      {"FrmSonidos", 2, -1},
+      {"FrmSonidos", 2, 1},
       {"Label81", -1, 1},
       {"Label80", -1, 1},
       {"Label84", -1, 1},
@@ -52,6 +52,12 @@ const QList<Pintura>& AplicaColores() {
       {"Label8", -1, 1},
       {"Label3(1)", -1, 1},
       {"Lbl(0)", -1, 1},
+      // Texts on the panels' background that would otherwise keep the system's black: the
+      // sounds frame's labels, the slider's title and limits.
+      {"Label4", -1, 1},
+      {"Label14", -1, 1},
+      {"TexMin", -1, 1},
+      {"TexMax", -1, 1},
   };
   return tabla;
 }

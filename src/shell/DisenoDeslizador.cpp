@@ -1,9 +1,12 @@
 #include "shell/DisenoDeslizador.h"
 
+#include <algorithm>
+
 namespace DisenoDeslizador {
 
-Rect LugarSonido(const Rect& s, const Rect& d) {
-  return {s.Left + DisenoMenu::Divide(s.Width - d.Width, 2), s.Top + s.Height, d.Width, d.Height};
+Rect LugarSonido(const Rect& s, const Rect& d, double anchoForm) {
+  const double centrado = s.Left + DisenoMenu::Divide(s.Width - d.Width, 2);
+  return {std::max(0.0, std::min(centrado, anchoForm - d.Width)), s.Top + s.Height, d.Width, d.Height};
 }
 
 Rect LugarPrefe(const Rect& p, const Rect& a, const Rect& d) {

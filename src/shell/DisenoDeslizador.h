@@ -17,8 +17,9 @@ inline constexpr double kTopDeslizador = 600, kAnchoDeslizador = 420, kAltoDesli
 inline constexpr Rect kTexMin[2] = {{780, 1320, 480, 300}, {1260, 1320, 1200, 300}};
 inline constexpr Rect kTexMax[2] = {{5835, 1320, 480, 300}, {4635, 1320, 1200, 300}};
 
-// Just below FrmSonidos, centred on it.
-Rect LugarSonido(const Rect& FrmSonidos, const Rect& FrmDesliza);
+// Just below FrmSonidos, centred on it, but held inside the window (which the centring alone
+// does not: the slider is wider than the frame, which stands near the window's left edge).
+Rect LugarSonido(const Rect& FrmSonidos, const Rect& FrmDesliza, double anchoForm);
 // Below the anaglyph frames (FrmAnaglifo inside FrmPrefe), centred on FrmPrefe.
 Rect LugarPrefe(const Rect& FrmPrefe, const Rect& FrmAnaglifo, const Rect& FrmDesliza);
 

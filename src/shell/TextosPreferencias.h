@@ -12,4 +12,12 @@ namespace TextosPreferencias {
 
 QString MensajeGrabacion(const GuardaPreferencias::Informe& informe, const QByteArray& men14, int NIdioma);
 
+// What a box of the screen takes.
+enum class Regla { Tamano, Componente, Pulsos, Entero, Duracion };
+
+// A value typed into a box and not taken: the text, the box's caption, what the box takes and
+// the value that stays in force.
+QString ValorRechazado(const QByteArray& texto, const QByteArray& rotulo, Regla regla,
+                       const QByteArray& vigente, int NIdioma);
+
 }  // namespace TextosPreferencias

@@ -6,7 +6,7 @@
 
 namespace {
 
-double tamanoDeTexto(const QByteArray& t) { return Numeros::convierte(t).value_or(0); }
+double tamanoDeTexto(const QByteArray& t) { return Numeros::leeDecimal(t).value_or(0); }
 
 Resultado lee(const QString& dirPref, Comunes& c, bool ambos) {
   const QString ruta = dirPref + "Comunes";
@@ -24,7 +24,7 @@ Resultado lee(const QString& dirPref, Comunes& c, bool ambos) {
     n.NIdioma = r.leeEntero16();
     n.CodigoDoctor = r.leeTexto();
     if (ambos) {
-      n.FactorHV = Numeros::convierte(r.leeTexto()).value_or(1.0);
+      n.FactorHV = Numeros::leeDecimal(r.leeTexto()).value_or(1.0);
       n.PulsosMetro = r.leeEntero16();
       n.VariacionPulsos = r.leeEntero16();
       n.DuracionPitido = static_cast<float>(r.leeNumero());

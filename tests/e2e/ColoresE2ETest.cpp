@@ -112,7 +112,7 @@ TEST(ColoresE2E, ColorDeLaPaletaYDeslizadorEnElProgramaReal) {
   EXPECT_EQ(s.lee("Pref/PrefeZELV"), prefeAntes);
 
   // Values past their limits typed in: a green of 300 in the text colour; beats of 0, kept
-  // at 60, and a high tone of 1200 in the sounds frame.
+  // at 60 and refused in words, and a high tone of 1200 in the sounds frame.
   auto teclea = [&](QPoint caja, const char* texto) {
     x.clic(caja);
     x.xdotool({"key", "ctrl+a"});
@@ -125,6 +125,9 @@ TEST(ColoresE2E, ColorDeLaPaletaYDeslizadorEnElProgramaReal) {
   x.clic(centro(dentro(botones2, {DisenoPreferencias::kLeftBotonBotones2[2], 120, 735, 735})));
   QTest::qWait(500);
   teclea(centro(dentro(d.FrmSonidos, DisenoSonidos::Caja(0))), "0");
+  // The beats refused are said so in a message box, closed as the examiner closes it.
+  x.xdotool({"key", "Return"});
+  QTest::qWait(300);
   teclea(centro(dentro(d.FrmSonidos, DisenoSonidos::Caja(3))), "1200");
 
   // Saved: ColorZV and PrefeZELV whole, each with only the values their readers take.

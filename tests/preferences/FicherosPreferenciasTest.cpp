@@ -3,6 +3,7 @@
 #include "SuiteTemporal.h"
 #include "platform/Numeros.h"
 #include "preferences/FicherosPreferencias.h"
+#include "suite/Comunes.h"
 
 namespace {
 
@@ -303,4 +304,48 @@ TEST(Preferencias, DefectoNoTocaRangosNiTablas) {
   EXPECT_EQ(p.Prefe[0], "102");
   EXPECT_EQ(p.Prefe[1], "57");
   EXPECT_EQ(p.Prefe[2], "") << "boxes 2 and 3 hold nothing";
+}
+
+// A file written on one kind of machine, started and saved on the other: every number
+// stored as text (the sizes, ConstantePrefe, and in Comunes the sizes and FactorHV) is read
+// with its fraction and written back in the form of the machine that saves, never off by a
+// power of ten, however many saves follow.
+TEST_F(FicherosPreferenciasTest, NumerosDeOtraMaquinaNuncaSeCorren) {
+  s.creaCarpeta("Pref");
+  for (char escritora : {'.', ','}) {
+    const char lectora = escritora == '.' ? ',' : '.';
+    SCOPED_TRACE(std::string("escrito con '") + escritora + "', leído con '" + lectora + "'");
+    Numeros::fijaSeparadorMaquina(escritora);
+    Preferencias p = deFabrica();
+    p.AnchoPantalla = 20.5f;
+    p.AltoPantalla = 11.25f;
+    ASSERT_TRUE(FicherosPreferencias::GrabaPreferencias(pref(), p, "2024-03-05"));
+    Comunes c;
+    c.AnchoPantalla = 20.5;
+    c.AltoPantalla = 11.25;
+    c.FactorHV = 1.5;
+    ASSERT_TRUE(c.GrabaComunes(pref()));
+
+    Numeros::fijaSeparadorMaquina(lectora);
+    for (int vez = 0; vez < 2; ++vez) {
+      Preferencias l;
+      ASSERT_TRUE(lee(l));
+      ASSERT_TRUE(FicherosPreferencias::LeeColorZV(pref(), l));
+      EXPECT_FLOAT_EQ(l.AnchoPantalla, 20.5f);
+      EXPECT_FLOAT_EQ(l.AltoPantalla, 11.25f);
+      EXPECT_FLOAT_EQ(l.ConstantePrefe, 14.33f);
+      Comunes lc;
+      ASSERT_TRUE(lc.LeeComunes(pref()));
+      EXPECT_DOUBLE_EQ(lc.AnchoPantalla, 20.5);
+      EXPECT_DOUBLE_EQ(lc.AltoPantalla, 11.25);
+      EXPECT_DOUBLE_EQ(lc.FactorHV, 1.5);
+      // Saved here, in this machine's form.
+      ASSERT_TRUE(FicherosPreferencias::GrabaPreferencias(pref(), l, "2024-03-05"));
+      ASSERT_TRUE(lc.GrabaComunes(pref()));
+      const QByteArray d = QByteArray(1, lectora);
+      EXPECT_TRUE(s.lee("Pref/PrefeZELV").startsWith("\"20" + d + "5\",\"11" + d + "25\","));
+      EXPECT_TRUE(s.lee("Pref/PrefeZELV").contains("\r\n\"14" + d + "33\",18,18,0\r\n"));
+      EXPECT_TRUE(s.lee("Pref/Comunes").startsWith("\"20" + d + "5\",\"11" + d + "25\","));
+    }
+  }
 }

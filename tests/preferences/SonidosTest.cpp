@@ -71,17 +71,16 @@ TEST_F(SonidosTest, ValoresFueraDeRangoSeQuedanComoEstaban) {
 TEST_F(SonidosTest, IntroReescribeConElSeparadorDeLaMaquina) {
   for (char maquina : {'.', ','}) {
     Numeros::fijaSeparadorMaquina(maquina);
-    const Numeros::Separadores s = Numeros::decideSeparadores();
     Sonidos::Cajas cajas = Sonidos::TextosSonidos(p);
     cajas[2] = maquina == '.' ? "1,5" : "1.5";
     Sonidos::Lectura l;
-    EXPECT_TRUE(Sonidos::IntroSoni(p, cajas, 2, s, l));
+    EXPECT_TRUE(Sonidos::IntroSoni(p, cajas, 2, l));
     EXPECT_EQ(cajas[2], maquina == '.' ? "1.5" : "1,5");
     EXPECT_FLOAT_EQ(p.DuracionPitido, 1.5f);
     EXPECT_EQ(Sonidos::MsPitido(p.DuracionPitido), 2);
 
     cajas[0] = "rápido";
-    EXPECT_FALSE(Sonidos::IntroSoni(p, cajas, 0, s, l));
+    EXPECT_FALSE(Sonidos::IntroSoni(p, cajas, 0, l));
     EXPECT_EQ(cajas[0], "rápido");
   }
 }

@@ -71,7 +71,13 @@ TEST(DisenoColoresTest, PaletaBajoElDeslizadorCabeEnLaVentanaPequena) {
 
 TEST(DisenoDeslizadorTest, LugarDelDeslizador) {
   const Rect desliza{0, 0, 7095, 1695};
-  EXPECT_EQ(DisenoDeslizador::LugarSonido({40, 2335, 6975, 3615}, desliza), (Rect{-20, 5950, 7095, 1695}));
+  // Below the sounds frame and centred on it, but never past the window's edges.
+  EXPECT_EQ(DisenoDeslizador::LugarSonido({40, 2335, 6975, 3615}, desliza, 19200),
+            (Rect{0, 5950, 7095, 1695}));
+  EXPECT_EQ(DisenoDeslizador::LugarSonido({1000, 2335, 6975, 3615}, desliza, 19200),
+            (Rect{940, 5950, 7095, 1695}));
+  EXPECT_EQ(DisenoDeslizador::LugarSonido({15000, 2335, 6975, 3615}, desliza, 19200),
+            (Rect{19200 - 7095, 5950, 7095, 1695}));
   EXPECT_EQ(DisenoDeslizador::LugarPrefe({7375, 120, 11585, 10440}, {240, 3990, 10935, 2655}, desliza),
             (Rect{7375 + 2245, 120 + 3990 + 2655, 7095, 1695}));
   // The parts of the slider fit it, and the knob at either end of the track stays clear of

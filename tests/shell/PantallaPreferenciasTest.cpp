@@ -193,13 +193,16 @@ TEST_F(PreferenciasAbiertas, IntroEnUnaCajaDeColor) {
   EXPECT_EQ(h("PFC(6)")->palette().color(QPalette::Window), QColor(0, 0, 255));
 }
 
-// Sizes that are not a screen's: the box keeps its text, the size its value, the preview
-// its scale; nothing divides by zero and the preview is still drawn.
+// Sizes that are not a screen's: the size keeps its value, the preview its scale, and the box
+// shows the size in force again, saying why unless it was only emptied; nothing divides by
+// zero and the preview is still drawn.
 TEST_F(PreferenciasAbiertas, TamanosQueNoSonDeUnaPantalla) {
   for (const char* malo : {"0", "-5", "abc", "1e309", "", "1e6"}) {
+    v.mensajes.clear();
     escribe(0, QString::fromLatin1(malo));
     EXPECT_FLOAT_EQ(p().AnchoPantalla, 102) << malo;
-    EXPECT_EQ(caja(0)->text(), QString::fromLatin1(malo));
+    EXPECT_EQ(caja(0)->text(), "102") << malo;
+    EXPECT_EQ(v.mensajes.size(), *malo ? 1 : 0) << malo;
     EXPECT_DOUBLE_EQ(campo()->campo().escala.TwipsMmX, 19200.0 / 1020) << malo;
     EXPECT_FALSE(campo()->imagen().isNull());
   }

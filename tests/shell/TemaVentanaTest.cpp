@@ -33,7 +33,8 @@ const Alcance kAlcances[] = {
     {"LblClave", 1},  {"FrmSonidos", 1},     {"Label81", 1},     {"Label80", 1},       {"Label84", 1},
     {"Label85", 1},   {"Label82", 1},        {"FrmNuevo", 1},    {"NuevoPaciente", 1}, {"Label8", 2},
     {"Label3(1)", 1}, {"Lbl(0)", 1},         {"ListaID", 1},     {"ListaSesiones", 1}, {"ListaPruebas", 1},
-    {"Lbl(1)", 1},    {"Lbl(2)", 1},
+    {"Lbl(1)", 1},    {"Lbl(2)", 1},         {"Label4", 5},      {"Label14", 1},       {"TexMin", 2},
+    {"TexMax", 2},
 };
 
 QList<QWidget*> controles(QWidget* ventana, const QByteArray& nombre) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "platform/sonido/ComandoMultimedia.h"
 
@@ -20,8 +21,12 @@ class Reproductor {
 
   virtual ~Reproductor() = default;
 
-  // An existing WAV file, from its start; a loop replaces the one playing.
-  virtual void reproduce(const QString& rutaWav) = 0;
+  // Short WAV files decoded and the output stream of short sounds opened, so that the first
+  // of them sounds as soon as the others.
+  virtual void prepara(const QStringList& rutasWav) = 0;
+  // An existing WAV file, from its start, as if asked for at `instanteNs` of the process's
+  // steady clock; a loop replaces the one playing.
+  virtual void reproduce(const QString& rutaWav, qint64 instanteNs) = 0;
   virtual void reproduceEnBucle(const QString& rutaWav) = 0;
   virtual void paraBucle() = 0;
   // Mono 16-bit samples at Pitido::kMuestreo lasting `ms`; returns once they have sounded.

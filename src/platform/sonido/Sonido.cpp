@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
+#include <chrono>
 
 #include "platform/sonido/ComandoMultimedia.h"
 #include "platform/sonido/Pitido.h"
@@ -59,13 +60,26 @@ void quitaOyente() { gOyente = nullptr; }
 void fijaRegistro(Registro r) { gRegistro = std::move(r); }
 void quitaRegistro() { gRegistro = nullptr; }
 
-void reproduce(const QString& rutaWav) {
+void prepara(const QStringList& rutasWav) {
+  if (gOyente || gRegistro) return;
+  if (Reproductor* r = reproductor()) r->prepara(rutasWav);
+}
+
+qint64 instante() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+void reproduce(const QString& rutaWav) { reproduceDesde(rutaWav, instante()); }
+
+void reproduceDesde(const QString& rutaWav, qint64 instanteNs) {
   if (gOyente) {
     gOyente(rutaWav);
     return;
   }
   if (!QFileInfo(rutaWav).isFile()) return;
-  if (Reproductor* r = reproductor()) r->reproduce(rutaWav);
+  if (Reproductor* r = reproductor()) r->reproduce(rutaWav, instanteNs);
 }
 
 void reproduceEnBucle(const QString& rutaWav) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // The sounds of the programs: asynchronous WAV playing (once or in a loop), the blocking
@@ -9,8 +10,21 @@
 // the first sound, not before.
 namespace Sonido {
 
-// Returns at once; the sound goes on by itself. A second play of the same file restarts it.
+// Short WAV files that are about to sound again and again (the metronome's ticks): decoded
+// now, and the output stream of short sounds opened now, so that the first of them sounds as
+// soon after its request as every other. The stream then stays open for the run.
+void prepara(const QStringList& rutasWav);
+
+// Returns at once; the sound goes on by itself and starts a fixed few milliseconds after the
+// call, so sounds asked for at regular times sound at regular times. It plays whole unless
+// another sound of this kind starts before it ends, which cuts it.
 void reproduce(const QString& rutaWav);
+// The same for a sound that was due at `instanteNs` of instante()'s clock, which may have
+// passed: a timer that fires late still sounds its sound when it was due, if the stream has
+// not played that moment yet.
+void reproduceDesde(const QString& rutaWav, qint64 instanteNs);
+// The process's steady clock, in ns.
+qint64 instante();
 // The same, again and again until paraBucle; one loop at a time.
 void reproduceEnBucle(const QString& rutaWav);
 void paraBucle();

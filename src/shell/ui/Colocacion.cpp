@@ -49,9 +49,16 @@ void ponFondo(QWidget* w, const QColor& c) {
 
 void ponTexto(QWidget* w, const QColor& c) {
   QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, c);
-  if (qobject_cast<QAbstractButton*>(w)) p.setColor(QPalette::ButtonText, c);
-  if (esCaja(w)) p.setColor(QPalette::Text, c);
+  // A disabled control's text halfway to its background, so that it looks disabled.
+  const auto pon = [&p](QPalette::ColorRole papel, QPalette::ColorRole fondo, const QColor& c) {
+    p.setColor(papel, c);
+    const QColor f = p.color(QPalette::Disabled, fondo);
+    p.setColor(QPalette::Disabled, papel,
+               QColor((c.red() + f.red()) / 2, (c.green() + f.green()) / 2, (c.blue() + f.blue()) / 2));
+  };
+  pon(QPalette::WindowText, QPalette::Window, c);
+  if (qobject_cast<QAbstractButton*>(w)) pon(QPalette::ButtonText, QPalette::Button, c);
+  if (esCaja(w)) pon(QPalette::Text, QPalette::Base, c);
   w->setPalette(p);
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/Numeros.h"
 #include "platform/Texto1252.h"
 #include "preferences/EdicionPrefe.h"
 #include "shell/DisenoColores.h"
@@ -161,7 +162,6 @@ void PanelColores::creaMarcoColor(QGroupBox* modo, int i, const QString& n, int 
       clics_[LblP[b]] = [this, b] { emit prefeClic(b); };
       clics_[Prefe[b]] = [this, b] { emit prefeClic(b); };
     }
-    connect(Prefe[b], &QLineEdit::editingFinished, this, [this, b] { Prefe_Sale(b); });
   }
   m = muestra(g, QString(), DC::kMuestra);
   m->installEventFilter(this);
@@ -367,10 +367,18 @@ void PanelColores::VerColor(const ColorRGB& c) {
   Syntonic->raise();
 }
 
-void PanelColores::Prefe_Sale(int i) {
+void PanelColores::TomaComponente(int i) {
   QByteArray& caja = preferencias_.Valores.Prefe[i];
-  caja = ModosColor::AcotaComponente(Texto1252::desdeUnicode(Prefe[i]->text()), caja);
+  const QByteArray texto = Texto1252::desdeUnicode(Prefe[i]->text());
+  caja = ModosColor::AcotaComponente(texto, caja);
   Prefe[i]->setText(QString::fromLatin1(caja));
+  // An emptied box only shows its component again; any other text without a number is
+  // refused in words.
+  if (!texto.trimmed().isEmpty() && !Numeros::leeDecimal(texto)) emit componenteRechazado(i, texto);
+}
+
+void PanelColores::Prefe_Sale(int i) {
+  TomaComponente(i);
   emit cajaEditada(i);
 }
 
@@ -394,12 +402,17 @@ bool PanelColores::eventFilter(QObject* objeto, QEvent* ev) {
       return false;
     }
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-      QByteArray& texto = preferencias_.Valores.Prefe[i];
-      texto = ModosColor::AcotaComponente(Texto1252::desdeUnicode(caja->text()), texto);
-      caja->setText(QString::fromLatin1(texto));
+      TomaComponente(i);
       emit introEnCaja(i);
       return true;
     }
+    return false;
+  }
+  // Every box left is taken, also one emptied by Esc, which its own signal of an edit
+  // finished would not report.
+  if (auto* caja = qobject_cast<QLineEdit*>(objeto); caja && ev->type() == QEvent::FocusOut) {
+    const auto i = std::find(Prefe.begin(), Prefe.end(), caja) - Prefe.begin();
+    if (i >= 4 && i < 40) Prefe_Sale(static_cast<int>(i));
     return false;
   }
   if (ev->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(ev)->button() == Qt::LeftButton) {

@@ -61,6 +61,8 @@ class PanelColores : public QObject {
   void cajaEditada(int i);
   // Enter in a box: swatches, scale, menu layout and preview anew.
   void introEnCaja(int i);
+  // The text of colour box i was not a number: the box shows its component again.
+  void componenteRechazado(int i, const QByteArray& texto);
   // The colours or the mode changed: the preview is to be drawn again.
   void redibuja();
 
@@ -79,6 +81,8 @@ class PanelColores : public QObject {
   void Copia(bool syntonic, int t);
   void VerColor(const ColorRGB& c);
   void Prefe_Sale(int i);
+  // The box's text as the component it holds; false when the text was refused.
+  void TomaComponente(int i);
 
   const SuiteInstalada& suite_;
   PreferenciasZEL& preferencias_;

@@ -11,8 +11,10 @@
 
 #include "platform/Ficheros.h"
 #include "platform/Texto1252.h"
+#include "platform/interfaz/CuadroMensaje.h"
 #include "platform/sonido/Sonido.h"
 #include "shell/DisenoSonidos.h"
+#include "shell/TextosPreferencias.h"
 #include "shell/ui/Colocacion.h"
 
 using namespace Colocacion;
@@ -56,6 +58,8 @@ PanelSonidos::PanelSonidos(const SuiteInstalada& suite, PreferenciasZEL& prefere
   CmdBajo = boton(this, "CmdBajo", 4);
   Metro = new QTimer(this);
   Metro->setObjectName("Metro");
+  // A coarse timer may fire a twentieth of its interval late: 50 ms at 60 beats.
+  Metro->setTimerType(Qt::PreciseTimer);
   connect(Metro, &QTimer::timeout, this, &PanelSonidos::Metro_Timer);
   connect(CmdMetronomo, &QPushButton::clicked, this, &PanelSonidos::CmdMetronomo_Click);
   connect(CmdAlto, &QPushButton::clicked, this, [this] { Pita(CmdAlto, preferencias_.Valores.SonidoAlto); });
@@ -108,6 +112,13 @@ void PanelSonidos::CmdMetro_Click() {
   Binaurales->hide();
   show();
   raise();
+  PreparaMetronomo();
+}
+
+void PanelSonidos::PreparaMetronomo() {
+  // The ticks decoded and their stream opened before the first of them is asked for.
+  const Preferencias& p = preferencias_.Valores;
+  Sonido::prepara({p.SonidosMetro[0], p.SonidosMetro[1]});
 }
 
 void PanelSonidos::MuestraSonidos() {
@@ -120,15 +131,26 @@ void PanelSonidos::LeeSonidos() {
   for (int i = 0; i < Sonidos::kCajas; ++i) soni_[i] = Texto1252::desdeUnicode(SoniCaja[i]->text());
   Preferencias& p = preferencias_.Valores;
   const Sonidos::Lectura l = Sonidos::LeeSonidos(p, soni_);
-  Metro->setInterval(l.intervalo);
-  // A box whose text was not taken shows the value that was kept.
+  PonIntervalo(l.intervalo);
+  // A box whose text was not taken shows the value that was kept, and says so unless it
+  // was only emptied.
   const Sonidos::Cajas validas = Sonidos::TextosSonidos(p);
+  QStringList avisos;
   for (int i = 0; i < Sonidos::kCajas; ++i) {
     if (!l.rechazada[i]) continue;
+    if (!soni_[i].trimmed().isEmpty()) {
+      using R = TextosPreferencias::Regla;
+      const R regla = i == 0 ? R::Pulsos : (i == 2 ? R::Duracion : R::Entero);
+      avisos << TextosPreferencias::ValorRechazado(soni_[i], Texto1252::desdeUnicode(Label4[i]->text()),
+                                                   regla, validas[i], p.NIdioma);
+    }
     soni_[i] = validas[i];
     SoniCaja[i]->setText(QString::fromLatin1(soni_[i]));
   }
   emit soniCambiadas(soni_);
+  if (!avisos.isEmpty())
+    CuadroMensaje::muestra(window(), avisos.join('\n'), QStringLiteral("ZEL Test"),
+                           CuadroMensaje::Botones::Aceptar, CuadroMensaje::Icono::Informacion);
 }
 
 void PanelSonidos::PonSoni(int i, const QByteArray& texto) {
@@ -139,14 +161,23 @@ void PanelSonidos::PonSoni(int i, const QByteArray& texto) {
 
 void PanelSonidos::CmdMetronomo_Click() {
   metro_.arranca();
-  Metro->setInterval(Sonidos::IntervaloMetro(preferencias_.Valores.PulsosMetro));
+  PonIntervalo(Sonidos::IntervaloMetro(preferencias_.Valores.PulsosMetro));
   if (Metro->isActive()) {
     ParaMetronomo();
     return;
   }
+  PreparaMetronomo();
   caraMetronomo_ = CmdMetronomo->palette();
   ponFondo(CmdMetronomo, kAmarilloClaro);
   Metro->start();
+  debido_ = Sonido::instante();
+}
+
+void PanelSonidos::PonIntervalo(int ms) {
+  if (ms == Metro->interval()) return;
+  // A new interval starts the timer's count again, from now.
+  Metro->setInterval(ms);
+  debido_ = Sonido::instante();
 }
 
 void PanelSonidos::ParaMetronomo() {
@@ -157,7 +188,12 @@ void PanelSonidos::ParaMetronomo() {
 
 void PanelSonidos::Metro_Timer() {
   const int tic = metro_.tic();
-  Sonido::reproduce(preferencias_.Valores.SonidosMetro[static_cast<size_t>(tic)]);
+  // Each tick sounds when it was due, even when a busy machine fires the timer late; a
+  // timer that fell behind by half a beat or more counts from now.
+  const qint64 intervalo = qint64(Metro->interval()) * 1000000, ahora = Sonido::instante();
+  debido_ += intervalo;
+  if (ahora - debido_ > intervalo / 2) debido_ = ahora;
+  Sonido::reproduceDesde(preferencias_.Valores.SonidosMetro[static_cast<size_t>(tic)], debido_);
 }
 
 void PanelSonidos::Pita(QPushButton* b, int hercios) {
@@ -234,7 +270,7 @@ bool PanelSonidos::eventFilter(QObject* objeto, QEvent* ev) {
         for (int j = 0; j < Sonidos::kCajas; ++j) soni_[j] = Texto1252::desdeUnicode(SoniCaja[j]->text());
         Sonidos::Lectura l;
         // Enter is swallowed, number or not.
-        if (Sonidos::IntroSoni(preferencias_.Valores, soni_, i, suite_.Separadores, l)) {
+        if (Sonidos::IntroSoni(preferencias_.Valores, soni_, i, l)) {
           SoniCaja[i]->setText(QString::fromLatin1(soni_[i]));
           LeeSonidos();
           emit soniClic(i);

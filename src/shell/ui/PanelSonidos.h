@@ -70,11 +70,14 @@ class PanelSonidos : public QGroupBox {
   void Pita(QPushButton* boton, int hercios);
   void Binaurales_Click(int fila);
   void ParaMetronomo();
+  void PreparaMetronomo();
+  void PonIntervalo(int ms);
 
   const SuiteInstalada& suite_;
   PreferenciasZEL& preferencias_;
   Sonidos::Cajas soni_;
   Sonidos::Metronomo metro_;
+  qint64 debido_ = 0;  // when the last tick was due, on the sound layer's clock
   bool BinauralSonando_ = false;
   QString BinauralElegido;
   QString RutaCortaBinaural;

@@ -88,7 +88,10 @@ bool PanelTamano::eventFilter(QObject* objeto, QEvent* ev) {
     }
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
       p.Prefe[i] = Texto1252::desdeUnicode(Prefe[i]->text());
-      if (EdicionPrefe::PulsaTecla(p, i, EdicionPrefe::kTeclaIntro).recalcula) emit introEnCaja(i);
+      const EdicionPrefe::Tecla t = EdicionPrefe::PulsaTecla(p, i, EdicionPrefe::kTeclaIntro);
+      MuestraTamano();
+      for (const EdicionPrefe::Rechazo& r : t.rechazos) emit tamanoRechazado(r.caja, r.texto);
+      if (t.recalcula) emit introEnCaja(i);
       return true;
     }
     return false;

@@ -34,6 +34,8 @@ class PanelTamano : public QFrame {
   void tamanoClic(int i);
   // The unit switched; the preview waits for its next drawing.
   void unidadCambiada();
+  // Enter refused the text of box i; the box shows the size in force again.
+  void tamanoRechazado(int i, const QByteArray& texto);
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* ev) override;

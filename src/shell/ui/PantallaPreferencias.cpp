@@ -216,6 +216,14 @@ void PantallaPreferencias::Conecta() {
   connect(colores_, &PanelColores::introEnCaja, this, &PantallaPreferencias::Recalcula);
   connect(tamano_, &PanelTamano::introEnCaja, this, &PantallaPreferencias::Recalcula);
   connect(tamano_, &PanelTamano::unidadCambiada, this, &PantallaPreferencias::PasaAComunes);
+  connect(tamano_, &PanelTamano::tamanoRechazado, this, [this](int i, const QByteArray& texto) {
+    AvisaRechazo(texto, textos_.rotulo("Label1(" + QByteArray::number(i) + ")"),
+                 static_cast<int>(TextosPreferencias::Regla::Tamano), preferencias_.Valores.Prefe[i]);
+  });
+  connect(colores_, &PanelColores::componenteRechazado, this, [this](int i, const QByteArray& texto) {
+    AvisaRechazo(texto, i < 31 ? colores_->Nombres().NombresComponente[static_cast<size_t>(i)] : QByteArray(),
+                 static_cast<int>(TextosPreferencias::Regla::Componente), preferencias_.Valores.Prefe[i]);
+  });
   connect(colores_, &PanelColores::redibuja, this, &PantallaPreferencias::DibujaCampo);
   connect(deslizador_, &PanelDeslizador::prefeEscrita, this, [this](const QList<int>& cajas) {
     colores_->MuestraCajas(cajas);
@@ -250,9 +258,9 @@ void PantallaPreferencias::ConectaSonidos() {
   connect(sonidos_, &PanelSonidos::soniCambiadas, deslizador_, &PanelDeslizador::PonSoni);
   connect(sonidos_, &PanelSonidos::soniClic, this, [this](int i) {
     deslizador_->PonSoni(sonidos_->Soni());
-    deslizador_->AbreSonido(
-        i, DisenoDeslizador::LugarSonido(
-               {izquierda(sonidos_), arriba(sonidos_), ancho(sonidos_), alto(sonidos_)}, d_.FrmDesliza));
+    deslizador_->AbreSonido(i, DisenoDeslizador::LugarSonido(
+                                   {izquierda(sonidos_), arriba(sonidos_), ancho(sonidos_), alto(sonidos_)},
+                                   d_.FrmDesliza, AnchoForm()));
   });
   connect(deslizador_, &PanelDeslizador::soniEscrita, sonidos_, &PanelSonidos::PonSoni);
   connect(campo_, &VistaCampo::campoPulsado, sonidos_, &PanelSonidos::Campo_MouseDown);
@@ -271,9 +279,24 @@ void PantallaPreferencias::CentraRotulos() {
 }
 
 void PantallaPreferencias::ActualizaPrefe() {
-  EdicionPrefe::ActualizaPrefe(preferencias_.Valores);
+  Preferencias& p = preferencias_.Valores;
+  const QList<EdicionPrefe::Rechazo> rechazos = EdicionPrefe::ActualizaPrefe(p);
+  // The size boxes show the sizes in force, in the machine's form.
+  tamano_->MuestraTamano();
   colores_->PintaMuestras();
   PasaAComunes();
+  for (const EdicionPrefe::Rechazo& r : rechazos)
+    AvisaRechazo(r.texto, textos_.rotulo("Label1(" + QByteArray::number(r.caja) + ")"),
+                 static_cast<int>(TextosPreferencias::Regla::Tamano), p.Prefe[r.caja]);
+}
+
+void PantallaPreferencias::AvisaRechazo(const QByteArray& texto, const QByteArray& rotulo, int regla,
+                                        const QByteArray& vigente) {
+  CuadroMensaje::muestra(
+      window(),
+      TextosPreferencias::ValorRechazado(texto, rotulo, static_cast<TextosPreferencias::Regla>(regla),
+                                         vigente, textos_.NIdioma),
+      QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar, CuadroMensaje::Icono::Informacion);
 }
 
 void PantallaPreferencias::DibujaCampo() {

@@ -68,6 +68,7 @@ class PantallaPreferencias : public QWidget {
   void Conecta();
   void ConectaSonidos();
   void ActualizaPrefe();
+  void AvisaRechazo(const QByteArray& texto, const QByteArray& rotulo, int regla, const QByteArray& vigente);
   void DibujaCampo();
   void Recalcula();
   void PasaAComunes();
