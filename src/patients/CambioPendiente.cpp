@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "platform/Ficheros.h"
+#include "platform/Idioma.h"
 
 namespace {
 
@@ -130,7 +131,8 @@ Resultado CambioPendiente::Lee(const QString& ficheroPacientes, CambioPendiente&
   hay = true;
   if (desdeDatos(d, carpetaDe(ficheroPacientes), c)) return Resultado::Bien();
   return Resultado::Error(CodigoError::FormatoIncorrecto,
-                          QStringLiteral("El registro de un cambio de ID interrumpido no se puede leer: %1")
+                          Idioma::Elige("El registro de un cambio de ID interrumpido no se puede leer: %1",
+                                        "The record of an interrupted change of ID cannot be read: %1")
                               .arg(QDir::toNativeSeparators(Fichero(ficheroPacientes))));
 }
 

@@ -6,10 +6,9 @@
 #include <QProcess>
 #include <cerrno>
 
+#include "platform/Ejecutables.h"
 #include "platform/Idioma.h"
 #include "platform/TextosFallo.h"
-
-#include "platform/Ejecutables.h"
 
 namespace ArrancaPrograma {
 

@@ -78,12 +78,12 @@ QString IDDeOtroPaciente(const QByteArray& id, int NIdioma) {
 }
 
 QString SoloLectura(const QString& carpeta, int NIdioma) {
-  return QString::fromUtf8(
-             NIdioma == 0 ? "La carpeta de resultados %1 es de solo lectura: se pueden consultar los "
-                            "pacientes, sus sesiones y sus informes, pero aquí no se puede guardar ningún "
-                            "cambio."
-                          : "The results folder %1 is read-only: patients, their sessions and their "
-                            "reports can be looked up, but no change can be saved here.")
+  const bool es = NIdioma == 0;
+  auto t = [es](const char* espanol, const char* ingles) { return QString::fromUtf8(es ? espanol : ingles); };
+  return t("La carpeta de resultados %1 es de solo lectura: se pueden consultar los pacientes, sus sesiones "
+           "y sus informes, pero aquí no se puede guardar ningún cambio.",
+           "The results folder %1 is read-only: patients, their sessions and their reports can be looked "
+           "up, but no change can be saved here.")
       .arg(carpeta);
 }
 

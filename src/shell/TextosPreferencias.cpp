@@ -36,10 +36,12 @@ QString ValorRechazado(const QByteArray& texto, const QByteArray& rotulo, Regla 
   const QString r = QString::fromUtf8(reglas[static_cast<int>(regla)][es ? 0 : 1]);
   const QString t = Texto1252::aUnicode(texto).trimmed(), n = Texto1252::aUnicode(rotulo).trimmed(),
                 v = Texto1252::aUnicode(vigente);
-  return es ? QString::fromUtf8("No se puede tomar «%1» para «%2»: ha de ser %3. Sigue siendo %4.")
-                  .arg(t, n, r, v)
-            : QStringLiteral("\"%1\" cannot be taken for \"%2\": it must be %3. It stays %4.")
-                  .arg(t, n, r, v);
+  const auto elige = [es](const char* espanol, const char* ingles) {
+    return QString::fromUtf8(es ? espanol : ingles);
+  };
+  return elige("No se puede tomar «%1» para «%2»: ha de ser %3. Sigue siendo %4.",
+               "\"%1\" cannot be taken for \"%2\": it must be %3. It stays %4.")
+      .arg(t, n, r, v);
 }
 
 }  // namespace TextosPreferencias

@@ -115,6 +115,7 @@ const Excepcion kExcepciones[] = {
     {"shell/ui/PanelSesiones.cpp", "ZEL Test"},
     {"shell/ui/PantallaPreferencias.cpp", "ZEL Test"},
     {"shell/ui/TableroInforme.cpp", "ZEL Test"},
+    {"shell/ui/PanelSonidos.cpp", "ZEL Test"},
     {"shell/ui/PantallaMenu.cpp", "Zel Test 4.0"},
     {"preferences/Preferencias.cpp", "ZEL Vision"},
     // Names of fonts.
@@ -131,6 +132,8 @@ const Excepcion kExcepciones[] = {
     {"preferences/Sonidos.cpp", "set music1 volume to 300"},
     {"preferences/Sonidos.cpp", "play music1 repeat"},
     {"preferences/Sonidos.cpp", "close all"},
+    // The first line of a file of ours that no user reads.
+    {"patients/CambioPendiente.cpp", "ZEL cambio de ID 1"},
     {"shell/ui/PanelColores.cpp",
      "QFrame { border: 3px solid black; outline: 1px solid white; background: transparent; }"},
     {"platform/impresora/EnvioCups.cpp", "does not exist"},
