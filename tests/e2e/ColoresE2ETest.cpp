@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include "ArranqueEnPantalla.h"
 #include "PantallaVirtual.h"
 #include "SuiteTemporal.h"
 #include "SuiteZEL.h"
@@ -45,11 +46,7 @@ TEST(ColoresE2E, ColorDeLaPaletaYDeslizadorEnElProgramaReal) {
   PantallaVirtual x(kAncho, kAlto);
   ASSERT_TRUE(x.arranca());
   QProcess zel;
-  zel.setProcessEnvironment(x.entorno());
-  zel.start(s.ruta("ZEL_Test"), {});
-  ASSERT_TRUE(zel.waitForStarted(5000));
-  ASSERT_TRUE(espera([&] { return s.existe("Pref/ColorZV"); }, 15000));
-  QTest::qWait(1500);
+  ASSERT_TRUE(arrancaEnPantalla(zel, x, s));
   const QByteArray prefeAntes = s.lee("Pref/PrefeZELV");
   const QByteArray colorAntes = s.lee("Pref/ColorZV");
 

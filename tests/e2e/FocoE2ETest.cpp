@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <algorithm>
 
+#include "ArranqueEnPantalla.h"
 #include "PantallaVirtual.h"
 #include "SuiteTemporal.h"
 #include "SuiteZEL.h"
@@ -79,11 +80,7 @@ TEST(FocoE2E, TrasCadaCajaElMenuRecibeLasCifras) {
     // The start-up rewrites the hand-over file just before it shows the menu.
     QFile::remove(s.ruta("Pref/Enlace"));
     QProcess zel;
-    zel.setProcessEnvironment(x.entorno());
-    zel.start(s.ruta("ZEL_Test"), {});
-    ASSERT_TRUE(zel.waitForStarted(5000));
-    ASSERT_TRUE(espera([&] { return s.existe("Pref/ColorZV") && s.existe("Pref/Enlace"); }, 15000));
-    QTest::qWait(1500);
+    ASSERT_TRUE(arrancaEnPantalla(zel, x, s));
     for (const QStringList& t : c.teclas) {
       x.xdotool(t);
       QTest::qWait(400);

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <optional>
 
+#include "ArranqueEnPantalla.h"
 #include "ColaPdf.h"
 #include "LectorPdf.h"
 #include "PantallaVirtual.h"
@@ -126,11 +127,7 @@ TEST(GestionE2E, LaGestionSigueAlPacienteElegido) {
   x.ponEntorno("QT_ENABLE_HIGHDPI_SCALING", "0");
   ASSERT_TRUE(x.arranca());
   QProcess zel;
-  zel.setProcessEnvironment(x.entorno());
-  zel.start(s.ruta("ZEL_Test"), {});
-  ASSERT_TRUE(zel.waitForStarted(5000));
-  ASSERT_TRUE(espera([&] { return s.existe("Pref/PrefeZELV") && s.existe("Pref/Enlace"); }, 15000));
-  QTest::qWait(1500);
+  ASSERT_TRUE(arrancaEnPantalla(zel, x, s));
   x.xdotool({"key", "0"});
   QTest::qWait(500);
   x.xdotool({"type", "--delay", "80", "1234"});

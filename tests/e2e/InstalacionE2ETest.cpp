@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <optional>
 
+#include "ArranqueEnPantalla.h"
 #include "PantallaVirtual.h"
 #include "SuiteTemporal.h"
 #include "suite/Comunes.h"
@@ -56,11 +57,7 @@ class InstalacionE2E : public ::testing::Test {
   std::optional<QByteArray> entraCon(const QByteArray& clave) {
     QFile::remove(s_.ruta("Pref/Enlace"));
     QProcess zel;
-    zel.setProcessEnvironment(x_.entorno());
-    zel.start(s_.ruta("ZEL_Test"), {});
-    EXPECT_TRUE(zel.waitForStarted(5000));
-    EXPECT_TRUE(espera([&] { return s_.existe("Pref/ColorZV") && s_.existe("Pref/Enlace"); }, 20000));
-    QTest::qWait(1500);
+    EXPECT_TRUE(arrancaEnPantalla(zel, x_, s_, 20000));
     x_.xdotool({"key", "0"});
     QTest::qWait(600);
     x_.xdotool({"type", "--delay", "80", QString::fromLatin1(clave)});

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "ArranqueEnPantalla.h"
 #include "PantallaVirtual.h"
 #include "SuiteTemporal.h"
 #include "SuiteZEL.h"
@@ -46,11 +47,7 @@ void preparaPantalla(PantallaVirtual& x) {
 
 // ZEL_Test started on the screen, its first run done, the preferences opened by the PIN.
 void abrePreferencias(const PantallaVirtual& x, SuiteTemporal& s, QProcess& zel) {
-  zel.setProcessEnvironment(x.entorno());
-  zel.start(s.ruta("ZEL_Test"), {});
-  ASSERT_TRUE(zel.waitForStarted(5000));
-  ASSERT_TRUE(espera([&] { return s.existe("Pref/PrefeZELV"); }, 15000));
-  QTest::qWait(1500);
+  ASSERT_TRUE(arrancaEnPantalla(zel, x, s));
   x.xdotool({"key", "1"});
   QTest::qWait(500);
   x.xdotool({"type", "--delay", "80", "1234"});

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QProcess>
 
+#include "ArranqueEnPantalla.h"
 #include "CarpetaSoloLectura.h"
 #include "PantallaVirtual.h"
 #include "SuiteTemporal.h"
@@ -53,11 +54,7 @@ TEST(SoloLecturaE2E, SeConsultaYNoSeCambiaNada) {
   // A first start, by a user who may write, makes the results folder with its registers.
   {
     QProcess zel;
-    zel.setProcessEnvironment(x.entorno());
-    zel.start(s.ruta("ZEL_Test"), {});
-    ASSERT_TRUE(zel.waitForStarted(5000));
-    ASSERT_TRUE(espera([&] { return s.existe("Pref/ColorZV") && s.existe("Pref/Enlace"); }, 15000));
-    QTest::qWait(1500);
+    ASSERT_TRUE(arrancaEnPantalla(zel, x, s));
     x.xdotool({"key", "9"});
     ASSERT_TRUE(espera([&] { return zel.state() == QProcess::NotRunning; }, 5000));
   }
