@@ -6,12 +6,12 @@
 #include <QPushButton>
 
 #include "patients/CambioID.h"
-#include "platform/Ficheros.h"
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroMensaje.h"
 #include "shell/FiltraID.h"
 #include "shell/TextosGestion.h"
 #include "shell/ui/Colocacion.h"
+#include "suite/PruebasSuite.h"
 
 using namespace Colocacion;
 
@@ -111,9 +111,7 @@ void CajaCambioID::CmdCambia_Click() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   emit ayudaOcultada();
   const QByteArray viejo = Texto1252::desdeUnicode(ID1->text());
-  QList<QString> carpetas;
-  for (int i = 0; i <= TablaPruebas::UltPrueba; ++i)
-    carpetas << Ficheros::ruta(suite_.Carpetas.RutaResultados, suite_.Pruebas.CarpetasPrueba[i]);
+  const QList<QString> carpetas = PruebasSuite::CarpetasResultados(suite_.Carpetas.RutaResultados);
   const CambioID c = CambioID::CambiaID(registro_.Registro, suite_.Regla, carpetas, viejo,
                                         Texto1252::desdeUnicode(ID2->text()), FusionConfirmada);
   QApplication::restoreOverrideCursor();
