@@ -11,6 +11,7 @@
 #include "shell/FicherosClave.h"
 #include "shell/FicherosEnlace.h"
 #include "shell/TextosGestion.h"
+#include "suite/PruebasSuite.h"
 
 namespace Arranque {
 
@@ -239,9 +240,7 @@ Inicio IniciaPrograma(ServiciosZEL& e) {
   // A sub-folder that cannot be made in a results folder kept read-only is only missing: its
   // test has no results to list there.
   Resultado sinCarpeta;
-  for (int i = 0; i <= TablaPruebas::UltPrueba; ++i) {
-    const QString carpeta =
-        Ficheros::ruta(e.Suite.Carpetas.RutaResultados, e.Suite.Pruebas.CarpetasPrueba[i]);
+  for (const QString& carpeta : PruebasSuite::CarpetasResultados(e.Suite.Carpetas.RutaResultados)) {
     if (!Ficheros::existeCarpeta(carpeta))
       if (Resultado r = Ficheros::creaCarpeta(carpeta); !r && sinCarpeta.ok()) sinCarpeta = r;
   }

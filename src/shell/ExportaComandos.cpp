@@ -1,6 +1,7 @@
 #include "shell/ExportaComandos.h"
 
 #include "platform/Ficheros.h"
+#include "shell/NombresControles.h"
 #include "suite/RegistroTexto.h"
 
 namespace ExportaComandos {
@@ -25,7 +26,7 @@ QByteArray Datos(const QList<Control>& controles, const TextosZEL& t) {
   tabla("Men(", 1, 3, de(t.Men));
   tabla("Etiqueta(", 0, 37, de(t.Etiqueta));
   tabla("Cabe(", 0, 26, de(t.Cabe));
-  tabla("LbM(", 0, 9, [&t](int k) { return t.rotulo("LbM(" + QByteArray::number(k) + ')'); });
+  tabla("LbM(", 0, 9, [&t](int k) { return t.rotulo(Controles::Elemento(Controles::LbM, k)); });
   tabla("Meses(", 0, 12, de(t.Meses));
   return e.datos();
 }

@@ -4,10 +4,12 @@
 #include <QList>
 #include <QString>
 
-// The seven tests: each row's program (inside the programs folder), results sub-folder and
-// viewer, the viewer emptied when it is not installed.
+#include "suite/PruebasSuite.h"
+
+// The seven tests as this installation has them: each row's program (inside the programs
+// folder), results sub-folder and viewer, the viewer emptied when it is not installed.
 struct TablaPruebas {
-  static constexpr int UltPrueba = 6;
+  static constexpr int UltPrueba = PruebasSuite::UltPrueba;
   static constexpr int kEntradas = 41;
 
   QList<QByteArray> ProgramasPrueba = QList<QByteArray>(kEntradas);

@@ -2,6 +2,7 @@
 // language 0, English for every other language number.
 #include "platform/Texto1252.h"
 #include "platform/TextosFallo.h"
+#include "shell/NombresControles.h"
 #include "shell/TextosZEL.h"
 #include "suite/CarpetasSuite.h"
 
@@ -19,7 +20,8 @@ void TextosZEL::PonTextosFijos(const QString& rutaProgramas, int NIdioma, bool P
   const bool es = NIdioma == 0;
   // Sources are UTF-8; the tables keep Windows-1252.
   auto x = [&](const Par& p) { return Texto1252::desdeUnicode(QString::fromUtf8(es ? p.es : p.en)); };
-  auto pon = [&](const char* control, const Par& p) {
+  using namespace Controles;
+  auto pon = [&](const QByteArray& control, const Par& p) {
     if (es ? p.es : p.en) Rotulos[control] = x(p);
   };
 
@@ -30,41 +32,41 @@ void TextosZEL::PonTextosFijos(const QString& rutaProgramas, int NIdioma, bool P
   Men[3] = x({"Se han grabado las preferencias", "Preferences file saved"});
   Men[26] = x({"Clave errónea", "Wrong password"});
 
-  pon("CmdGuardaPrefe", {"Guarda Preferencias", "Save Preferences"});
-  pon("CmdDefecto", {"Preferencias por Defecto", "Default Preferences"});
-  pon("OptColor(1)", {"Anaglifo", "Anaglyph"});
-  pon("OptAna(0)", {"Anaglifo aditivo", "Additive Anaglyph"});
-  pon("OptAna(1)", {"Anaglifo sustractivo", "Subtractive Anaglyph"});
-  pon("LabelGestion", {"Gestión de pacientes", "Patient's Management"});
-  pon("LabelPrefe", {"Preferencias", "Preferences"});
-  pon("Label1(0)", {"Anchura de la pantalla", "Screen Width"});
-  pon("Label1(1)", {"Altura de la pantalla", "Screen Height"});
-  pon("Lbl(11)", {nullptr, "Horizontal / Vertical Factor"});
-  pon("Label10", {"Nuevo paciente", "New patient"});
-  pon("FrmColorNormal", {"Colores Normales", "Normal Colors"});
-  pon("ColorSyntonic", {"Colores Syntonic", "Syntonic Colors"});
-  pon("FrmLetra", {"Selección del tipo de letra", "Font Type Selection"});
-  for (const char* c : {"Frame6(0)", "Frame6(3)"}) pon(c, {"Fondo", "Background"});
-  for (const char* c : {"Frame6(1)", "Frame6(2)"}) pon(c, {"Rojo", "Red"});
-  for (const char* c : {"Frame6(4)", "Frame6(5)"}) pon(c, {"Verde", "Cyan"});
-  pon("FrmColNor(1)", {"Fondo", "Background"});
-  pon("FrmColNor(2)", {"Texto", "Text"});
-  pon("FrmColNor(3)", {"Cuadro", "Frame"});
-  pon("FrmAnaglifo", {"Anaglifo sustractivo (normal)", "Subtractive Anaglyph (normal)"});
-  pon("FrmAnaSuma", {"Anaglifo aditivo (vergencias)", "Additive Anaglyph (vergences)"});
-  for (const char* c : {"CmdCambio(0)", "Lbl(1)"}) pon(c, {"Sesiones", "Sessions"});
-  for (const char* c : {"CmdCambio(1)", "Lbl(2)"}) pon(c, {"Pruebas", "Tests"});
-  pon("FrmNormal", {"Normal", "Normal"});
-  pon("CmdVerNor", {"Ver", "View"});
-  pon("CmdOKNorm", {"Cerrar", "Close"});
-  Rotulos["LbInches"] = Pulgadas ? x({"pulgadas", "inches"}) : QByteArray("cm");
-  pon("Label7", {"Seleccione un color pulsando en un cuadro y en el destino",
-                 "To select a color click on a square, then on the destiny"});
+  pon(CmdGuardaPrefe, {"Guarda Preferencias", "Save Preferences"});
+  pon(CmdDefecto, {"Preferencias por Defecto", "Default Preferences"});
+  pon(Elemento(OptColor, 1), {"Anaglifo", "Anaglyph"});
+  pon(Elemento(OptAna, 0), {"Anaglifo aditivo", "Additive Anaglyph"});
+  pon(Elemento(OptAna, 1), {"Anaglifo sustractivo", "Subtractive Anaglyph"});
+  pon(LabelGestion, {"Gestión de pacientes", "Patient's Management"});
+  pon(LabelPrefe, {"Preferencias", "Preferences"});
+  pon(Elemento(Label1, 0), {"Anchura de la pantalla", "Screen Width"});
+  pon(Elemento(Label1, 1), {"Altura de la pantalla", "Screen Height"});
+  pon(Elemento(Lbl, 11), {nullptr, "Horizontal / Vertical Factor"});
+  pon(Label10, {"Nuevo paciente", "New patient"});
+  pon(FrmColorNormal, {"Colores Normales", "Normal Colors"});
+  pon(ColorSyntonic, {"Colores Syntonic", "Syntonic Colors"});
+  pon(FrmLetra, {"Selección del tipo de letra", "Font Type Selection"});
+  for (int i : {0, 3}) pon(Elemento(Frame6, i), {"Fondo", "Background"});
+  for (int i : {1, 2}) pon(Elemento(Frame6, i), {"Rojo", "Red"});
+  for (int i : {4, 5}) pon(Elemento(Frame6, i), {"Verde", "Cyan"});
+  pon(Elemento(FrmColNor, 1), {"Fondo", "Background"});
+  pon(Elemento(FrmColNor, 2), {"Texto", "Text"});
+  pon(Elemento(FrmColNor, 3), {"Cuadro", "Frame"});
+  pon(FrmAnaglifo, {"Anaglifo sustractivo (normal)", "Subtractive Anaglyph (normal)"});
+  pon(FrmAnaSuma, {"Anaglifo aditivo (vergencias)", "Additive Anaglyph (vergences)"});
+  for (const QByteArray& c : {Elemento(CmdCambio, 0), Elemento(Lbl, 1)}) pon(c, {"Sesiones", "Sessions"});
+  for (const QByteArray& c : {Elemento(CmdCambio, 1), Elemento(Lbl, 2)}) pon(c, {"Pruebas", "Tests"});
+  pon(FrmNormal, {"Normal", "Normal"});
+  pon(CmdVerNor, {"Ver", "View"});
+  pon(CmdOKNorm, {"Cerrar", "Close"});
+  Rotulos[LbInches] = Pulgadas ? x({"pulgadas", "inches"}) : QByteArray("cm");
+  pon(Label7, {"Seleccione un color pulsando en un cuadro y en el destino",
+               "To select a color click on a square, then on the destiny"});
 
   // By heading: the Spanish week begins on Monday, the English one on Sunday.
   const Par dias[7] = {{"Lun", "Sun"}, {"Mar", "Mon"}, {"Mié", "Tue"}, {"Jue", "Wed"},
                        {"Vie", "Thu"}, {"Sab", "Fri"}, {"Dom", "Sat"}};
-  for (int i = 0; i <= 6; ++i) Rotulos["LblS(" + QByteArray::number(i) + ")"] = x(dias[i]);
+  for (int i = 0; i <= 6; ++i) Rotulos[Elemento(LblS, i)] = x(dias[i]);
 
   const char* mesesEs[12] = {"Enero", "Febrero", "Marzo",      "Abril",   "Mayo",      "Junio",
                              "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
@@ -72,13 +74,13 @@ void TextosZEL::PonTextosFijos(const QString& rutaProgramas, int NIdioma, bool P
                              "July",    "August",   "September", "October", "November", "December"};
   for (int i = 1; i <= 12; ++i) Meses[i] = x({mesesEs[i - 1], mesesEn[i - 1]});
 
-  pon("Lbl(6)", {"Nombre", "Name"});
-  pon("Label4(0)", {"Pulsos por minuto del metrónomo", "Metronome beats per minute"});
-  pon("Label4(1)", {"Variación de pulsos con F11 - F12", "Beat change using F11 - F12"});
-  pon("Label4(2)", {"Duración del pitido (ms)", "Beep duration (ms)"});
-  pon("Label4(3)", {"Sonido alto (acierto) en Hz", "High beep (right) in Hz"});
-  pon("Label4(4)", {"Sonido bajo (fallo) en Hz", "Low beep (wrong) in Hz"});
-  pon("FrmSonidos", {"Sonidos", "Sounds"});
+  pon(Elemento(Lbl, 6), {"Nombre", "Name"});
+  pon(Elemento(Label4, 0), {"Pulsos por minuto del metrónomo", "Metronome beats per minute"});
+  pon(Elemento(Label4, 1), {"Variación de pulsos con F11 - F12", "Beat change using F11 - F12"});
+  pon(Elemento(Label4, 2), {"Duración del pitido (ms)", "Beep duration (ms)"});
+  pon(Elemento(Label4, 3), {"Sonido alto (acierto) en Hz", "High beep (right) in Hz"});
+  pon(Elemento(Label4, 4), {"Sonido bajo (fallo) en Hz", "Low beep (wrong) in Hz"});
+  pon(FrmSonidos, {"Sonidos", "Sounds"});
 
   const Par etiquetas[10] = {{"0. Gestión de pacientes", "0. Patient's Management"},
                              {"1. Preferencias", "1. Preferences"},
@@ -114,14 +116,14 @@ void TextosZEL::PonTextosFijos(const QString& rutaProgramas, int NIdioma, bool P
                           {" Metrónomo ", " Metronome "},
                           {" Cambia clave ", " New password "},
                           {" Crea Excel ", " Create Excel "}};
-  for (int i = 0; i <= 12; ++i) Rotulos["LbM(" + QByteArray::number(i) + ")"] = x(pistas[i]);
+  for (int i = 0; i <= 12; ++i) Rotulos[Elemento(LbM, i)] = x(pistas[i]);
 
-  pon("LblClave(0)", {"Clave", "Password"});
-  pon("FrmNuevo", {"Nuevo paciente", "New Patient"});
-  pon("Label8(1)", {"Complete los datos y pulse Incluye", "Complete data and press Include"});
-  pon("Label8(2)", {"El ID puede tener hasta 9 letras, números, - o _",
-                    "The ID can contain up to 9 letters, numbers, - or _"});
-  pon("CmdCancelN", {"Cancela", "Cancel"});
-  pon("Lbl(0)", {"Nombre:", "Name:"});
-  pon("CmdIncluye", {"Incluye", "Include"});
+  pon(Elemento(LblClave, 0), {"Clave", "Password"});
+  pon(FrmNuevo, {"Nuevo paciente", "New Patient"});
+  pon(Elemento(Label8, 1), {"Complete los datos y pulse Incluye", "Complete data and press Include"});
+  pon(Elemento(Label8, 2), {"El ID puede tener hasta 9 letras, números, - o _",
+                            "The ID can contain up to 9 letters, numbers, - or _"});
+  pon(CmdCancelN, {"Cancela", "Cancel"});
+  pon(Elemento(Lbl, 0), {"Nombre:", "Name:"});
+  pon(CmdIncluye, {"Incluye", "Include"});
 }

@@ -4,6 +4,7 @@
 #include "platform/Idioma.h"
 #include "platform/Texto1252.h"
 #include "platform/TextosFallo.h"
+#include "shell/NombresControles.h"
 #include "suite/CarpetasSuite.h"
 #include "suite/TablaTextos.h"
 
@@ -48,15 +49,16 @@ void TextosZEL::AplicaMapa(const QList<QByteArray>& tabla, const QString& rutaPr
                            bool Pulgadas) {
   // The table holds entries 0 to N, the last one empty: an index equal to N reads "", one
   // above it stops the map here.
+  using namespace Controles;
   const qsizetype N = tabla.size();
   auto t = [&](qsizetype k) -> QByteArray {
     if (k > N) throw FaltaTexto{};
     return k < N ? tabla[k] : QByteArray();
   };
-  auto pon = [&](const char* control, int k) { Rotulos[control] = t(k); };
+  auto pon = [&](const QByteArray& control, int k) { Rotulos[control] = t(k); };
 
   RutaAyuda = rutaProgramas + Texto1252::aUnicode(CarpetasSuite::CarpetaAyuda(t(1), NIdioma));
-  pon("LblIdioma", 0);
+  pon(LblIdioma, 0);
 
   const int men[][2] = {{0, 0},    {1, 162},  {2, 163},  {3, 164},  {4, 165},  {5, 166},
                         {6, 16},   {7, 17},   {8, 167},  {9, 168},  {10, 169}, {11, 170},
@@ -67,28 +69,54 @@ void TextosZEL::AplicaMapa(const QList<QByteArray>& tabla, const QString& rutaPr
   TextosImprime[0] = t(308);
   TextosImprime[1] = t(309);
   struct Paso {
-    const char* control;
+    QByteArray control;
     int texto;
   };
   const Paso antes[] = {
-      {"CmdGuardaPrefe", 194}, {"CmdDefecto", 195},  {"OptColor(1)", 196},  {"OptColor(2)", 197},
-      {"OptAna(0)", 198},      {"OptAna(1)", 199},   {"LabelGestion", 90},  {"LabelPrefe", 200},
-      {"Label1(0)", 201},      {"Label1(1)", 202},   {"Label80", 206},      {"Label81", 207},
-      {"Label82", 208},        {"Label84", 210},     {"Label85", 211},      {"FrmLetra", 216},
-      {"Frame6(3)", 217},      {"Frame6(0)", 217},   {"Frame6(1)", 218},    {"Frame6(2)", 218},
-      {"Frame6(5)", 219},      {"Frame6(4)", 219},   {"FrmColNor(1)", 217}, {"FrmColNor(2)", 220},
-      {"FrmColNor(3)", 221},   {"FrmAnaglifo", 222}, {"FrmAnaSuma", 223},   {"FrmColorNormal", 224},
-      {"ColorSyntonic", 197},  {"FrmNormal", 224},   {"CmdVerNor", 225},    {"CmdOKNorm", 226},
-      {"CmdCambia", 227},      {"CmdCancelC", 46},   {"Label7", 228},
+      {CmdGuardaPrefe, 194},
+      {CmdDefecto, 195},
+      {Elemento(OptColor, 1), 196},
+      {Elemento(OptColor, 2), 197},
+      {Elemento(OptAna, 0), 198},
+      {Elemento(OptAna, 1), 199},
+      {LabelGestion, 90},
+      {LabelPrefe, 200},
+      {Elemento(Label1, 0), 201},
+      {Elemento(Label1, 1), 202},
+      {Label80, 206},
+      {Label81, 207},
+      {Label82, 208},
+      {Label84, 210},
+      {Label85, 211},
+      {FrmLetra, 216},
+      {Elemento(Frame6, 3), 217},
+      {Elemento(Frame6, 0), 217},
+      {Elemento(Frame6, 1), 218},
+      {Elemento(Frame6, 2), 218},
+      {Elemento(Frame6, 5), 219},
+      {Elemento(Frame6, 4), 219},
+      {Elemento(FrmColNor, 1), 217},
+      {Elemento(FrmColNor, 2), 220},
+      {Elemento(FrmColNor, 3), 221},
+      {FrmAnaglifo, 222},
+      {FrmAnaSuma, 223},
+      {FrmColorNormal, 224},
+      {ColorSyntonic, 197},
+      {FrmNormal, 224},
+      {CmdVerNor, 225},
+      {CmdOKNorm, 226},
+      {CmdCambia, 227},
+      {CmdCancelC, 46},
+      {Label7, 228},
   };
   for (const Paso& p : antes) pon(p.control, p.texto);
-  for (int i = 0; i <= 6; ++i) Rotulos["LblS(" + QByteArray::number(i) + ")"] = t(71 + i);
+  for (int i = 0; i <= 6; ++i) Rotulos[Elemento(LblS, i)] = t(71 + i);
   for (int i = 1; i <= 12; ++i) Meses[i] = t(77 + i);
-  pon("Lbl(6)", 55);
-  pon("Lbl(1)", 213);
-  pon("Lbl(2)", 214);
-  for (int i = 0; i <= 4; ++i) Rotulos["Label4(" + QByteArray::number(i) + ")"] = t(229 + i);
-  pon("FrmSonidos", 234);
+  pon(Elemento(Lbl, 6), 55);
+  pon(Elemento(Lbl, 1), 213);
+  pon(Elemento(Lbl, 2), 214);
+  for (int i = 0; i <= 4; ++i) Rotulos[Elemento(Label4, i)] = t(229 + i);
+  pon(FrmSonidos, 234);
 
   const int etiquetas[10] = {90, 200, 118, 121, 237, 122, 119, 123, 124, 243};
   for (int i = 0; i <= 9; ++i) Etiqueta[i] = QByteArray::number(i) + ". " + t(etiquetas[i]);
@@ -98,19 +126,19 @@ void TextosZEL::AplicaMapa(const QList<QByteArray>& tabla, const QString& rutaPr
   const int pistas[17] = {249, 250, 252, 9, 245, 253, 254, 20, 255, 256, 234, 257, 177, 293, 260, 251, 176};
   for (int i = 0; i <= 16; ++i) {
     const QByteArray texto = t(pistas[i]);
-    Rotulos["LbM(" + QByteArray::number(i) + ")"] = i == 14 ? texto : ' ' + texto + ' ';
+    Rotulos[Elemento(LbM, i)] = i == 14 ? texto : ' ' + texto + ' ';
   }
 
-  pon("Label10", 20);
-  pon("FrmNuevo", 20);
-  pon("CmdCambio(0)", 213);
-  pon("CmdCambio(1)", 214);
-  Rotulos["LbInches"] = Pulgadas ? Men[8] : QByteArray("cm");
-  pon("LblClave(0)", 48);
-  pon("Label8(1)", 64);
-  pon("Label8(2)", 65);
-  pon("Label11", 62);
-  pon("CmdCancelN", 46);
-  Rotulos["Lbl(0)"] = t(55) + ':';
-  pon("CmdIncluye", 54);
+  pon(Label10, 20);
+  pon(FrmNuevo, 20);
+  pon(Elemento(CmdCambio, 0), 213);
+  pon(Elemento(CmdCambio, 1), 214);
+  Rotulos[LbInches] = Pulgadas ? Men[8] : QByteArray("cm");
+  pon(Elemento(LblClave, 0), 48);
+  pon(Elemento(Label8, 1), 64);
+  pon(Elemento(Label8, 2), 65);
+  pon(Label11, 62);
+  pon(CmdCancelN, 46);
+  Rotulos[Elemento(Lbl, 0)] = t(55) + ':';
+  pon(CmdIncluye, 54);
 }

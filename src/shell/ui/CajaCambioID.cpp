@@ -6,12 +6,13 @@
 #include <QPushButton>
 
 #include "patients/CambioID.h"
-#include "platform/Ficheros.h"
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroMensaje.h"
 #include "shell/FiltraID.h"
+#include "shell/NombresControles.h"
 #include "shell/TextosGestion.h"
 #include "shell/ui/Colocacion.h"
+#include "suite/PruebasSuite.h"
 
 using namespace Colocacion;
 
@@ -47,18 +48,19 @@ CajaCambioID::CajaCambioID(const SuiteInstalada& suite, PacientesYDiario& regist
   ponTexto(this, QColor(120, 150, 200));
   ponRect(this, 0, 0, 6855, 2700);
 
-  rotulo(this, "Label80", QStringLiteral("Utilidad de cambio de identificador ID"), 180, 120, 6495, 330, true)
+  rotulo(this, Controles::Label80, QStringLiteral("Utilidad de cambio de identificador ID"), 180, 120, 6495,
+         330, true)
       ->setFont(letra(11, true));
-  rotulo(this, "Label81", QStringLiteral("Se cambiará el ID en todas las pruebas y sesiones"), 180, 480, 6495,
-         330);
-  rotulo(this, "Label84", QStringLiteral("ID actual"), 180, 1020, 1560, 375);
+  rotulo(this, Controles::Label81, QStringLiteral("Se cambiará el ID en todas las pruebas y sesiones"), 180,
+         480, 6495, 330);
+  rotulo(this, Controles::Label84, QStringLiteral("ID actual"), 180, 1020, 1560, 375);
   ID1 = rotulo(this, "ID1", QString(), 1800, 960, 2280, 435, true);
   ID1->setFont(letra(12, true));
   ID1->setAlignment(Qt::AlignCenter);
   ID1->setAutoFillBackground(true);
   ponFondo(ID1, QColor(233, 237, 244));
   ponTexto(ID1, QColor(0, 0, 0));
-  rotulo(this, "Label85", QStringLiteral("ID nuevo"), 180, 1560, 1560, 375);
+  rotulo(this, Controles::Label85, QStringLiteral("ID nuevo"), 180, 1560, 1560, 375);
   ID2 = new QLineEdit(this);
   ID2->setObjectName("ID2");
   ID2->setFont(letra(12, true));
@@ -66,18 +68,18 @@ CajaCambioID::CajaCambioID(const SuiteInstalada& suite, PacientesYDiario& regist
   ponRect(ID2, 1800, 1500, 2280, 435);
 
   CmdCambia = new QPushButton(QStringLiteral("Cambia"), this);
-  CmdCambia->setObjectName("CmdCambia");
+  CmdCambia->setObjectName(Controles::CmdCambia);
   CmdCambia->setFont(letra(10, true));
   CmdCambia->setAutoFillBackground(true);
   ponRect(CmdCambia, 4380, 960, 2115, 435);
   CmdCancelC = new QPushButton(QStringLiteral("Cancela"), this);
-  CmdCancelC->setObjectName("CmdCancelC");
+  CmdCancelC->setObjectName(Controles::CmdCancelC);
   CmdCancelC->setFont(letra(10, true));
   ponRect(CmdCancelC, 4380, 1500, 2115, 435);
 
   // The warning stands on a light strip: its theme colour is a dark blue.
-  Label82 = rotulo(this, "Label82", QStringLiteral("El ID nuevo ya existe en la base de nombres"), 180, 2100,
-                   6495, 420, true);
+  Label82 = rotulo(this, Controles::Label82, QStringLiteral("El ID nuevo ya existe en la base de nombres"),
+                   180, 2100, 6495, 420, true);
   Label82->setAutoFillBackground(true);
   Label82->setAlignment(Qt::AlignCenter);
   ponFondo(Label82, kAmarilloClaro);
@@ -111,9 +113,7 @@ void CajaCambioID::CmdCambia_Click() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   emit ayudaOcultada();
   const QByteArray viejo = Texto1252::desdeUnicode(ID1->text());
-  QList<QString> carpetas;
-  for (int i = 0; i <= TablaPruebas::UltPrueba; ++i)
-    carpetas << Ficheros::ruta(suite_.Carpetas.RutaResultados, suite_.Pruebas.CarpetasPrueba[i]);
+  const QList<QString> carpetas = PruebasSuite::CarpetasResultados(suite_.Carpetas.RutaResultados);
   const CambioID c = CambioID::CambiaID(registro_.Registro, suite_.Regla, carpetas, viejo,
                                         Texto1252::desdeUnicode(ID2->text()), FusionConfirmada);
   QApplication::restoreOverrideCursor();

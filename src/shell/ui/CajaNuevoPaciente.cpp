@@ -11,6 +11,7 @@
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroMensaje.h"
 #include "shell/FiltraID.h"
+#include "shell/NombresControles.h"
 #include "shell/TextosGestion.h"
 #include "shell/ui/Colocacion.h"
 
@@ -39,42 +40,42 @@ QLabel* rotulo(QWidget* padre, const QString& nombre, const QString& texto, doub
 CajaNuevoPaciente::CajaNuevoPaciente(const SuiteInstalada& suite, PacientesYDiario& registro,
                                      PacienteYDoctor& actual, const TextosZEL& textos, QWidget* padre)
     : QFrame(padre), suite_(suite), registro_(registro), actual_(actual), textos_(textos) {
-  setObjectName("NuevoPaciente");
+  setObjectName(Controles::NuevoPaciente);
   setFrameShape(QFrame::Box);
   // A light border, so the box stands out on a background of its own colour.
   ponTexto(this, QColor(120, 150, 200));
   ponRect(this, 60, 2436, 7095, 3375);
 
   FrmNuevo = new QGroupBox(QStringLiteral("Nuevo paciente"), this);
-  FrmNuevo->setObjectName("FrmNuevo");
+  FrmNuevo->setObjectName(Controles::FrmNuevo);
   FrmNuevo->setFont(letra(11));
   ponRect(FrmNuevo, 120, 60, 6855, 3195);
 
-  auto* l81 = rotulo(FrmNuevo, "Label8(1)", QStringLiteral("Complete los datos y pulse Incluye"), 240, 420,
-                     6375, 330);
+  auto* l81 = rotulo(FrmNuevo, Controles::Elemento(Controles::Label8, 1),
+                     QStringLiteral("Complete los datos y pulse Incluye"), 240, 420, 6375, 330);
   l81->setFont(letra(10, false));
-  rotulo(FrmNuevo, "Label3(1)", QStringLiteral("ID: "), 240, 930, 1020, 375);
+  rotulo(FrmNuevo, Controles::Elemento(Controles::Label3, 1), QStringLiteral("ID: "), 240, 930, 1020, 375);
   DNI2 = new QLineEdit(FrmNuevo);
   DNI2->setObjectName("DNI2");
   DNI2->setFont(letra(12));
   ponRect(DNI2, 1320, 840, 2535, 465);
   DNI2->installEventFilter(this);
-  rotulo(FrmNuevo, "Lbl(0)", QStringLiteral("Nombre"), 240, 1530, 1020, 375);
+  rotulo(FrmNuevo, Controles::Elemento(Controles::Lbl, 0), QStringLiteral("Nombre"), 240, 1530, 1020, 375);
   Nombre2 = new QLineEdit(FrmNuevo);
   Nombre2->setObjectName("Nombre2");
   Nombre2->setFont(letra(12, false));
   ponRect(Nombre2, 1320, 1440, 5295, 465);
   auto* l82 =
-      rotulo(FrmNuevo, "Label8(2)", QStringLiteral("El ID puede tener hasta 9 letras, números, - o _"), 240,
-             2010, 6375, 330);
+      rotulo(FrmNuevo, Controles::Elemento(Controles::Label8, 2),
+             QStringLiteral("El ID puede tener hasta 9 letras, números, - o _"), 240, 2010, 6375, 330);
   l82->setFont(letra(9, false));
 
   CmdIncluye = new QPushButton(QStringLiteral("Incluye"), FrmNuevo);
-  CmdIncluye->setObjectName("CmdIncluye");
+  CmdIncluye->setObjectName(Controles::CmdIncluye);
   CmdIncluye->setFont(letra(10));
   ponRect(CmdIncluye, 1320, 2490, 1935, 495);
   CmdCancelN = new QPushButton(QStringLiteral("Cancela"), FrmNuevo);
-  CmdCancelN->setObjectName("CmdCancelN");
+  CmdCancelN->setObjectName(Controles::CmdCancelN);
   CmdCancelN->setFont(letra(10));
   ponRect(CmdCancelN, 3480, 2490, 1935, 495);
   connect(CmdIncluye, &QPushButton::clicked, this, &CajaNuevoPaciente::CmdIncluye_Click);
@@ -86,7 +87,7 @@ CajaNuevoPaciente::CajaNuevoPaciente(const SuiteInstalada& suite, PacientesYDiar
   ponFondo(YaEsta, QColor(255, 255, 192));
   ponRect(YaEsta, 240, 480, 6615, 855);
   auto* Label11 = new QLabel(QStringLiteral("El paciente ya existe en la base de datos"), YaEsta);
-  Label11->setObjectName("Label11");
+  Label11->setObjectName(Controles::Label11);
   Label11->setFont(letra(11));
   Label11->setAlignment(Qt::AlignCenter);
   ponTexto(Label11, QColor(0, 0, 192));

@@ -22,6 +22,7 @@
 #include "shell/ExportaComandos.h"
 #include "shell/FiltraID.h"
 #include "shell/MenuPrincipal.h"
+#include "shell/NombresControles.h"
 #include "shell/TextosGestion.h"
 #include "shell/ui/AyudaDiapositivas.h"
 #include "shell/ui/CajaNuevoPaciente.h"
@@ -43,7 +44,7 @@ QString u(const QByteArray& t) { return Texto1252::aUnicode(t); }
 }  // namespace
 
 FormVT::FormVT(const QString& raiz, const QRect& lugar, QWidget* padre) : QWidget(padre) {
-  setObjectName("FormVT");
+  setObjectName(Controles::FormVT);
   setWindowTitle(QStringLiteral("ZEL Test"));
   TraduccionQt::SigueIdioma();
 
@@ -248,8 +249,9 @@ void FormVT::Pinta(const QList<Tema::Pintura>& tabla) {
   const IndiceControles indice(this);
   for (const Tema::Pintura& p : tabla) {
     // "FormVT" is the window itself.
-    const QList<QWidget*> controles =
-        p.control == "FormVT" ? QList<QWidget*>{this} : indice.conArreglo(QString::fromLatin1(p.control));
+    const QList<QWidget*> controles = p.control == Controles::FormVT
+                                          ? QList<QWidget*>{this}
+                                          : indice.conArreglo(QString::fromLatin1(p.control));
     for (QWidget* w : controles) {
       if (p.fondo >= 0) ponFondo(w, color(s_.Suite.ColoresTema[p.fondo]));
       if (p.texto >= 0) ponTexto(w, color(s_.Suite.ColoresTema[p.texto]));

@@ -8,6 +8,7 @@
 #include "platform/Reloj.h"
 #include "platform/Texto1252.h"
 #include "shell/Calendario.h"
+#include "shell/NombresControles.h"
 #include "shell/ui/Colocacion.h"
 
 using namespace Colocacion;
@@ -73,7 +74,7 @@ PanelAgenda::PanelAgenda(const SuiteInstalada& suite, const TextosZEL& textos,
   ponRect(MesP, 200, 840, 3495, 2300);
 
   for (int i = 0; i <= 6; ++i) {
-    LblS[i] = rotulo(MesP, QStringLiteral("LblS(%1)").arg(i), 9.75);
+    LblS[i] = rotulo(MesP, Controles::Elemento(Controles::LblS, i), 9.75);
     ponRect(LblS[i], 480.0 * i, 0, 495, 375);
     // The weekday headings and the time take their clicks: only the listed parts close.
     LblS[i]->installEventFilter(this);

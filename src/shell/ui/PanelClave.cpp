@@ -12,6 +12,7 @@
 #include "platform/interfaz/PanelMensaje.h"
 #include "platform/interfaz/Twips.h"
 #include "platform/sonido/Sonido.h"
+#include "shell/NombresControles.h"
 #include "shell/ui/Colocacion.h"
 #include "shell/ui/CuadroImagen.h"
 #include "shell/ui/ImagenSvg.h"
@@ -59,7 +60,7 @@ PanelClave::PanelClave(const SuiteInstalada& suite, PacienteYDoctor& actual, Pre
   }
 
   LblClave = new QLabel(QStringLiteral("Clave"), this);
-  LblClave->setObjectName("LblClave(0)");
+  LblClave->setObjectName(Controles::Elemento(Controles::LblClave, 0));
   QFont f(QStringLiteral("Arial"));
   f.setPointSizeF(14.25);
   f.setBold(true);

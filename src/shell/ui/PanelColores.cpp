@@ -11,6 +11,7 @@
 #include "platform/Texto1252.h"
 #include "preferences/EdicionPrefe.h"
 #include "shell/DisenoColores.h"
+#include "shell/NombresControles.h"
 #include "shell/ui/Colocacion.h"
 
 using namespace Colocacion;
@@ -18,7 +19,7 @@ namespace DC = DisenoColores;
 
 namespace {
 
-QString nombre(const char* base, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i); }
+QString nombre(const char* base, int i) { return QString::fromLatin1(Controles::Elemento(base, i)); }
 
 QLabel* muestra(QWidget* padre, const QString& n, const DisenoMenu::Rect& r) {
   auto* l = new QLabel(padre);
@@ -60,29 +61,29 @@ QColor pintura(int valor) { return pintura(ColorRGB::Separa(valor)); }
 PanelColores::PanelColores(const SuiteInstalada& suite, PreferenciasZEL& preferencias,
                            const TextosZEL& textos, QWidget* frmPrefe)
     : QObject(frmPrefe), suite_(suite), preferencias_(preferencias), textos_(textos), frmPrefe_(frmPrefe) {
-  Frame4 = marco(frmPrefe, "Frame4", {});
+  Frame4 = marco(frmPrefe, Controles::Frame4, {});
   Frame4->setTitle(QStringLiteral("Color"));
   const char* modos[3] = {"Normal", "Anaglifo", "Syntonic"};
   for (int i = 0; i < 3; ++i) {
     OptColor[i] = new QRadioButton(QString::fromLatin1(modos[i]), Frame4);
-    OptColor[i]->setObjectName(nombre("OptColor", i));
+    OptColor[i]->setObjectName(nombre(Controles::OptColor, i));
     ponRect(OptColor[i], DC::OpcionColor(i));
     connect(OptColor[i], &QRadioButton::clicked, this, [this, i] { OptColor_Click(i); });
   }
-  Frame1 = marco(Frame4, "Frame1", DC::kFrame1);
+  Frame1 = marco(Frame4, Controles::Frame1, DC::kFrame1);
   const char* clases[2] = {"Aditivo", "Sustractivo"};
   for (int i = 0; i < 2; ++i) {
     OptAna[i] = new QRadioButton(QString::fromLatin1(clases[i]), Frame1);
-    OptAna[i]->setObjectName(nombre("OptAna", i));
+    OptAna[i]->setObjectName(nombre(Controles::OptAna, i));
     ponRect(OptAna[i], DC::OpcionAnaglifo(i));
     connect(OptAna[i], &QRadioButton::clicked, this, [this, i] { OptAna_Click(i); });
   }
   OptAna[ModosColor::kSustractivo]->setChecked(true);
   OptColor[ModosColor::kNormal]->setChecked(true);
 
-  FrmAnaglifo = marco(frmPrefe, "FrmAnaglifo", {});
-  FrmAnaSuma = marco(frmPrefe, "FrmAnaSuma", {});
-  FrmNormal = marco(frmPrefe, "FrmNormal", {});
+  FrmAnaglifo = marco(frmPrefe, Controles::FrmAnaglifo, {});
+  FrmAnaSuma = marco(frmPrefe, Controles::FrmAnaSuma, {});
+  FrmNormal = marco(frmPrefe, Controles::FrmNormal, {});
   FrmSyntonic = marco(frmPrefe, "FrmSyntonic", {});
   FrmAnaglifo->setTitle(QStringLiteral("Sustractivo"));
   FrmAnaSuma->setTitle(QStringLiteral("Aditivo"));
@@ -94,7 +95,8 @@ PanelColores::PanelColores(const SuiteInstalada& suite, PreferenciasZEL& prefere
   const char* captions[3] = {"Fondo", "Rojo", "Verde"};
   for (int k = 0; k < 6; ++k) {
     QWidget* m = nullptr;
-    creaMarcoColor(k < 3 ? FrmAnaglifo : FrmAnaSuma, k % 3, nombre("Frame6", frame6[k]), 4 + 3 * k, m, k);
+    creaMarcoColor(k < 3 ? FrmAnaglifo : FrmAnaSuma, k % 3, nombre(Controles::Frame6, frame6[k]), 4 + 3 * k,
+                   m, k);
     Frame6[frame6[k]] = static_cast<QGroupBox*>(m->parentWidget());
     Frame6[frame6[k]]->setTitle(QString::fromLatin1(captions[k % 3]));
     PFC[k] = m;
@@ -103,7 +105,7 @@ PanelColores::PanelColores(const SuiteInstalada& suite, PreferenciasZEL& prefere
   const char* normales[3] = {"Fondo", "Texto", "Marco"};
   for (int t = 0; t < 3; ++t) {
     QWidget* m = nullptr;
-    creaMarcoColor(FrmNormal, t, nombre("FrmColNor", t + 1), 22 + 3 * t, m, -1);
+    creaMarcoColor(FrmNormal, t, nombre(Controles::FrmColNor, t + 1), 22 + 3 * t, m, -1);
     FrmColNor[t] = static_cast<QGroupBox*>(m->parentWidget());
     FrmColNor[t]->setTitle(QString::fromLatin1(normales[t]));
     PFC[6 + t] = m;
@@ -148,11 +150,11 @@ void PanelColores::creaMarcoColor(QGroupBox* modo, int i, const QString& n, int 
   for (int c = 0; c < 3; ++c) {
     const int b = primera + c;
     LblP[b] = new QLabel(QString::fromLatin1(componentes[c]), g);
-    LblP[b]->setObjectName(nombre("LblP", b));
+    LblP[b]->setObjectName(nombre(Controles::LblP, b));
     LblP[b]->setCursor(Qt::PointingHandCursor);
     ponRect(LblP[b], DC::EtiquetaComponente(c));
     Prefe[b] = new QLineEdit(g);
-    Prefe[b]->setObjectName(nombre("Prefe", b));
+    Prefe[b]->setObjectName(nombre(Controles::Prefe, b));
     Prefe[b]->setAlignment(Qt::AlignRight);
     ponRect(Prefe[b], DC::CajaComponente(c));
     Prefe[b]->installEventFilter(this);
@@ -176,7 +178,7 @@ void PanelColores::creaMarcoColor(QGroupBox* modo, int i, const QString& n, int 
 }
 
 void PanelColores::creaPaletas() {
-  FrmColorNormal = marco(frmPrefe_, "FrmColorNormal", {});
+  FrmColorNormal = marco(frmPrefe_, Controles::FrmColorNormal, {});
   FrmColorNormal->setTitle(QStringLiteral("Color Normal"));
   for (int j = 0; j < Preferencias::kFilasNormal; ++j) {
     ColNor[j] = muestra(FrmColorNormal, nombre("ColNor", j), DC::MuestraNormal(j));
@@ -192,20 +194,20 @@ void PanelColores::creaPaletas() {
   ShN = marcador(FrmColorNormal, "ShN");
   Label7 =
       new QLabel(QStringLiteral("Seleccione un color pulsando en el cuadro y en el destino"), FrmColorNormal);
-  Label7->setObjectName("Label7");
+  Label7->setObjectName(Controles::Label7);
   ponRect(Label7, DC::kPista);
   CmdVerNor = new QPushButton(QStringLiteral("View"), FrmColorNormal);
-  CmdVerNor->setObjectName("CmdVerNor");
+  CmdVerNor->setObjectName(Controles::CmdVerNor);
   ponRect(CmdVerNor, DC::kVer);
   CmdVerNor->setEnabled(false);
   connect(CmdVerNor, &QPushButton::clicked, this,
           [this] { VerColor(modos_.ColorVistaNormal(preferencias_.Valores)); });
   // "Cerrar" has no operation of its own: a button that does nothing is not shown.
   CmdOKNorm = new QPushButton(QStringLiteral("Cerrar"), FrmColorNormal);
-  CmdOKNorm->setObjectName("CmdOKNorm");
+  CmdOKNorm->setObjectName(Controles::CmdOKNorm);
   CmdOKNorm->hide();
 
-  ColorSyntonic = marco(frmPrefe_, "ColorSyntonic", {});
+  ColorSyntonic = marco(frmPrefe_, Controles::ColorSyntonic, {});
   ColorSyntonic->setTitle(QStringLiteral("Colores de Syntonic"));
   for (int j = 0; j <= Preferencias::kUltColorSynMax; ++j) {
     ColSyn[j] = muestra(ColorSyntonic, nombre("ColSyn", j), DC::MuestraSyntonic(j));

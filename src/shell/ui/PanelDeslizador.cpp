@@ -7,6 +7,7 @@
 #include "platform/Texto1252.h"
 #include "platform/interfaz/Twips.h"
 #include "shell/DisenoDeslizador.h"
+#include "shell/NombresControles.h"
 #include "shell/ui/Colocacion.h"
 #include "shell/ui/CuadroImagen.h"
 
@@ -35,10 +36,10 @@ CuadroImagen* imagen(QWidget* padre, const char* nombre, const DisenoMenu::Rect&
 PanelDeslizador::PanelDeslizador(PreferenciasZEL& preferencias, const TextosZEL& textos,
                                  const NombresColor& nombres, QWidget* pantalla)
     : QFrame(pantalla), preferencias_(preferencias), textos_(textos), nombres_(nombres) {
-  setObjectName("FrmDesliza");
+  setObjectName(Controles::FrmDesliza);
   setAutoFillBackground(true);
   setFrameShape(QFrame::Box);
-  Label14 = etiqueta(this, "Label14", DD::kLabel14, Qt::AlignHCenter);
+  Label14 = etiqueta(this, Controles::Label14, DD::kLabel14, Qt::AlignHCenter);
   QFont f = Label14->font();
   f.setBold(true);
   Label14->setFont(f);
@@ -51,8 +52,8 @@ PanelDeslizador::PanelDeslizador(PreferenciasZEL& preferencias, const TextosZEL&
   DatMenos = imagen(this, "DatMenos", DD::kDatMenos);
   for (CuadroImagen* b : {DatMas, DatMenos}) b->setCursor(Qt::PointingHandCursor);
   for (int i = 0; i < 2; ++i) {
-    TexMin[i] = etiqueta(this, QStringLiteral("TexMin(%1)").arg(i), DD::kTexMin[i], Qt::AlignLeft);
-    TexMax[i] = etiqueta(this, QStringLiteral("TexMax(%1)").arg(i), DD::kTexMax[i], Qt::AlignRight);
+    TexMin[i] = etiqueta(this, Controles::Elemento(Controles::TexMin, i), DD::kTexMin[i], Qt::AlignLeft);
+    TexMax[i] = etiqueta(this, Controles::Elemento(Controles::TexMax, i), DD::kTexMax[i], Qt::AlignRight);
   }
   TexMin[0]->setText(QStringLiteral("min"));
   TexMax[0]->setText(QStringLiteral("max"));
@@ -98,8 +99,9 @@ void PanelDeslizador::PreparaDeslizador(const Rect& lugar) {
   ponRect(this, lugar);
   const double left = logica_.PreparaDeslizador(preferencias_.Valores, Soni, pista());
   std::array<QByteArray, 5> label4;
-  for (int i = 0; i < 5; ++i) label4[i] = textos_.rotulo("Label4(" + QByteArray::number(i) + ")");
-  const std::array<QByteArray, 2> label1 = {textos_.rotulo("Label1(0)"), textos_.rotulo("Label1(1)")};
+  for (int i = 0; i < 5; ++i) label4[i] = textos_.rotulo(Controles::Elemento(Controles::Label4, i));
+  const std::array<QByteArray, 2> label1 = {textos_.rotulo(Controles::Elemento(Controles::Label1, 0)),
+                                            textos_.rotulo(Controles::Elemento(Controles::Label1, 1))};
   Label14->setText(Texto1252::aUnicode(logica_.Titulo(nombres_, label4, label1)));
   TexMin[1]->setText(QString::fromLatin1(Numeros::aTextoMaquina(logica_.LimiteMin)));
   TexMax[1]->setText(QString::fromLatin1(Numeros::aTextoMaquina(logica_.LimiteMax)));

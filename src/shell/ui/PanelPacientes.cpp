@@ -12,6 +12,7 @@
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroMensaje.h"
 #include "shell/FiltraID.h"
+#include "shell/NombresControles.h"
 #include "shell/TextosGestion.h"
 #include "shell/ui/Colocacion.h"
 #include "shell/ui/CuadroImagen.h"
@@ -55,12 +56,12 @@ bool dentroDe(const QWidget* w, const char* nombre) {
 PanelPacientes::PanelPacientes(const SuiteInstalada& suite, PacientesYDiario& registro,
                                PacienteYDoctor& actual, const TextosZEL& textos, QWidget* padre)
     : QFrame(padre), suite_(suite), registro_(registro), actual_(actual), textos_(textos) {
-  setObjectName("FrmID");
+  setObjectName(Controles::FrmID);
   setAutoFillBackground(true);
   setMouseTracking(true);
   ponRect(this, 240, 860, DisenoMenu::kAnchoFrmID, 6000);
 
-  Botones1 = Piezas::panel(this, "Botones1");
+  Botones1 = Piezas::panel(this, Controles::Botones1);
   ponRect(Botones1, 0, 240, DisenoMenu::kAnchoBotones1, DisenoMenu::kAltoBotones);
   CmdBusca = botonImagen(Botones1, "CmdBusca", "ImgBusca0", boton(0));
   CmdBuscaNom = botonImagen(Botones1, "CmdBuscaNom", "ImgBuscaNom0", boton(1));
@@ -69,7 +70,7 @@ PanelPacientes::PanelPacientes(const SuiteInstalada& suite, PacientesYDiario& re
   CmdEditor = botonImagen(Botones1, "CmdEditor", "ImgEdit0", boton(4));
   CmdAyuda = botonImagen(Botones1, "CmdAyuda", "ImgAyuda0", boton(5));
   CmdVale = botonImagen(Botones1, "CmdVale", "ImgVale0", boton(6));
-  Botones3 = Piezas::panel(this, "Botones3");
+  Botones3 = Piezas::panel(this, Controles::Botones3);
   ponRect(Botones3, 0, 240, DisenoMenu::kAnchoBotones3, DisenoMenu::kAltoBotones);
   CmdActualiza = botonImagen(Botones3, "CmdActualiza", "ImgSave0", boton(0));
   CmdBorra = botonImagen(Botones3, "CmdBorra", "ImgBorra0", boton(1));
@@ -85,7 +86,7 @@ PanelPacientes::PanelPacientes(const SuiteInstalada& suite, PacientesYDiario& re
   LbM.resize(17);
   for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 13, 14, 15}) {
     auto* l = new QLabel(this);
-    l->setObjectName(QStringLiteral("LbM(%1)").arg(i));
+    l->setObjectName(Controles::Elemento(Controles::LbM, i));
     l->setFont(letra("Arial", 9, true));
     ponTexto(l, Qt::white);
     l->hide();
@@ -97,7 +98,7 @@ PanelPacientes::PanelPacientes(const SuiteInstalada& suite, PacientesYDiario& re
   TDNI->setObjectName("TDNI");
   TDNI->setFont(letra("Tahoma", 12, true));
   ponRect(TDNI, kLeftCaja, kTopTDNI, 2535, kAltoCaja);
-  rotuloCaja(this, "Lbl(6)", QStringLiteral("Nombre"), kTopTNombre);
+  rotuloCaja(this, Controles::Elemento(Controles::Lbl, 6).constData(), QStringLiteral("Nombre"), kTopTNombre);
   TNombre = new QLineEdit(this);
   TNombre->setObjectName("TNombre");
   TNombre->setFont(letra("Tahoma", 12, false));
@@ -105,7 +106,7 @@ PanelPacientes::PanelPacientes(const SuiteInstalada& suite, PacientesYDiario& re
   for (QLineEdit* c : {TDNI, TNombre}) c->installEventFilter(this);
 
   ListaID = new QListView(this);
-  ListaID->setObjectName("ListaID");
+  ListaID->setObjectName(Controles::ListaID);
   ListaID->setFont(letra("Courier New", 11, false));
   // Every row is one line of one font: the view need not measure them one by one.
   ListaID->setUniformItemSizes(true);
@@ -117,7 +118,7 @@ PanelPacientes::PanelPacientes(const SuiteInstalada& suite, PacientesYDiario& re
   ponRect(ListaID, 240, kTopListaID, DisenoMenu::kAnchoFrmID - 480, 2000);
 
   Tdoctor1 = new QLabel(this);
-  Tdoctor1->setObjectName("Tdoctor1");
+  Tdoctor1->setObjectName(Controles::Tdoctor1);
   Tdoctor1->hide();
 
   auto pista = [this](CuadroImagen* b, int hint) {

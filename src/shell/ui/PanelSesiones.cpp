@@ -11,6 +11,7 @@
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroMensaje.h"
 #include "shell/MenuPrincipal.h"
+#include "shell/NombresControles.h"
 #include "shell/ui/Colocacion.h"
 #include "shell/ui/CuadroImagen.h"
 
@@ -31,7 +32,7 @@ struct RelojArena {
 
 QLabel* pista(QWidget* padre, int i) {
   auto* l = new QLabel(padre);
-  l->setObjectName(QStringLiteral("LbM(%1)").arg(i));
+  l->setObjectName(Controles::Elemento(Controles::LbM, i));
   l->setFrameShape(QFrame::Box);
   l->setAutoFillBackground(true);
   l->hide();
@@ -43,19 +44,19 @@ QLabel* pista(QWidget* padre, int i) {
 PanelSesiones::PanelSesiones(const SuiteInstalada& suite, PacientesYDiario&, PacienteYDoctor& actual,
                              const PreferenciasZEL& preferencias, const TextosZEL& textos, QWidget* padre)
     : QFrame(padre), suite_(suite), actual_(actual), preferencias_(preferencias), textos_(textos) {
-  setObjectName("FrmGestion");
+  setObjectName(Controles::FrmGestion);
   setAutoFillBackground(true);
   setMouseTracking(true);
 
   const char* rotulos[2] = {"Sesiones", "Pruebas"};
   for (int i = 0; i < 2; ++i) {
     CmdCambio[i] = new QPushButton(QString::fromLatin1(rotulos[i]), this);
-    CmdCambio[i]->setObjectName(QStringLiteral("CmdCambio(%1)").arg(i));
+    CmdCambio[i]->setObjectName(Controles::Elemento(Controles::CmdCambio, i));
     CmdCambio[i]->setAutoFillBackground(true);
     ponRect(CmdCambio[i], kCmdCambio[i]);
     connect(CmdCambio[i], &QPushButton::clicked, this, [this, i] { CmdCambio_Click(i); });
     Lbl[i + 1] = new QLabel(QString::fromLatin1(rotulos[i]), this);
-    Lbl[i + 1]->setObjectName(QStringLiteral("Lbl(%1)").arg(i + 1));
+    Lbl[i + 1]->setObjectName(Controles::Elemento(Controles::Lbl, i + 1));
     Lbl[i + 1]->installEventFilter(this);
   }
   QFont negrita = Lbl[1]->font();
@@ -63,9 +64,9 @@ PanelSesiones::PanelSesiones(const SuiteInstalada& suite, PacientesYDiario&, Pac
   for (int i : {1, 2}) Lbl[i]->setFont(negrita);
 
   ListaSesiones = new QListWidget(this);
-  ListaSesiones->setObjectName("ListaSesiones");
+  ListaSesiones->setObjectName(Controles::ListaSesiones);
   ListaPruebas = new QListWidget(this);
-  ListaPruebas->setObjectName("ListaPruebas");
+  ListaPruebas->setObjectName(Controles::ListaPruebas);
   connect(ListaSesiones, &QListWidget::itemClicked, this, &PanelSesiones::ListaSesiones_Click);
   connect(ListaPruebas, &QListWidget::itemClicked, this, &PanelSesiones::ListaPruebas_Click);
 

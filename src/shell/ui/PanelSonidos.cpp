@@ -14,6 +14,7 @@
 #include "platform/interfaz/CuadroMensaje.h"
 #include "platform/sonido/Sonido.h"
 #include "shell/DisenoSonidos.h"
+#include "shell/NombresControles.h"
 #include "shell/TextosPreferencias.h"
 #include "shell/ui/Colocacion.h"
 
@@ -37,18 +38,18 @@ QPushButton* boton(QWidget* padre, const char* nombre, int fila) {
 
 PanelSonidos::PanelSonidos(const SuiteInstalada& suite, PreferenciasZEL& preferencias, QWidget* pantalla)
     : QGroupBox(pantalla), suite_(suite), preferencias_(preferencias) {
-  setObjectName("FrmSonidos");
+  setObjectName(Controles::FrmSonidos);
   setTitle(QStringLiteral("Sonidos"));
   setAutoFillBackground(true);
   for (int i = 0; i < Sonidos::kCajas; ++i) {
     Label4[i] = new QLabel(this);
-    Label4[i]->setObjectName(QStringLiteral("Label4(%1)").arg(i));
+    Label4[i]->setObjectName(Controles::Elemento(Controles::Label4, i));
     Label4[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label4[i]->setCursor(Qt::PointingHandCursor);
     Label4[i]->installEventFilter(this);
     ponRect(Label4[i], DS::Etiqueta(i));
     SoniCaja[i] = new QLineEdit(this);
-    SoniCaja[i]->setObjectName(QStringLiteral("Soni(%1)").arg(i));
+    SoniCaja[i]->setObjectName(Controles::Elemento(Controles::Soni, i));
     SoniCaja[i]->setAlignment(Qt::AlignRight);
     SoniCaja[i]->installEventFilter(this);
     ponRect(SoniCaja[i], DS::Caja(i));

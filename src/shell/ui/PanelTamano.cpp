@@ -6,6 +6,7 @@
 
 #include "platform/Texto1252.h"
 #include "preferences/EdicionPrefe.h"
+#include "shell/NombresControles.h"
 #include "shell/ui/Colocacion.h"
 
 using namespace Colocacion;
@@ -13,18 +14,18 @@ namespace DP = DisenoPreferencias;
 
 PanelTamano::PanelTamano(PreferenciasZEL& preferencias, const TextosZEL& textos, QWidget* frmPrefe)
     : QFrame(frmPrefe), preferencias_(preferencias), textos_(textos) {
-  setObjectName("Frame5");
+  setObjectName(Controles::Frame5);
   setAutoFillBackground(true);
   setFrameShape(QFrame::Box);
   const char* rotulos[2] = {"Anchura de la pantalla", "Altura de la pantalla"};
   for (int i = 0; i < 2; ++i) {
     Label1[i] = new QLabel(QString::fromLatin1(rotulos[i]), this);
-    Label1[i]->setObjectName(QStringLiteral("Label1(%1)").arg(i));
+    Label1[i]->setObjectName(Controles::Elemento(Controles::Label1, i));
     Label1[i]->setCursor(Qt::PointingHandCursor);
     ponRect(Label1[i], DP::kLabel1[i]);
     Label1[i]->installEventFilter(this);
     Prefe[i] = new QLineEdit(this);
-    Prefe[i]->setObjectName(QStringLiteral("Prefe(%1)").arg(i));
+    Prefe[i]->setObjectName(Controles::Elemento(Controles::Prefe, i));
     Prefe[i]->setAlignment(Qt::AlignRight);
     ponRect(Prefe[i], DP::kPrefeTamano[i]);
     Prefe[i]->installEventFilter(this);
@@ -34,7 +35,7 @@ PanelTamano::PanelTamano(PreferenciasZEL& preferencias, const TextosZEL& textos,
             [this, i](const QString& t) { preferencias_.Valores.Prefe[i] = Texto1252::desdeUnicode(t); });
   }
   LbInches = new QLabel(QStringLiteral("cm"), this);
-  LbInches->setObjectName("LbInches");
+  LbInches->setObjectName(Controles::LbInches);
   LbInches->setCursor(Qt::PointingHandCursor);
   ponRect(LbInches, DP::kLbInches);
   LbInches->installEventFilter(this);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "shell/NombresControles.h"
 #include "shell/ui/CajaCambioID.h"
 #include "shell/ui/Colocacion.h"
 #include "shell/ui/PanelPacientes.h"
@@ -21,7 +22,7 @@ PantallaGestion::PantallaGestion(const SuiteInstalada& suite, PacientesYDiario& 
   Gestion = new QWidget(this);
   Gestion->setObjectName("Gestion");
   ponRect(Gestion, 80, 240, DisenoMenu::kAnchoFrmID, DisenoGestion::kAltoGestion);
-  LabelGestion = Piezas::titulo(Gestion, "LabelGestion", QStringLiteral("Gestión de pacientes"));
+  LabelGestion = Piezas::titulo(Gestion, Controles::LabelGestion, QStringLiteral("Gestión de pacientes"));
 
   pacientes_ = new PanelPacientes(suite, registro, actual, textos, this);
   sesiones_ = new PanelSesiones(suite, registro, actual, preferencias, textos, this);

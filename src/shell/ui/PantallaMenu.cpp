@@ -13,6 +13,7 @@
 
 #include "platform/Texto1252.h"
 #include "platform/interfaz/Twips.h"
+#include "shell/NombresControles.h"
 #include "shell/ui/Colocacion.h"
 #include "shell/ui/CuadroImagen.h"
 #include "shell/ui/ImagenSvg.h"
@@ -79,7 +80,8 @@ void PantallaMenu::CreaCabecera() {
   Image1_ = new CuadroImagen("Boton", Nuevo);
   Image1_->setObjectName("Image1(0)");
   ponRect(Image1_, 0, 0, DisenoMenu::kNuevo.Width, DisenoMenu::kNuevo.Height);
-  Label10 = rotulo(Nuevo, "Label10", QStringLiteral("Nuevo paciente"), letra("Arial", 15.75), Qt::white);
+  Label10 =
+      rotulo(Nuevo, Controles::Label10, QStringLiteral("Nuevo paciente"), letra("Arial", 15.75), Qt::white);
   ponRect(Label10, 285, 240, 2775, 495);
   Label10->installEventFilter(this);
   connect(Image1_, &CuadroImagen::pulsado, this, [this] {

@@ -15,6 +15,7 @@
 #include "preferences/GuardaPreferencias.h"
 #include "shell/Arranque.h"
 #include "shell/DisenoDeslizador.h"
+#include "shell/NombresControles.h"
 #include "shell/TextosPreferencias.h"
 #include "shell/ui/Colocacion.h"
 #include "shell/ui/CuadroImagen.h"
@@ -48,7 +49,7 @@ PantallaPreferencias::PantallaPreferencias(const SuiteInstalada& suite, Preferen
   Gestion = new QWidget(this);
   Gestion->setObjectName("Gestion");
   ponRect(Gestion, 80, 240, DisenoMenu::kAnchoFrmID, DP::kAltoGestion);
-  LabelPrefe = Piezas::titulo(Gestion, "LabelPrefe", QStringLiteral("Preferencias"));
+  LabelPrefe = Piezas::titulo(Gestion, Controles::LabelPrefe, QStringLiteral("Preferencias"));
   LabelPrefe->installEventFilter(this);
   CmdGrabaComandos = new QPushButton(QStringLiteral("Graba Comandos"), Gestion);
   CmdGrabaComandos->setObjectName("CmdGrabaComandos");
@@ -56,9 +57,9 @@ PantallaPreferencias::PantallaPreferencias(const SuiteInstalada& suite, Preferen
   CmdGrabaComandos->hide();
   connect(CmdGrabaComandos, &QPushButton::clicked, this, &PantallaPreferencias::grabaComandos);
 
-  FrmID = Piezas::panel(this, "FrmID");
+  FrmID = Piezas::panel(this, Controles::FrmID);
   ponRect(FrmID, 240, 860, DisenoMenu::kAnchoFrmID, 6000);
-  Botones2 = Piezas::panel(FrmID, "Botones2");
+  Botones2 = Piezas::panel(FrmID, Controles::Botones2);
   ponRect(Botones2, 0, 240, DisenoMenu::kAnchoBotones2, DisenoMenu::kAltoBotones);
   Botones2->setMouseTracking(true);
   CmdValeP = botonImagen(Botones2, "CmdValeP", "ImgVale0", DP::kLeftBotonBotones2[0]);
@@ -68,7 +69,7 @@ PantallaPreferencias::PantallaPreferencias(const SuiteInstalada& suite, Preferen
   for (auto [hint, b] :
        {std::pair<int, CuadroImagen*>{4, CmdValeP}, {16, CmdBinaural}, {10, CmdMetro}, {3, CmdAyudaP}}) {
     auto* l = new QLabel(FrmID);
-    l->setObjectName(QStringLiteral("LbM(%1)").arg(hint));
+    l->setObjectName(Controles::Elemento(Controles::LbM, hint));
     QFont f(QStringLiteral("Arial"));
     f.setPointSize(9);
     f.setBold(true);
@@ -83,16 +84,17 @@ PantallaPreferencias::PantallaPreferencias(const SuiteInstalada& suite, Preferen
     });
   }
 
-  FrmPrefe = Piezas::panel(this, "FrmPrefe");
+  FrmPrefe = Piezas::panel(this, Controles::FrmPrefe);
   FrmPrefe->installEventFilter(this);
   CmdGuardaPrefe =
-      boton(FrmPrefe, "CmdGuardaPrefe", QStringLiteral("Guarda Preferencias"), DP::kCmdGuardaPrefe);
-  CmdDefecto = boton(FrmPrefe, "CmdDefecto", QStringLiteral("Preferencias por Defecto"), DP::kCmdDefecto);
+      boton(FrmPrefe, Controles::CmdGuardaPrefe, QStringLiteral("Guarda Preferencias"), DP::kCmdGuardaPrefe);
+  CmdDefecto =
+      boton(FrmPrefe, Controles::CmdDefecto, QStringLiteral("Preferencias por Defecto"), DP::kCmdDefecto);
   Frame8 = new QGroupBox(FrmPrefe);
-  Frame8->setObjectName("Frame8");
+  Frame8->setObjectName(Controles::Frame8);
   Frame8->setAutoFillBackground(true);
   LblIdioma = new QLabel(QStringLiteral("Español"), Frame8);
-  LblIdioma->setObjectName("LblIdioma");
+  LblIdioma->setObjectName(Controles::LblIdioma);
   LblIdioma->setAutoFillBackground(true);
   LblIdioma->setAlignment(Qt::AlignCenter);
   LblIdioma->setCursor(Qt::PointingHandCursor);
@@ -168,7 +170,7 @@ void PantallaPreferencias::MuestraPreferencias(double anchoForm, double altoForm
 
 void PantallaPreferencias::CentraRotulo(int hint, const QWidget* b) {
   QLabel* l = LbM[hint];
-  l->setText(Texto1252::aUnicode(textos_.rotulo("LbM(" + QByteArray::number(hint) + ")")));
+  l->setText(Texto1252::aUnicode(textos_.rotulo(Controles::Elemento(Controles::LbM, hint))));
   l->adjustSize();
   ponLugar(l, qRound(DisenoMenu::CentraRotulo(izquierda(Botones2), izquierda(b), ancho(b), ancho(l))),
            arriba(Botones2) + alto(Botones2));
@@ -217,7 +219,7 @@ void PantallaPreferencias::Conecta() {
   connect(tamano_, &PanelTamano::introEnCaja, this, &PantallaPreferencias::Recalcula);
   connect(tamano_, &PanelTamano::unidadCambiada, this, &PantallaPreferencias::PasaAComunes);
   connect(tamano_, &PanelTamano::tamanoRechazado, this, [this](int i, const QByteArray& texto) {
-    AvisaRechazo(texto, textos_.rotulo("Label1(" + QByteArray::number(i) + ")"),
+    AvisaRechazo(texto, textos_.rotulo(Controles::Elemento(Controles::Label1, i)),
                  static_cast<int>(TextosPreferencias::Regla::Tamano), preferencias_.Valores.Prefe[i]);
   });
   connect(colores_, &PanelColores::componenteRechazado, this, [this](int i, const QByteArray& texto) {
@@ -286,7 +288,7 @@ void PantallaPreferencias::ActualizaPrefe() {
   colores_->PintaMuestras();
   PasaAComunes();
   for (const EdicionPrefe::Rechazo& r : rechazos)
-    AvisaRechazo(r.texto, textos_.rotulo("Label1(" + QByteArray::number(r.caja) + ")"),
+    AvisaRechazo(r.texto, textos_.rotulo(Controles::Elemento(Controles::Label1, r.caja)),
                  static_cast<int>(TextosPreferencias::Regla::Tamano), p.Prefe[r.caja]);
 }
 

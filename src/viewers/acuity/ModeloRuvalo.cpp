@@ -2,6 +2,7 @@
 
 #include "platform/CitaTexto.h"
 #include "platform/Idioma.h"
+#include "suite/PruebasSuite.h"
 #include "suite/RegistroTexto.h"
 #include "viewers/common/CamposFijos.h"
 #include "viewers/common/LineaCampos.h"
@@ -22,7 +23,7 @@ void compruebaLargo(const QByteArray& texto, int maximo, const QString& que) {
 DescripcionVisor descripcionRuvalo() {
   DescripcionVisor d;
   d.nombreVentana = "FormRuvalo";
-  d.carpetaPrueba = "AV";
+  d.carpetaPrueba = PruebasSuite::kPruebas[PruebasSuite::AV].carpeta;
   d.prefijoLibro = "DAV(";
   d.textoTitulo = 119;
   d.captionDiseno = "Lectura de datos de Agudeza Visual y creaci\xf3n de fichero Excel";

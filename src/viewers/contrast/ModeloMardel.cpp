@@ -3,6 +3,7 @@
 #include "platform/CitaTexto.h"
 #include "platform/Idioma.h"
 #include "platform/Numeros.h"
+#include "suite/PruebasSuite.h"
 #include "suite/RegistroTexto.h"
 #include "viewers/common/CamposFijos.h"
 #include "viewers/common/LineaCampos.h"
@@ -23,7 +24,7 @@ const QByteArray& Cabe(const QByteArray& texto, int ancho, const QString& que) {
 DescripcionVisor descripcionMardel() {
   DescripcionVisor d;
   d.nombreVentana = "FormMardel";
-  d.carpetaPrueba = "CSF";
+  d.carpetaPrueba = PruebasSuite::kPruebas[PruebasSuite::CSF].carpeta;
   d.prefijoLibro = "DCSF(";
   d.textoTitulo = 120;
   d.captionDiseno = "Lectura de datos del programa Corvanta y creaci\xf3n de fichero Excel";

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Numeros.h"
+#include "suite/PruebasSuite.h"
 #include "viewers/common/CamposFijos.h"
 #include "viewers/common/LineaCampos.h"
 #include "viewers/common/TextosIdioma.h"
@@ -14,7 +15,7 @@ namespace {
 DescripcionVisor descripcionQuintar() {
   DescripcionVisor d;
   d.nombreVentana = "FormQuintar";
-  d.carpetaPrueba = "Dispar";
+  d.carpetaPrueba = PruebasSuite::kPruebas[PruebasSuite::Dispar].carpeta;
   d.prefijoLibro = "Dispar(";
   d.textoTitulo = 122;
   d.captionDiseno = "Lectura de datos de Disparidad de Fijaci\xf3n y creaci\xf3n de fichero Excel";

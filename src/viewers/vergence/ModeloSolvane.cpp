@@ -3,6 +3,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "suite/PruebasSuite.h"
 #include "viewers/common/CamposFijos.h"
 #include "viewers/common/LineaCampos.h"
 #include "viewers/common/TextosIdioma.h"
@@ -33,7 +34,7 @@ std::optional<float> unDecimal(const QByteArray& valor) {
 DescripcionVisor descripcionSolvane() {
   DescripcionVisor d;
   d.nombreVentana = "FormSolvane";
-  d.carpetaPrueba = "Vergencias";
+  d.carpetaPrueba = PruebasSuite::kPruebas[PruebasSuite::Vergencias].carpeta;
   d.prefijoLibro = "Dvergen(";
   d.textoTitulo = 123;
   d.captionDiseno = "Lectura de datos de Vergencias de Fusi\xf3n y creaci\xf3n de fichero Excel";

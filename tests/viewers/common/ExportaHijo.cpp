@@ -1,20 +1,20 @@
 // A viewer's export in a process of its own, for the tests that kill it on the way: the
-// disparity viewer of the suite whose programs folder is the argument lists its results
-// and exports them to the workbook "Dispar". Exit status 0 when the export ended well.
+// tests' own viewer model, in the suite whose programs folder is the argument, lists its
+// results and exports them to the workbook "Dispar". Exit status 0 when the export ended well.
 #include <QCoreApplication>
 
+#include "LibroPrueba.h"
+#include "ModeloPrueba.h"
 #include "platform/Numeros.h"
 #include "viewers/common/ExportacionLibro.h"
 #include "viewers/common/Visor.h"
-#include "viewers/disparity/LibroQuintar.h"
-#include "viewers/disparity/ModeloQuintar.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc != 2) return 2;
   Numeros::fijaSeparadorMaquina('.');
-  ModeloQuintar modelo;
-  LibroQuintar libro(modelo);
+  ModeloPrueba modelo;
+  LibroPrueba libro(modelo);
   Visor visor(modelo);
   visor.CargaCarpetas(QString::fromLocal8Bit(argv[1]));
   if (!visor.LeeNIdioma() || !visor.CargaIdioma()) return 3;

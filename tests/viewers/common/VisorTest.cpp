@@ -3,17 +3,17 @@
 #include <QDateTime>
 #include <QDir>
 
-#include "SuiteVisor.h"
+#include "ModeloPrueba.h"
+#include "SuiteModelo.h"
 #include "platform/Ficheros.h"
 #include "platform/Reloj.h"
 #include "platform/TextosFallo.h"
 #include "suite/RegistroTexto.h"
 #include "viewers/common/Visor.h"
-#include "viewers/disparity/ModeloQuintar.h"
 
 namespace {
 
-// A viewer started from the suite's Programas/Exe, with its texts loaded.
+// The shared skeleton with the tests' own model, started from the suite's Programas/Exe.
 struct VisorPrueba {
   explicit VisorPrueba(const SuiteVisor& s) : visor(modelo) { visor.CargaCarpetas(s.carpetaPrograma()); }
   Resultado arranca() {
@@ -25,7 +25,7 @@ struct VisorPrueba {
     return visor.LlenaListado(ID0, false,
                               [this](const QByteArray& n, const Resultado&) { avisos.append(n); });
   }
-  ModeloQuintar modelo;
+  ModeloPrueba modelo;
   Visor visor;
   QList<QByteArray> avisos;
 };
@@ -45,33 +45,33 @@ TEST(Visor, HoyDelReloj) {
 }
 
 TEST(Visor, TextosDelShellYDelVisor) {
-  SuiteVisor s;
+  SuiteModelo s;
   VisorPrueba v(s);
   ASSERT_TRUE(v.arranca()) << v.arranca().mensaje.toStdString();
   const Visor& x = v.visor;
-  EXPECT_EQ(x.Etiqueta, "G122");
+  EXPECT_EQ(x.Etiqueta, "G121");
   EXPECT_EQ(x.DirProgramas, s.ruta("Programas/G2"));
   EXPECT_EQ(x.TexCmd[0], " I68 ");
   EXPECT_EQ(x.TexCmd[1], " I150 ");
   EXPECT_EQ(x.TexCmd[2], " I73 ");
   EXPECT_EQ(x.TexCmd[3], " I74 ");
   EXPECT_EQ(x.TexCmd[4], " I130 ");
-  EXPECT_EQ(x.Caption, "I73 (G122)");
+  EXPECT_EQ(x.Caption, "I73 (G121)");
   EXPECT_EQ(x.Label1, "G286");
   const QByteArray mensajes[11] = {" G194 ", " G282 ", " G283 ", " G284 ", " G285 ", "",
                                    "",       "",       " G180 ", " G181 ", "G67"};
   for (int i = 0; i < 11; ++i) EXPECT_EQ(x.Mensajes[i], mensajes[i]) << i;
-  EXPECT_EQ(v.modelo.TituloHoja, "G122");
-  EXPECT_EQ(v.modelo.CaptionSigno, "G299");
+  EXPECT_EQ(v.modelo.TituloHoja, "G121");
+  EXPECT_EQ(v.modelo.Cabecera, (QList<QByteArray>{"G299", "I410"}));
   EXPECT_EQ(x.MensajeFichero("12(x"), "G67\r12(x");
 }
 
 TEST(Visor, NumeroDeIdiomaDeComunes) {
-  SuiteVisor s(310, 508, 2);
+  SuiteModelo s(310, 508, 2);
   VisorPrueba v(s);
   ASSERT_TRUE(v.arranca());
   EXPECT_EQ(v.visor.NIdioma, 2);
-  EXPECT_EQ(v.visor.Etiqueta, "G122");
+  EXPECT_EQ(v.visor.Etiqueta, "G121");
 
   s.escribe("Pref/Comunes", "\"102\",\"57\",#FALSE#,1.5,\"\"\r\n");
   ASSERT_TRUE(v.visor.LeeNIdioma());
@@ -81,7 +81,7 @@ TEST(Visor, NumeroDeIdiomaDeComunes) {
 // Only the language number is converted: the other items of the first record may be of
 // any kind, as other programs of the machine leave them.
 TEST(Visor, ComunesConElementosDeCualquierClase) {
-  SuiteVisor s;
+  SuiteModelo s;
   VisorPrueba v(s);
   for (const QByteArray tercero : {"", "#NULL#", "\"no\"", "7", "#TRUE#"}) {
     s.escribe("Pref/Comunes", "\"102\",\"57\"," + tercero + ",1,\"D1\"\r\n");
@@ -102,12 +102,12 @@ TEST(Visor, FicherosDeIdiomaQueNoSirven) {
   } cortos[] = {
       {"Idioma con 409 textos", 310, 409}, {"General con 298 textos", 298, 508}, {"General vacío", 0, 508}};
   for (const auto& c : cortos) {
-    SuiteVisor s(c.general, c.idioma);
+    SuiteModelo s(c.general, c.idioma);
     VisorPrueba v(s);
     EXPECT_FALSE(v.arranca()) << c.caso;
   }
   {
-    SuiteVisor s(299, 410);  // exactly what Quintar needs
+    SuiteModelo s(299, 410);  // exactly what the model needs
     VisorPrueba v(s);
     EXPECT_TRUE(v.arranca());
   }
@@ -122,19 +122,19 @@ TEST(Visor, FicherosDeIdiomaQueNoSirven) {
       {"Comunes cortado", "Pref/Comunes", "\"102\",\"57\"\r\n"},
   };
   for (const auto& c : malos) {
-    SuiteVisor s;
+    SuiteModelo s;
     s.escribe(c.fichero, c.datos);
     VisorPrueba v(s);
     EXPECT_FALSE(v.arranca()) << c.caso;
   }
   {
-    SuiteVisor s;
+    SuiteModelo s;
     Ficheros::borra(s.ruta("Pref/Idioma0"));
     VisorPrueba v(s);
     EXPECT_FALSE(v.arranca());
   }
   {
-    SuiteVisor s;
+    SuiteModelo s;
     Ficheros::borra(s.ruta("Pref/Comunes"));
     VisorPrueba v(s);
     EXPECT_FALSE(v.visor.LeeNIdioma());
@@ -142,8 +142,8 @@ TEST(Visor, FicherosDeIdiomaQueNoSirven) {
 }
 
 TEST(Visor, PartesDelNombreDelFichero) {
-  SuiteVisor s;
-  s.escribeResultado("1234(2021-07-22)10h15m", FicheroDispar{}.datos());
+  SuiteModelo s;
+  s.escribeResultado("1234(2021-07-22)10h15m", FicheroPrueba{}.datos());
   VisorPrueba v(s);
   ASSERT_TRUE(v.visor.LeeFichero("1234(2021-07-22)10h15m"));
   EXPECT_EQ(v.visor.Fichero.IdFichero, "1234");
@@ -153,10 +153,10 @@ TEST(Visor, PartesDelNombreDelFichero) {
 }
 
 TEST(Visor, FiltroPorPrefijoDelID) {
-  SuiteVisor s;
+  SuiteModelo s;
   for (const QByteArray n : {"12(2024-03-05)10h00m", "123(2024-03-05)10h01m", "1A(2024-03-05)10h02m",
                              "AB(2024-03-05)10h03m", "1(2024-03-05)10h04m"})
-    s.escribeResultado(n, FicheroDispar{}.datos());
+    s.escribeResultado(n, FicheroPrueba{}.datos());
   VisorPrueba v(s);
   ASSERT_TRUE(v.arranca());
 
@@ -174,16 +174,16 @@ TEST(Visor, FiltroPorPrefijoDelID) {
   EXPECT_EQ(ids("AB"), QList<QByteArray>{"AB"});
   // A name shorter than the filter never passes.
   EXPECT_EQ(ids("1(2024-03-05)10h04mX"), QList<QByteArray>{});
-  // Quintar counts every file of the folder, whatever the filter.
+  // The model counts every file of the folder, whatever the filter.
   EXPECT_EQ(v.visor.NumFicheros, 5);
 }
 
 // A result written by a program that names its files in single-byte Windows-1252 (Ñ as the
 // byte 209) is listed beside one named in UTF-8, and both are read.
 TEST(Visor, NombresDeUnByteSeListanYSeLeen) {
-  SuiteVisor s;
-  s.escribeConNombre("Resultados/Dispar", "\xD1u1(2024-03-05)10h00m", FicheroDispar{}.datos());
-  s.escribeConNombre("Resultados/Dispar", "\xC3\x91u2(2024-03-05)10h01m", FicheroDispar{}.datos());
+  SuiteModelo s;
+  s.escribeConNombre(SuiteModelo::carpeta(), "\xD1u1(2024-03-05)10h00m", FicheroPrueba{}.datos());
+  s.escribeConNombre(SuiteModelo::carpeta(), "\xC3\x91u2(2024-03-05)10h01m", FicheroPrueba{}.datos());
   VisorPrueba v(s);
   ASSERT_TRUE(v.arranca());
   const QList<QByteArray> l = v.lista("\xD1u");
@@ -195,16 +195,16 @@ TEST(Visor, NombresDeUnByteSeListanYSeLeen) {
 }
 
 TEST(Visor, FicherosIlegiblesSeAvisanYSeSaltan) {
-  SuiteVisor s;
-  FicheroDispar doce;
+  SuiteModelo s;
+  FicheroPrueba doce;
   doce.lineas = QList<QByteArray>(12, "x");
   doce.C = "12";
-  s.escribeResultado("12(2024-03-05)10h00m", FicheroDispar{}.datos());
-  s.escribeResultado("sin-parentesis", FicheroDispar{}.datos());
+  s.escribeResultado("12(2024-03-05)10h00m", FicheroPrueba{}.datos());
+  s.escribeResultado("sin-parentesis", FicheroPrueba{}.datos());
   s.escribeResultado("13(2024-03-05)10h00m", doce.datos());
   s.escribeResultado("14(2024-03-05)10h00m", "");
-  s.escribeResultado("15(2024-03-05)10h00m", FicheroDispar{}.datos());
-  s.creaCarpeta("Resultados/Dispar/16(una carpeta)");
+  s.escribeResultado("15(2024-03-05)10h00m", FicheroPrueba{}.datos());
+  s.creaCarpeta(SuiteModelo::carpeta() + "/16(una carpeta)");
   VisorPrueba v(s);
   ASSERT_TRUE(v.arranca());
   const QList<QByteArray> l = v.lista("");
@@ -216,12 +216,12 @@ TEST(Visor, FicherosIlegiblesSeAvisanYSeSaltan) {
 
 // A damaged item is quoted only in part: the message of a 20 KB item stays a line long.
 TEST(Visor, ElementoDanadoSeCitaSoloEnParte) {
-  SuiteVisor s;
-  FicheroDispar f;
+  SuiteModelo s;
+  FicheroPrueba f;
   f.C = "\x01" + QByteArray(20000, 'Z');
   s.escribeResultado("12(2024-03-05)10h00m", f.datos());
   f.C = "2";
-  f.disparH = QByteArray(20000, '9') + "x";
+  f.valor = QByteArray(20000, '9') + "x";
   s.escribeResultado("13(2024-03-05)10h00m", f.datos());
   VisorPrueba v(s);
   ASSERT_TRUE(v.arranca());
@@ -236,8 +236,8 @@ TEST(Visor, ElementoDanadoSeCitaSoloEnParte) {
 }
 
 TEST(Visor, CarpetaConMilesDeFicheros) {
-  SuiteVisor s;
-  const QByteArray bueno = FicheroDispar{}.datos();
+  SuiteModelo s;
+  const QByteArray bueno = FicheroPrueba{}.datos();
   for (int i = 0; i < 3000; ++i) s.escribeResultado(nombreDe(i), i % 3 == 0 ? bueno.left(40) : bueno);
   VisorPrueba v(s);
   ASSERT_TRUE(v.arranca());
@@ -255,7 +255,7 @@ TEST(Visor, CarpetaConMilesDeFicheros) {
 }
 
 TEST(Visor, CarpetaDeResultadosQueNoExiste) {
-  SuiteVisor s;
+  SuiteModelo s;
   VisorPrueba v(s);
   ASSERT_TRUE(v.arranca());
   v.visor.DirResultados = s.ruta("Resultados/NoHay");
@@ -265,14 +265,14 @@ TEST(Visor, CarpetaDeResultadosQueNoExiste) {
 
 TEST(Visor, CarpetaDeResultadosQueFaltaEnSuIdioma) {
   for (const int idioma : {0, 1, 3}) {
-    SuiteVisor s(310, 508, idioma);
+    SuiteModelo s(310, 508, idioma);
     VisorPrueba v(s);
     ASSERT_TRUE(v.arranca());
     EXPECT_TRUE(v.visor.HayCarpetaResultados());
-    ASSERT_TRUE(QDir(s.ruta("Resultados/Dispar")).removeRecursively());
+    ASSERT_TRUE(QDir(s.ruta(SuiteModelo::carpeta())).removeRecursively());
     EXPECT_FALSE(v.visor.HayCarpetaResultados());
     EXPECT_TRUE(v.lista("").size() == 2 && v.avisos.isEmpty());
-    const QString carpeta = QDir::toNativeSeparators(s.ruta("Resultados/Dispar"));
+    const QString carpeta = QDir::toNativeSeparators(s.ruta(SuiteModelo::carpeta()));
     EXPECT_EQ(v.visor.MensajeSinCarpeta(),
               idioma == 0
                   ? "No se encuentra la carpeta de resultados:\r" + carpeta +
@@ -294,7 +294,7 @@ QByteArray generalConAyuda(int cuenta, const QByteArray& ayuda) {
 // The help folder (where the help picture is read) stays inside the programs folder.
 TEST(Visor, CarpetaDeAyudaFueraDeLaSuiteNoSeToma) {
   for (int n : {0, 1}) {
-    SuiteVisor s(310, 508, n);
+    SuiteModelo s(310, 508, n);
     s.escribe("Pref/General" + QString::number(n), generalConAyuda(310, "../../x"));
     VisorPrueba v(s);
     ASSERT_TRUE(v.arranca());
@@ -311,13 +311,13 @@ TEST(Visor, TextosDeFallosDeFicheros) {
     return Ficheros::lee(falta, d).mensaje;
   };
   {
-    SuiteVisor s(342, 508, 1);
+    SuiteModelo s(342, 508, 1);
     VisorPrueba v(s);
     ASSERT_TRUE(v.arranca());
     EXPECT_EQ(mensaje(), "G331 " + falta + ": G339");
   }
   {
-    SuiteVisor s(310, 508, 1);
+    SuiteModelo s(310, 508, 1);
     VisorPrueba v(s);
     ASSERT_TRUE(v.arranca());
     EXPECT_EQ(mensaje(), "Cannot read the file " + falta + ": the folder does not exist");

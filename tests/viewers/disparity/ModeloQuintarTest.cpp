@@ -19,6 +19,30 @@ class ModeloQuintarTest : public VisorCargadoPrueba<ModeloQuintar> {
 
 }  // namespace
 
+// Quintar's title and check-box caption, after the shell's texts.
+TEST_F(ModeloQuintarTest, TituloYCaptionDelSigno) {
+  EXPECT_EQ(visor.Etiqueta, "G122");
+  EXPECT_EQ(visor.Caption, "I73 (G122)");
+  EXPECT_EQ(modelo.TituloHoja, "G122");
+  EXPECT_EQ(modelo.CaptionSigno, "G299");
+}
+
+// The language files must reach General 299 and Idioma 410, no further.
+TEST(ModeloQuintar, TextosQueNecesita) {
+  const struct {
+    int general, idioma;
+    bool bien;
+  } casos[] = {{299, 410, true}, {298, 410, false}, {299, 409, false}};
+  for (const auto& c : casos) {
+    SuiteVisor s(c.general, c.idioma);
+    ModeloQuintar modelo;
+    Visor visor(modelo);
+    visor.CargaCarpetas(s.carpetaPrograma());
+    ASSERT_TRUE(visor.LeeNIdioma());
+    EXPECT_EQ(static_cast<bool>(visor.CargaIdioma()), c.bien) << c.general << ' ' << c.idioma;
+  }
+}
+
 TEST_F(ModeloQuintarTest, TextosDeBaseYCabeceras) {
   EXPECT_EQ(modelo.TextosBaseH, (std::array<QByteArray, 3>{"I271", "I270", ""}));
   EXPECT_EQ(modelo.TextosBaseV, (std::array<QByteArray, 3>{"I268", "I267", ""}));

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
@@ -13,19 +12,20 @@
 #include <csignal>
 #include <random>
 
-#include "SuiteVisor.h"
+#include "LibroPrueba.h"
+#include "ModeloPrueba.h"
+#include "SuiteModelo.h"
 #include "VisorCargadoPrueba.h"
 #include "VolcadoXlrd.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 #include "viewers/common/ExportacionLibro.h"
 #include "viewers/common/Visor.h"
-#include "viewers/disparity/LibroQuintar.h"
-#include "viewers/disparity/ModeloQuintar.h"
 
 namespace {
 
-class ExportacionLibroTest : public VisorCargadoPrueba<ModeloQuintar> {
+// The export frame with the tests' own model and workbook layout.
+class ExportacionLibroTest : public VisorCargadoPrueba<ModeloPrueba, SuiteModelo> {
  protected:
   // Lists the folder as the window does before an export, then exports.
   Resultado exporta(const QByteArray& nombre, const QByteArray& ID0 = "", bool signo = false) {
@@ -55,9 +55,6 @@ class ExportacionLibroTest : public VisorCargadoPrueba<ModeloQuintar> {
         ultima = std::max(ultima, c.key().mid(1).toInt());
     return ultima;
   }
-  static double numero(const QJsonObject& libro, const char* direccion) {
-    return celda(libro, direccion)["valor"].toDouble();
-  }
   QStringList ficherosExcel() const {
     QStringList l = QDir(suite.ruta("ExcelFiles")).entryList(QDir::Files);
     l.sort();
@@ -65,99 +62,19 @@ class ExportacionLibroTest : public VisorCargadoPrueba<ModeloQuintar> {
   }
   void escribeResultados(int cuantos) {
     for (int i = 0; i < cuantos; ++i)
-      suite.escribeResultado("P" + QByteArray::number(i) + "(2024-03-05)10h00m", FicheroDispar{}.datos());
+      suite.escribeResultado("P" + QByteArray::number(i) + "(2024-03-05)10h00m", FicheroPrueba{}.datos());
   }
 
-  LibroQuintar libro{modelo};
+  LibroPrueba libro{modelo};
   QList<QByteArray> avisos;
   int guardados = 0;
 };
 
 }  // namespace
 
-TEST_F(ExportacionLibroTest, LibroConDisenoDeMagnitud) {
-  FicheroDispar ceroV;
-  ceroV.disparV = "0";
-  ceroV.baseV = "1";
-  suite.escribeResultado("1234(2021-07-22)10h15m", ceroV.datos());
-  ASSERT_FALSE(suite.existe("ExcelFiles"));
-  ASSERT_TRUE(exporta("Dispar(2024-03-05)"));
-  EXPECT_EQ(guardados, 1);
-
-  const QJsonObject l = lee("Dispar(2024-03-05).xls");
-  ASSERT_FALSE(l.isEmpty()) << "xlrd no puede leer el libro";
-  EXPECT_EQ(l["hojas"].toArray()[0].toString(), "G122");
-  EXPECT_EQ(ultimaFila(l), 3);
-
-  // Headers.
-  EXPECT_EQ(texto(l, "A1"), "G122");
-  EXPECT_TRUE(celda(l, "A1")["negrita"].toBool());
-  EXPECT_EQ(celda(l, "A1")["puntos"].toDouble(), 14);
-  EXPECT_EQ(celda(l, "A1")["horizontal"].toInt(), 1);  // left
-  EXPECT_EQ(texto(l, "E1"), "Horizontal");
-  EXPECT_TRUE(celda(l, "E1")["ajuste"].toBool());
-  EXPECT_EQ(texto(l, "H1"), "I278");
-  EXPECT_TRUE(celda(l, "H1")["ajuste"].toBool());
-  const char* fila2[10][2] = {{"A2", "ID"},  {"B2", "G287"}, {"C2", "G288"}, {"D2", "D(cm)"}, {"E2", "I410"},
-                              {"F2", "I80"}, {"G2", "Base"}, {"H2", "I410"}, {"I2", "I80"},   {"J2", "Base"}};
-  for (const auto& c : fila2) {
-    EXPECT_EQ(texto(l, c[0]), QLatin1String(c[1])) << c[0];
-    EXPECT_TRUE(celda(l, c[0])["negrita"].toBool()) << c[0];
-    EXPECT_EQ(celda(l, c[0])["horizontal"].toInt(), 2) << c[0];  // centred
-    EXPECT_EQ(celda(l, c[0])["vertical"].toInt(), 1) << c[0];
-  }
-  const QJsonArray combinadas = l["combinadas"].toArray();
-  // xlrd gives (first row, last row + 1, first column, last column + 1).
-  EXPECT_TRUE(combinadas.contains(QJsonArray{0, 1, 4, 7})) << "E1:G1";
-  EXPECT_TRUE(combinadas.contains(QJsonArray{0, 1, 7, 10})) << "H1:J1";
-  EXPECT_EQ(combinadas.size(), 2);
-
-  const QJsonObject anchos = l["anchos"].toObject();
-  for (const char* c : {"A", "B", "C"}) EXPECT_NEAR(anchos[c].toDouble(), 12, 0.8) << c;
-  for (const char* c : {"D", "E", "F", "G", "H", "I", "J"}) EXPECT_NEAR(anchos[c].toDouble(), 10, 0.8) << c;
-
-  // The data row.
-  EXPECT_EQ(texto(l, "A3"), "1234");
-  EXPECT_EQ(texto(l, "B3"), "2021/07/22");
-  EXPECT_EQ(texto(l, "C3"), "10h15m");
-  EXPECT_EQ(texto(l, "D3"), "40");
-  EXPECT_EQ(numero(l, "E3"), 3);
-  EXPECT_EQ(celda(l, "E3")["formato"].toString(), "###0");
-  EXPECT_EQ(numero(l, "F3"), -1.25);  // with its sign in both layouts
-  EXPECT_EQ(celda(l, "F3")["formato"].toString(), "##0.00");
-  EXPECT_EQ(texto(l, "G3"), "I270");
-  EXPECT_EQ(numero(l, "H3"), -2);
-  EXPECT_EQ(celda(l, "H3")["formato"].toString(), "###0");
-  EXPECT_EQ(numero(l, "I3"), 0);
-  EXPECT_EQ(celda(l, "I3")["formato"].toString(), "##0.00");
-  EXPECT_EQ(texto(l, "J3"), "");  // a zero disparity has no base
-  EXPECT_FALSE(celda(l, "A3")["negrita"].toBool());
-}
-
-TEST_F(ExportacionLibroTest, LibroConDisenoConSigno) {
-  suite.escribeResultado("1234(2021-07-22)10h15m", FicheroDispar{}.datos());
-  ASSERT_TRUE(exporta("Signo", "", true));
-  const QJsonObject l = lee("Signo.xls");
-  ASSERT_FALSE(l.isEmpty());
-  EXPECT_EQ(texto(l, "G1"), "I278");
-  const char* fila2[8][2] = {{"A2", "ID"},   {"B2", "G287"}, {"C2", "G288"}, {"D2", "D(cm)"},
-                             {"E2", "I410"}, {"F2", "I80"},  {"G2", "I410"}, {"H2", "I80"}};
-  for (const auto& c : fila2) EXPECT_EQ(texto(l, c[0]), QLatin1String(c[1])) << c[0];
-  const QJsonArray combinadas = l["combinadas"].toArray();
-  EXPECT_TRUE(combinadas.contains(QJsonArray{0, 1, 4, 6})) << "E1:F1";
-  EXPECT_TRUE(combinadas.contains(QJsonArray{0, 1, 6, 8})) << "G1:H1";
-  EXPECT_EQ(numero(l, "F3"), -1.25);
-  EXPECT_EQ(numero(l, "G3"), -2);
-  EXPECT_EQ(celda(l, "G3")["formato"].toString(), "###0");
-  EXPECT_EQ(numero(l, "H3"), 0.5);
-  EXPECT_EQ(celda(l, "H3")["formato"].toString(), "##0.00");
-  EXPECT_EQ(texto(l, "I3"), "");
-  EXPECT_EQ(texto(l, "J3"), "");
-}
-
 TEST_F(ExportacionLibroTest, SoloLosFicherosDelFiltroYSinFilasVacias) {
   for (const QByteArray n : {"12(2024-03-05)10h00m", "123(2024-03-05)10h01m", "1A(2024-03-05)10h02m"})
-    suite.escribeResultado(n, FicheroDispar{}.datos());
+    suite.escribeResultado(n, FicheroPrueba{}.datos());
   suite.escribeResultado("12-roto(2024-03-05)10h03m", "\"a\"");
   ASSERT_TRUE(exporta("Filtro", "12"));
   EXPECT_EQ(avisos, QList<QByteArray>{"12-roto(2024-03-05)10h03m"});
@@ -173,7 +90,7 @@ TEST_F(ExportacionLibroTest, SoloLosFicherosDelFiltroYSinFilasVacias) {
 // is exported as it is now, and so is one written just before the listing and rewritten in
 // the same moment; one removed is gone, one added is there.
 TEST_F(ExportacionLibroTest, FicherosCambiadosTrasElListadoSeLeenDeNuevo) {
-  FicheroDispar antes, despues;
+  FicheroPrueba antes, despues;
   despues.distancia = "41";
   ASSERT_EQ(antes.datos().size(), despues.datos().size());
   for (const QByteArray n : {"A(2024-03-05)10h00m", "B(2024-03-05)10h00m", "C(2024-03-05)10h00m"})
@@ -185,7 +102,7 @@ TEST_F(ExportacionLibroTest, FicherosCambiadosTrasElListadoSeLeenDeNuevo) {
   suite.escribeResultado("E(2024-03-05)10h00m", despues.datos());
 
   // Rewritten in place, the same file with the modification time it had, to the nanosecond.
-  const QByteArray a = QFile::encodeName(suite.ruta("Resultados/Dispar/A(2024-03-05)10h00m"));
+  const QByteArray a = QFile::encodeName(suite.ruta(SuiteModelo::carpeta() + "/A(2024-03-05)10h00m"));
   struct stat e0 {};
   ASSERT_EQ(::stat(a.constData(), &e0), 0);
   {
@@ -200,7 +117,7 @@ TEST_F(ExportacionLibroTest, FicherosCambiadosTrasElListadoSeLeenDeNuevo) {
   ASSERT_EQ(e1.st_ino, e0.st_ino);
   ASSERT_EQ(e1.st_size, e0.st_size);
   ASSERT_EQ(e1.st_mtim.tv_nsec, e0.st_mtim.tv_nsec);
-  ASSERT_TRUE(QFile::remove(suite.ruta("Resultados/Dispar/B(2024-03-05)10h00m")));
+  ASSERT_TRUE(QFile::remove(suite.ruta(SuiteModelo::carpeta() + "/B(2024-03-05)10h00m")));
   suite.escribeResultado("D(2024-03-05)10h00m", antes.datos());
 
   ExportacionLibro e(visor, libro);
@@ -216,7 +133,7 @@ TEST_F(ExportacionLibroTest, FicherosCambiadosTrasElListadoSeLeenDeNuevo) {
 }
 
 TEST_F(ExportacionLibroTest, LibroAnteriorBorradoSoloConSuNombre) {
-  suite.escribeResultado("1234(2021-07-22)10h15m", FicheroDispar{}.datos());
+  suite.escribeResultado("1234(2021-07-22)10h15m", FicheroPrueba{}.datos());
   for (const char* f :
        {"Dispar.xls", "Dispar.bak", "Dispar.x.y", "Dispar", "DisparX.xls", "Otro.xls", "xDispar.xls"})
     suite.escribe(QStringLiteral("ExcelFiles/") + f, "antes");
@@ -229,7 +146,7 @@ TEST_F(ExportacionLibroTest, LibroAnteriorBorradoSoloConSuNombre) {
 // An old workbook and the files of its name written by other programs with single-byte
 // names are deleted by the names they have.
 TEST_F(ExportacionLibroTest, BorraLosFicherosDelNombreQueOtrosEscribieron) {
-  suite.escribeResultado("1234(2021-07-22)10h15m", FicheroDispar{}.datos());
+  suite.escribeResultado("1234(2021-07-22)10h15m", FicheroPrueba{}.datos());
   suite.escribeConNombre("ExcelFiles", "Ni\xF1o.xls", "antes");
   suite.escribeConNombre("ExcelFiles", "Ni\xF1o.bak", "antes");
   suite.escribeConNombre("ExcelFiles", "Ni\xC3\xB1o.old", "antes");
@@ -243,7 +160,7 @@ TEST_F(ExportacionLibroTest, BorraLosFicherosDelNombreQueOtrosEscribieron) {
 }
 
 TEST_F(ExportacionLibroTest, ExtensionEnMayusculasNoSeDetecta) {
-  suite.escribeResultado("1234(2021-07-22)10h15m", FicheroDispar{}.datos());
+  suite.escribeResultado("1234(2021-07-22)10h15m", FicheroPrueba{}.datos());
   suite.escribe("ExcelFiles/Dispar.XLS", "antes");
   suite.escribe("ExcelFiles/Dispar.bak", "antes");
   ASSERT_TRUE(exporta("Dispar"));
@@ -251,7 +168,7 @@ TEST_F(ExportacionLibroTest, ExtensionEnMayusculasNoSeDetecta) {
 }
 
 TEST_F(ExportacionLibroTest, NombreQueNoEsUnPatron) {
-  suite.escribeResultado("1234(2021-07-22)10h15m", FicheroDispar{}.datos());
+  suite.escribeResultado("1234(2021-07-22)10h15m", FicheroPrueba{}.datos());
   for (const char* f : {"D.xls", "Dx.xls", "Dx.bak"})
     suite.escribe(QStringLiteral("ExcelFiles/") + f, "antes");
   // "D*" and "D?" are only names: no file of another name goes.
@@ -261,7 +178,7 @@ TEST_F(ExportacionLibroTest, NombreQueNoEsUnPatron) {
 }
 
 TEST_F(ExportacionLibroTest, NombresQueSalenDeExcelFilesSeRechazan) {
-  suite.escribeResultado("1234(2021-07-22)10h15m", FicheroDispar{}.datos());
+  suite.escribeResultado("1234(2021-07-22)10h15m", FicheroPrueba{}.datos());
   suite.escribe("x.xls", "fuera");
   for (const QByteArray n : {"", "../x", "a/b", "a\\b", "..", "c:x", "x/..", "/tmp/x"}) {
     EXPECT_FALSE(exporta(n)) << n.constData();
@@ -304,7 +221,7 @@ TEST_F(ExportacionLibroTest, UnIlegibleNoCuentaComoFila) {
 
 TEST_F(ExportacionLibroTest, ExcelFilesQueNoSePuedeCrear) {
   suite.escribe("ExcelFiles", "un fichero donde debía estar la carpeta");
-  suite.escribeResultado("1234(2021-07-22)10h15m", FicheroDispar{}.datos());
+  suite.escribeResultado("1234(2021-07-22)10h15m", FicheroPrueba{}.datos());
   EXPECT_FALSE(exporta("Dispar"));
 }
 
