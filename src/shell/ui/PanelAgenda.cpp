@@ -8,7 +8,7 @@
 #include "platform/Reloj.h"
 #include "platform/Texto1252.h"
 #include "shell/Calendario.h"
-#include "shell/ui/Colocacion.h"
+#include "window/ui/Colocacion.h"
 
 using namespace Colocacion;
 
