@@ -3,14 +3,14 @@
 #include <QDir>
 #include <QStringList>
 
+#include "launcher/FicherosEnlace.h"
+#include "patients/TextosGestion.h"
 #include "platform/Ficheros.h"
 #include "platform/Idioma.h"
 #include "platform/Reloj.h"
 #include "preferences/FicherosPreferencias.h"
 #include "preferences/ListaBinaural.h"
 #include "shell/FicherosClave.h"
-#include "shell/FicherosEnlace.h"
-#include "shell/TextosGestion.h"
 #include "suite/PruebasSuite.h"
 
 namespace Arranque {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "shell/DisenoMenu.h"
+#include "window/DisenoMenu.h"
 
 // The month calendar below the date box: the date rules and the places and colours of the
 // month grid, in twips and 0x00BBGGRR colours; the widget only copies them.

@@ -2,9 +2,9 @@
 
 #include <QByteArray>
 
+#include "launcher/SuiteInstalada.h"
+#include "patients/PacienteYDoctor.h"
 #include "platform/Resultado.h"
-#include "shell/PacienteYDoctor.h"
-#include "shell/SuiteInstalada.h"
 #include "suite/Comunes.h"
 
 // The PIN pad's entry: four characters typed on the keyboard or the keypad, mixed at will,

@@ -1,8 +1,8 @@
 #include "shell/ExportaComandos.h"
 
 #include "platform/Ficheros.h"
-#include "shell/NombresControles.h"
 #include "suite/RegistroTexto.h"
+#include "window/NombresControles.h"
 
 namespace ExportaComandos {
 

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "platform/Resultado.h"
-#include "shell/TextosZEL.h"
+#include "window/TextosZEL.h"
 
 // The text export Comandos: one record per label, button, option button and frame of the
 // window (name, position in a run of same-named controls, caption), then the text tables

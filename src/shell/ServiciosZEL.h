@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/PacienteYDoctor.h"
-#include "shell/PacientesYDiario.h"
+#include "launcher/SuiteInstalada.h"
+#include "patients/PacienteYDoctor.h"
+#include "patients/PacientesYDiario.h"
+#include "preferences/PreferenciasZEL.h"
 #include "shell/PaseDiapositivas.h"
-#include "shell/PreferenciasZEL.h"
-#include "shell/SuiteInstalada.h"
-#include "shell/TextosZEL.h"
+#include "window/TextosZEL.h"
 
 // The services of ZEL_Test, owned once by the window and filled by the start-up, which is
 // the only code that uses them all. Each screen gets only the ones it needs.

@@ -15,10 +15,10 @@
 #include "SuiteTemporal.h"
 #include "SuiteZEL.h"
 #include "preferences/DeslizadorValores.h"
-#include "shell/DisenoColores.h"
-#include "shell/DisenoDeslizador.h"
-#include "shell/DisenoPreferencias.h"
-#include "shell/DisenoSonidos.h"
+#include "preferences/DisenoColores.h"
+#include "preferences/DisenoDeslizador.h"
+#include "preferences/DisenoPreferencias.h"
+#include "preferences/DisenoSonidos.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "PantallaVirtual.h"
 #include "SuiteTemporal.h"
 #include "SuiteZEL.h"
-#include "shell/DisenoMenu.h"
+#include "window/DisenoMenu.h"
 
 namespace {
 

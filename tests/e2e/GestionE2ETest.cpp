@@ -19,10 +19,10 @@
 #include "ProgramasFalsos.h"
 #include "SuiteTemporal.h"
 #include "SuiteZEL.h"
+#include "patients/DisenoGestion.h"
 #include "patients/RegistroDoctores.h"
 #include "patients/RegistroPacientes.h"
-#include "shell/DisenoGestion.h"
-#include "shell/DisenoMenu.h"
+#include "window/DisenoMenu.h"
 
 namespace {
 

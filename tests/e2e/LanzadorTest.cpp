@@ -10,8 +10,8 @@
 #include "ProgramasFalsos.h"
 #include "SuiteZEL.h"
 #include "VentanaPrueba.h"
+#include "platform/interfaz/CuadroImagen.h"
 #include "platform/interfaz/Twips.h"
-#include "shell/ui/CuadroImagen.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "PantallaVirtual.h"
 #include "SuiteTemporal.h"
 #include "SuiteZEL.h"
-#include "shell/DisenoMenu.h"
-#include "shell/DisenoPreferencias.h"
+#include "preferences/DisenoPreferencias.h"
+#include "window/DisenoMenu.h"
 
 namespace {
 

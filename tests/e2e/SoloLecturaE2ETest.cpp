@@ -12,7 +12,7 @@
 #include "PantallaVirtual.h"
 #include "SuiteTemporal.h"
 #include "SuiteZEL.h"
-#include "shell/DisenoMenu.h"
+#include "window/DisenoMenu.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "CarpetaSoloLectura.h"
 #include "PruebaFechaFija.h"
 #include "SuiteTemporal.h"
+#include "patients/TextosGestion.h"
 #include "platform/Numeros.h"
 #include "platform/Reloj.h"
 #include "shell/Arranque.h"
 #include "shell/FicherosClave.h"
-#include "shell/TextosGestion.h"
 #include "suite/Cifrado.h"
 
 namespace {

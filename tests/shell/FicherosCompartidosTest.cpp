@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "SuiteTemporal.h"
+#include "launcher/FicherosEnlace.h"
 #include "platform/Numeros.h"
 #include "shell/FicherosClave.h"
-#include "shell/FicherosEnlace.h"
 #include "suite/Comunes.h"
 
 class FicherosCompartidos : public ::testing::Test {

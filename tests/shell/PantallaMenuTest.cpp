@@ -12,9 +12,9 @@
 
 #include "VentanaPrueba.h"
 #include "platform/fuentes/FuentesSuite.h"
+#include "platform/interfaz/CuadroImagen.h"
 #include "platform/interfaz/PanelMensaje.h"
 #include "platform/interfaz/Twips.h"
-#include "shell/ui/CuadroImagen.h"
 #include "shell/ui/PantallaMenu.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 
 #include "VentanaPrueba.h"
-#include "shell/DisenoPreferencias.h"
+#include "preferences/DisenoPreferencias.h"
 
 #ifndef ZEL_TEXTOS_GENERADOS
 #error "ZEL_TEXTOS_GENERADOS: the language files as the build made them"

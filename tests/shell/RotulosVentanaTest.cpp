@@ -7,7 +7,7 @@
 #include <QMap>
 
 #include "VentanaPrueba.h"
-#include "shell/TextosZEL.h"
+#include "window/TextosZEL.h"
 
 namespace {
 

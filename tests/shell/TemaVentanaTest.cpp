@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "VentanaPrueba.h"
-#include "shell/ColoresTema.h"
-#include "shell/ui/Colocacion.h"
+#include "window/ColoresTema.h"
+#include "window/ui/Colocacion.h"
 
 namespace {
 

@@ -11,29 +11,29 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "launcher/MenuPrincipal.h"
 #include "patients/CompruebaPaciente.h"
+#include "patients/FiltraID.h"
+#include "patients/TextosGestion.h"
 #include "platform/Idioma.h"
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroMensaje.h"
+#include "platform/interfaz/IndiceControles.h"
 #include "platform/interfaz/PanelMensaje.h"
 #include "platform/interfaz/TraduccionQt.h"
 #include "platform/interfaz/Twips.h"
+#include "screens/patients/CajaNuevoPaciente.h"
+#include "screens/patients/PantallaGestion.h"
+#include "screens/preferences/PantallaPreferencias.h"
 #include "shell/Arranque.h"
 #include "shell/ExportaComandos.h"
-#include "shell/FiltraID.h"
-#include "shell/MenuPrincipal.h"
-#include "shell/NombresControles.h"
-#include "shell/TextosGestion.h"
 #include "shell/ui/AyudaDiapositivas.h"
-#include "shell/ui/CajaNuevoPaciente.h"
-#include "shell/ui/Colocacion.h"
 #include "shell/ui/Diapositiva.h"
-#include "shell/ui/IndiceControles.h"
 #include "shell/ui/PanelAgenda.h"
 #include "shell/ui/PanelClave.h"
-#include "shell/ui/PantallaGestion.h"
 #include "shell/ui/PantallaMenu.h"
-#include "shell/ui/PantallaPreferencias.h"
+#include "window/NombresControles.h"
+#include "window/ui/Colocacion.h"
 
 using namespace Colocacion;
 

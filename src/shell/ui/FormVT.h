@@ -5,9 +5,9 @@
 
 #include "platform/Resultado.h"
 #include "platform/interfaz/PanelMensaje.h"
-#include "shell/ColoresTema.h"
-#include "shell/DisenoMenu.h"
 #include "shell/ServiciosZEL.h"
+#include "window/ColoresTema.h"
+#include "window/DisenoMenu.h"
 
 class AyudaDiapositivas;
 class CajaNuevoPaciente;

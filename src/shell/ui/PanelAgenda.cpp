@@ -8,8 +8,8 @@
 #include "platform/Reloj.h"
 #include "platform/Texto1252.h"
 #include "shell/Calendario.h"
-#include "shell/NombresControles.h"
-#include "shell/ui/Colocacion.h"
+#include "window/NombresControles.h"
+#include "window/ui/Colocacion.h"
 
 using namespace Colocacion;
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <cstdint>
 
-#include "shell/DisenoMenu.h"
-#include "shell/PreferenciasZEL.h"
-#include "shell/SuiteInstalada.h"
-#include "shell/TextosZEL.h"
+#include "launcher/SuiteInstalada.h"
+#include "preferences/PreferenciasZEL.h"
+#include "window/DisenoMenu.h"
+#include "window/TextosZEL.h"
 
 class QLabel;
 class QPushButton;

@@ -9,13 +9,13 @@
 #include <QTimer>
 
 #include "platform/Texto1252.h"
+#include "platform/interfaz/CuadroImagen.h"
+#include "platform/interfaz/ImagenSvg.h"
 #include "platform/interfaz/PanelMensaje.h"
 #include "platform/interfaz/Twips.h"
 #include "platform/sonido/Sonido.h"
-#include "shell/NombresControles.h"
-#include "shell/ui/Colocacion.h"
-#include "shell/ui/CuadroImagen.h"
-#include "shell/ui/ImagenSvg.h"
+#include "window/NombresControles.h"
+#include "window/ui/Colocacion.h"
 
 using namespace Colocacion;
 

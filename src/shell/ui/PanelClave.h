@@ -3,13 +3,13 @@
 #include <QWidget>
 #include <array>
 
+#include "launcher/SuiteInstalada.h"
+#include "patients/PacienteYDoctor.h"
 #include "platform/Resultado.h"
-#include "shell/DisenoMenu.h"
+#include "preferences/PreferenciasZEL.h"
 #include "shell/EntradaClave.h"
-#include "shell/PacienteYDoctor.h"
-#include "shell/PreferenciasZEL.h"
-#include "shell/SuiteInstalada.h"
-#include "shell/TextosZEL.h"
+#include "window/DisenoMenu.h"
+#include "window/TextosZEL.h"
 
 class PanelMensaje;
 class QFrame;

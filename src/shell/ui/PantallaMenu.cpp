@@ -12,11 +12,11 @@
 #include <QScrollBar>
 
 #include "platform/Texto1252.h"
+#include "platform/interfaz/CuadroImagen.h"
+#include "platform/interfaz/ImagenSvg.h"
 #include "platform/interfaz/Twips.h"
-#include "shell/NombresControles.h"
-#include "shell/ui/Colocacion.h"
-#include "shell/ui/CuadroImagen.h"
-#include "shell/ui/ImagenSvg.h"
+#include "window/NombresControles.h"
+#include "window/ui/Colocacion.h"
 
 using namespace Colocacion;
 

@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <array>
 
-#include "shell/DisenoMenu.h"
-#include "shell/PacienteYDoctor.h"
-#include "shell/SuiteInstalada.h"
+#include "launcher/SuiteInstalada.h"
+#include "patients/PacienteYDoctor.h"
+#include "window/DisenoMenu.h"
 
 class CuadroImagen;
 class QLabel;

@@ -1,0 +1,59 @@
+#include "preferences/DisenoPreferencias.h"
+
+#include <algorithm>
+
+namespace DisenoPreferencias {
+
+double AnchoFrmID(double anchoForm, double leftFrmID) {
+  // FrmPrefe begins 120 after FrmID and ends kMargen before the window's edge.
+  const double libre = anchoForm - kMargen - kAnchoPrefeMinimo - kSeparacion - leftFrmID;
+  return std::clamp(libre, kAnchoFrmIDMinimo, DisenoMenu::kAnchoFrmID);
+}
+
+Disposicion MuestraPreferencias(const DisenoMenu::Disposicion& menu, double anchoForm, double altoForm) {
+  Disposicion d;
+  const double anchoFrmID = AnchoFrmID(anchoForm, menu.FrmID.Left);
+  const double menos = DisenoMenu::kAnchoFrmID - anchoFrmID;  // 0 on a window wide enough
+  d.Gestion = {menu.Gestion.Left, menu.Gestion.Top, anchoFrmID, kAltoGestion};
+  d.FrmID = {menu.FrmID.Left, menu.FrmID.Top, anchoFrmID, altoForm - menu.FrmID.Top - kMargen};
+  d.AnchoListaID = kAnchoListaID - menos;
+  d.LeftBotones2 = menos > 0
+                       ? static_cast<double>(DisenoMenu::Divide(anchoFrmID - DisenoMenu::kAnchoBotones2, 2))
+                       : menu.LeftBotones2;
+  d.TopBotones = menu.TopBotones;
+  const double leftFrmPrefe = menu.LeftFrmPrefe - menos;
+  d.FrmPrefe = {leftFrmPrefe, menu.TopFrmPrefe, anchoForm - leftFrmPrefe - kMargen,
+                altoForm - menu.TopFrmPrefe - kMargen};
+
+  // The frames keep their design margin where the panel has room for it.
+  const double left = std::clamp((d.FrmPrefe.Width - kFrmAnaglifo.Width) / 2, kMargenEstrecho, kLeftMarcos);
+  d.Frame4 = {left, kTopFrame4, kFrame4.Width, kFrame4.Height};
+  d.Frame5 = {left, d.Frame4.Top + d.Frame4.Height + kSeparacion, kFrame5.Width, kFrame5.Height};
+  d.FrmAnaglifo = {left, d.Frame5.Top + d.Frame5.Height + kSeparacion, kFrmAnaglifo.Width,
+                   kFrmAnaglifo.Height};
+
+  d.FrmDesliza = {menu.LeftFrmDesliza - menos, d.FrmPrefe.Top + d.FrmAnaglifo.Top + d.FrmAnaglifo.Height,
+                  kFrmDesliza.Width, kFrmDesliza.Height};
+  d.FrmSonidos = {menu.LeftFrmSonidos, menu.TopFrmSonidos, kFrmSonidos.Width, kFrmSonidos.Height};
+  const double topCampo = d.FrmID.Top + kTopCampo;
+  d.Campo = {d.FrmID.Left + kLeftCampo, topCampo, d.AnchoListaID + kMasAnchoCampo,
+             altoForm - topCampo - kBajoCampo};
+  // The language frame beside the colour mode, as wide as the panel leaves it.
+  const double leftFrame8 = d.Frame4.Left + d.Frame4.Width + std::min(kMargen, left * 3);
+  d.Frame8 = {leftFrame8, kTopFrame4, std::min(kFrame8.Width, d.FrmPrefe.Width - leftFrame8 - left),
+              kFrame8.Height};
+  d.CmdGuardaPrefe = {left, kCmdGuardaPrefe.Top, kCmdGuardaPrefe.Width, kCmdGuardaPrefe.Height};
+  d.CmdDefecto = {left + kCmdDefecto.Left - kCmdGuardaPrefe.Left, kCmdDefecto.Top, kCmdDefecto.Width,
+                  kCmdDefecto.Height};
+  d.CmdGrabaComandos = kCmdGrabaComandos;
+  d.CmdGrabaComandos.Left =
+      std::min(kCmdGrabaComandos.Left, d.Gestion.Width - kCmdGrabaComandos.Width - kSeparacion);
+  return d;
+}
+
+Rect LugarFoto(double anchoForm, double topFrmPrefe, double anchoIFoto, double altoIFoto) {
+  const double ancho = anchoIFoto - 80;
+  return {anchoForm - ancho - kSeparacion, topFrmPrefe + kSeparacion, ancho, altoIFoto};
+}
+
+}  // namespace DisenoPreferencias
