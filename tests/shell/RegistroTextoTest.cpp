@@ -102,8 +102,8 @@ TEST(LectorRegistro, SaltarEsLeerSinGuardar) {
   }
 }
 
-// Texts of every length around where the search for the closing quote changes its way, read
-// and skipped alike; an unclosed one fails the same way at any length.
+// Texts of every length up to a few words, read and skipped alike, the reader left at the
+// same item; an unclosed one fails at its own item, read or skipped, at any length.
 TEST(LectorRegistro, TextosDeTodoLargoSeLeenYSeSaltan) {
   for (int largo = 0; largo <= 40; ++largo) {
     const QByteArray texto(largo, 'x');
