@@ -337,7 +337,15 @@ Resultado leeCamino(const char* camino, const Mostrada& mostrada, QByteArray& da
   // is needed to find the end. A file that has grown fills the extra byte and is read on
   // to its end, as is one whose size the system does not give.
   const qsizetype tamano = std::max<qsizetype>(0, static_cast<qsizetype>(e.st_size));
-  QByteArray r(tamano + 1, Qt::Uninitialized);
+  // The caller's bytes are filled again when nothing else holds them and they have room: a
+  // listing reads thousands of files, one after the other, into the same bytes.
+  QByteArray r;
+  if (datos.isDetached() && datos.capacity() > tamano) {
+    r.swap(datos);
+    r.resize(tamano + 1);
+  } else {
+    r = QByteArray(tamano + 1, Qt::Uninitialized);
+  }
   qsizetype hecho = 0;
   for (;;) {
     if (hecho == r.size()) r.resize(r.size() * 2);

@@ -65,7 +65,9 @@ Resultado renombra(const QString& carpeta, const FicheroCarpeta& desde, const Fi
 Resultado borra(const QString& carpeta, const FicheroCarpeta& fichero);
 
 // Whole file as bytes. FicheroNoExiste only when the opening finds no file: a file that
-// another program replaces by renaming a new one over it is always read, old or new.
+// another program replaces by renaming a new one over it is always read, old or new. The
+// bytes of `datos` are used again when nothing else holds them; a read that fails after the
+// opening leaves `datos` empty.
 Resultado lee(const QString& ruta, QByteArray& datos);
 // What tells a file apart from itself at another moment: which file the name leads to, its
 // size and the times of its last change; any write changes one of them.

@@ -127,13 +127,11 @@ constexpr int kMaxDecimalesRapidos = 15;
 // The text of a pattern's number: its sign, the zeros the pattern asks for in front, the
 // whole digits (none for a zero the pattern does not show) and, with decimals, the
 // separator and the decimal digits.
-QByteArray compone(bool negativo, qsizetype minimoEntero, QByteArrayView entera, char separador,
-                   QByteArrayView fraccion, int decimales) {
+void compone(bool negativo, qsizetype minimoEntero, QByteArrayView entera, char separador,
+             QByteArrayView fraccion, int decimales, NumeroFormateado& r) {
   if (entera == "0" && minimoEntero == 0) entera = {};
   const qsizetype ceros = std::max<qsizetype>(minimoEntero - entera.size(), 0);
-  QByteArray r(qsizetype(negativo) + ceros + entera.size() + (decimales > 0 ? 1 + fraccion.size() : 0),
-               Qt::Uninitialized);
-  char* p = r.data();
+  char* p = r.sitio(qsizetype(negativo) + ceros + entera.size() + (decimales > 0 ? 1 + fraccion.size() : 0));
   if (negativo) *p++ = '-';
   p = std::fill_n(p, ceros, '0');
   p = std::copy(entera.begin(), entera.end(), p);
@@ -141,12 +139,26 @@ QByteArray compone(bool negativo, qsizetype minimoEntero, QByteArrayView entera,
     *p++ = separador;
     std::copy(fraccion.begin(), fraccion.end(), p);
   }
-  return r;
 }
 
 }  // namespace
 
-QByteArray formatea(double valor, const QByteArray& patron) {
+char* NumeroFormateado::sitio(qsizetype n) {
+  if (n <= qsizetype(sizeof corto_)) {
+    largo_ = QByteArray();
+    n_ = n;
+    return corto_;
+  }
+  largo_ = QByteArray(n, Qt::Uninitialized);
+  return largo_.data();
+}
+
+QByteArray formatea(double valor, QByteArrayView patron) {
+  return formateaEnSitio(valor, patron).vista().toByteArray();
+}
+
+NumeroFormateado formateaEnSitio(double valor, QByteArrayView patron) {
+  NumeroFormateado r;
   qsizetype punto = -1, minimoEntero = 0;
   for (qsizetype i = 0; i < patron.size() && punto < 0; ++i) {
     if (patron[i] == '.') punto = i;
@@ -173,7 +185,8 @@ QByteArray formatea(double valor, const QByteArray& patron) {
       const QByteArrayView todos(p, fin - p);
       const QByteArrayView entera = todos.first(todos.size() - decimales);
       // A value that shows as zero has no sign.
-      return compone(n < 0, minimoEntero, entera, separador, todos.last(decimales), decimales);
+      compone(n < 0, minimoEntero, entera, separador, todos.last(decimales), decimales, r);
+      return r;
     }
   }
 
@@ -183,7 +196,8 @@ QByteArray formatea(double valor, const QByteArray& patron) {
   const QByteArrayView entera = QByteArrayView(t).first(std::max<qsizetype>(p, 0));
   const QByteArrayView fraccion = decimales > 0 ? QByteArrayView(t).sliced(p + 1) : QByteArrayView();
   const bool negativo = v < 0 && entera.size() + fraccion.size() != entera.count('0') + fraccion.count('0');
-  return compone(negativo, minimoEntero, entera, separador, fraccion, decimales);
+  compone(negativo, minimoEntero, entera, separador, fraccion, decimales, r);
+  return r;
 }
 
 Separadores decideSeparadores() {

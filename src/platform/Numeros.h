@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <optional>
 #include <variant>
 
@@ -38,7 +39,24 @@ double redondea(double valor, int decimales = 0);
 long long redondeaEntero(double valor);
 
 // Patterns made of "#", "0" and one "." (machine's separator in the output), e.g. "####0.00".
-QByteArray formatea(double valor, const QByteArray& patron);
+QByteArray formatea(double valor, QByteArrayView patron);
+
+// The text of formatea held in place: a short one takes no allocation, for the lines that
+// are built by the thousand. Its view lives as long as it does.
+class NumeroFormateado {
+ public:
+  QByteArrayView vista() const {
+    return largo_.isNull() ? QByteArrayView(corto_, n_) : QByteArrayView(largo_);
+  }
+  // Room for the whole text of n bytes: where it is written.
+  char* sitio(qsizetype n);
+
+ private:
+  char corto_[40];
+  qsizetype n_ = 0;
+  QByteArray largo_;
+};
+NumeroFormateado formateaEnSitio(double valor, QByteArrayView patron);
 
 // The two separators decided at start: SepDec is the machine's, SepOtro the other one.
 struct Separadores {

@@ -103,6 +103,12 @@ Q_ALWAYS_INLINE void pasaSeparador(const char* d, qsizetype n, qsizetype& p, boo
   }
 }
 
+// Where the quote that closes a text begun before `desde` stands, or -1 when none does.
+Q_ALWAYS_INLINE qsizetype cierreComillas(const char* d, qsizetype desde, qsizetype n) {
+  const auto* c = static_cast<const char*>(std::memchr(d + desde, '"', static_cast<size_t>(n - desde)));
+  return c ? c - d : -1;
+}
+
 }  // namespace
 
 Q_ALWAYS_INLINE void LectorRegistro::terminaElemento() {
@@ -128,10 +134,8 @@ LectorRegistro::Elemento LectorRegistro::siguiente(const char* esperado) {
   // An item ends at a comma or a line end; a Ctrl-Z after it, as old writers leave, ends the file.
   if (d[pos_] == '"') {
     e.entrecomillado = true;
-    const auto* cierre =
-        static_cast<const char*>(std::memchr(d + pos_ + 1, '"', static_cast<size_t>(n - pos_ - 1)));
-    if (!cierre) falla(Idioma::Elige("texto sin comillas de cierre", "a text without its closing quote"));
-    const qsizetype fin = cierre - d;
+    const qsizetype fin = cierreComillas(d, pos_ + 1, n);
+    if (fin < 0) falla(Idioma::Elige("texto sin comillas de cierre", "a text without its closing quote"));
     e.texto = QByteArrayView(d + pos_ + 1, fin - pos_ - 1);
     pos_ = fin + 1;
     // Whatever stands between the closing quote and the separator is ignored.
@@ -159,29 +163,34 @@ QByteArrayView LectorRegistro::leeVista() & { return siguiente("texto").texto; }
 
 void LectorRegistro::saltaTextos(qsizetype cuantos) {
   // siguiente without the item's bounds, which nothing here uses: the same checks and errors,
-  // the place kept in locals meanwhile.
+  // the place and the item's number kept in locals meanwhile.
   const char* d = datos_.constData();
   const qsizetype n = datos_.size();
   qsizetype p = pos_;
   bool vacio = vacioPendiente_;
   for (qsizetype i = 0; i < cuantos; ++i) {
-    ++elemento_;
     if (!vacio) {
       while (p < n && (claseDe(d[p]) & (kBlanco | kFinLinea))) ++p;
-      pos_ = p;
-      if (p >= n || d[p] == kFinFichero)
+      if (p >= n || d[p] == kFinFichero) {
+        pos_ = p;
+        elemento_ += static_cast<int>(i + 1);
         falla(Idioma::Elige("el fichero termina antes de %1", "the file ends before %1")
                   .arg(nombreEsperado("texto")));
+      }
       if (d[p] == '"') {
-        const auto* cierre =
-            static_cast<const char*>(std::memchr(d + p + 1, '"', static_cast<size_t>(n - p - 1)));
-        if (!cierre) falla(Idioma::Elige("texto sin comillas de cierre", "a text without its closing quote"));
-        p = cierre - d + 1;
+        const qsizetype cierre = cierreComillas(d, p + 1, n);
+        if (cierre < 0) {
+          pos_ = p;
+          elemento_ += static_cast<int>(i + 1);
+          falla(Idioma::Elige("texto sin comillas de cierre", "a text without its closing quote"));
+        }
+        p = cierre + 1;
       }
       while (p < n && !(claseDe(d[p]) & kAcaba)) ++p;
     }
     pasaSeparador(d, n, p, vacio);
   }
+  elemento_ += static_cast<int>(cuantos);
   pos_ = p;
   vacioPendiente_ = vacio;
 }

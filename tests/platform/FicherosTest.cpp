@@ -535,3 +535,23 @@ TEST(Ficheros, ListadosDeDosCarpetasAlternados) {
   QByteArray d;
   EXPECT_FALSE(Ficheros::lee(s.ruta("C"), f, d, &sello));
 }
+
+// One buffer read into again and again, as a listing does: each read holds exactly its own
+// file, shorter or longer than the one before, and bytes that another holder shares with the
+// buffer keep what they held.
+TEST(Ficheros, MismoBufferParaVariasLecturas) {
+  SuiteTemporal s;
+  const QList<QByteArray> contenidos = {QByteArray(5000, 'a'), "corto", "", QByteArray(70000, 'b'), "x"};
+  for (int i = 0; i < contenidos.size(); ++i) s.escribe("R/F" + QString::number(i), contenidos[i]);
+  QByteArray d;
+  QList<QByteArray> guardados;
+  for (int i = 0; i < contenidos.size(); ++i) {
+    const QByteArray nombre = "F" + QByteArray::number(i);
+    ASSERT_TRUE(Ficheros::lee(s.ruta("R"), {nombre, nombre}, d)) << i;
+    EXPECT_TRUE(d == contenidos[i]) << i << " " << d.size();
+    if (i % 2 == 0) guardados.append(d);  // shared: the next read must not write into it
+  }
+  EXPECT_TRUE(guardados[0] == contenidos[0]);
+  EXPECT_TRUE(guardados[1] == contenidos[2]);
+  EXPECT_TRUE(guardados[2] == contenidos[4]);
+}

@@ -3,6 +3,7 @@
 #include <QList>
 #include <cmath>
 #include <iomanip>
+#include <optional>
 
 #include "platform/Numeros.h"
 
@@ -123,6 +124,27 @@ QByteArray formateaConQt(double valor, const QByteArray& patron) {
 }
 
 }  // namespace
+
+// The text formatted in place is formatea's, short or long (too long for its own room), and a
+// copy holds it after the original is gone.
+TEST_F(NumerosTest, FormateaEnSitioYSusCopias) {
+  fijaSeparadorMaquina(',');
+  struct Caso {
+    double valor;
+    const char* patron;
+  };
+  const QByteArray ceros(60, '0');
+  const Caso casos[] = {
+      {-12.345, "####0.00"}, {0, "#"},     {7, ceros.constData()},
+      {1e300, "0.00"},       {-1e20, "0"}, {123456789012.5, "0000000000000000000000000000.000000000000"}};
+  for (const Caso& c : casos) {
+    std::optional<NumeroFormateado> original = formateaEnSitio(c.valor, c.patron);
+    const NumeroFormateado copia = *original;
+    EXPECT_EQ(original->vista().toByteArray(), formatea(c.valor, c.patron)) << c.valor << " " << c.patron;
+    original.reset();
+    EXPECT_EQ(copia.vista().toByteArray(), formatea(c.valor, c.patron)) << c.valor << " " << c.patron;
+  }
+}
 
 TEST_F(NumerosTest, FormateaComoLaNotacionFijaDeQt) {
   const QByteArray patrones[] = {"####0",   "####0.00", "##0.0", "##0", "###0",

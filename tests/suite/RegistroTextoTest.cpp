@@ -102,6 +102,32 @@ TEST(LectorRegistro, SaltarEsLeerSinGuardar) {
   }
 }
 
+// Texts of every length up to a few words, read and skipped alike, the reader left at the
+// same item; an unclosed one fails at its own item, read or skipped, at any length.
+TEST(LectorRegistro, TextosDeTodoLargoSeLeenYSeSaltan) {
+  for (int largo = 0; largo <= 40; ++largo) {
+    const QByteArray texto(largo, 'x');
+    const QByteArray datos = "\"" + texto + "\",\"" + texto + ",\"\r\n7\r\n";
+    LectorRegistro leido(datos), saltado(datos);
+    EXPECT_EQ(leido.leeTexto(), texto) << largo;
+    EXPECT_EQ(leido.leeTexto(), texto + ',') << largo;
+    saltado.saltaTextos(2);
+    EXPECT_EQ(saltado.leeEntero(), 7) << largo;
+    EXPECT_EQ(leido.leeEntero(), 7) << largo;
+    for (const bool saltando : {false, true}) {
+      LectorRegistro r("1,\"" + texto);
+      try {
+        r.leeTexto();
+        saltando ? r.saltaTextos(1) : (void)r.leeTexto();
+        ADD_FAILURE() << "an unclosed text of " << largo << " bytes was taken";
+      } catch (const ErrorRegistro& e) {
+        EXPECT_TRUE(e.mensaje().startsWith("item 2") || e.mensaje().startsWith("elemento 2"))
+            << largo << " " << e.mensaje().toStdString();
+      }
+    }
+  }
+}
+
 TEST(LectorRegistro, VacioAlFinDeLineaNoDesplazaLosSiguientes) {
   // A record whose last value an outside program left empty: the next record reads whole.
   LectorRegistro r("\"102\",\"57\",#FALSE#,0,\r\n\"1\",60\r\n");

@@ -65,14 +65,14 @@ QByteArray ModeloRuvalo::lineaFichero(const NombreFichero& n, bool) const {
   const ResultadoAV& d = Dato;
   LineaCampos l(" ");
   l.izquierda(n.IdFichero, 12).izquierda(n.FechaFichero, 12).izquierda(n.HoraFichero, 6);
-  l.derecha(Numeros::formatea(d.Distancia, QByteArrayLiteral("###0")), 8);
+  l.derecha(Numeros::formateaEnSitio(d.Distancia, "###0").vista(), 8);
   for (float av : {d.AvDec1, d.AvDec2, d.AvDec3})
-    l.derecha(Numeros::formatea(av, QByteArrayLiteral("##0.00")), 9);
+    l.derecha(Numeros::formateaEnSitio(av, "##0.00").vista(), 9);
   // No logMAR value without an acuity.
   const std::pair<float, float> logmar[3] = {
       {d.AvDec1, d.LogMar1}, {d.AvDec2, d.LogMar2}, {d.AvDec3, d.LogMar3}};
   for (const auto& [av, v] : logmar)
-    l.derecha(av > 0 ? Numeros::formatea(v, QByteArrayLiteral("##0.000")) : QByteArray(), 9);
+    l.derecha(av > 0 ? Numeros::formateaEnSitio(v, "##0.000").vista() : QByteArrayView(), 9);
   return std::move(l).texto();
 }
 

@@ -121,11 +121,12 @@ QList<QByteArray> Visor::LlenaListado(const QByteArray& ID0, bool signo, const A
   leidos_.clear();
   leidos_.reserve(ficheros.size());
   bytesLeidos_ = 0;
+  // One buffer for every file: the reading fills it again.
+  QByteArray datos;
   for (const Ficheros::FicheroCarpeta& f : ficheros) {
     if (!PasaFiltro(f.Nombre, ID0)) continue;
     if (!todos) ++NumFicheros;
     Fichero = {};
-    QByteArray datos;
     Ficheros::SelloFichero sello;
     Resultado r = Ficheros::lee(DirResultados, f, datos, &sello);
     if (r) r = leeDatos(f.Nombre, datos);

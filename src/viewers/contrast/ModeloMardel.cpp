@@ -75,11 +75,11 @@ void ModeloMardel::leeRegistro(LectorRegistro& r) {
 QList<QByteArray> ModeloMardel::lineasCabecera(bool) const { return {Cabecera[10], Cabecera[11]}; }
 
 QByteArray ModeloMardel::lineaFichero(const NombreFichero& n, bool) const {
-  const auto sensibilidad = [](float v) { return Numeros::formatea(v, QByteArrayLiteral("##0")); };
+  const auto sensibilidad = [](float v) { return Numeros::formateaEnSitio(v, "##0"); };
   LineaCampos l("  ");
   l.izquierda(n.IdFichero, 8).izquierda(n.FechaFichero, 13).izquierda(n.HoraFichero, 9);
-  l.derecha(Numeros::formatea(Dato.ValorEntero(), QByteArrayLiteral("###0")), 9)
-      .derecha(sensibilidad(Dato.Sensib[1]), 12);
-  for (int j = 2; j <= ResultadoCSF::kFrecuencias; ++j) l.derecha(sensibilidad(Dato.Sensib[j]), 7);
+  l.derecha(Numeros::formateaEnSitio(Dato.ValorEntero(), "###0").vista(), 9)
+      .derecha(sensibilidad(Dato.Sensib[1]).vista(), 12);
+  for (int j = 2; j <= ResultadoCSF::kFrecuencias; ++j) l.derecha(sensibilidad(Dato.Sensib[j]).vista(), 7);
   return std::move(l).texto();
 }

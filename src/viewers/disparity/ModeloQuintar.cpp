@@ -64,17 +64,17 @@ QList<QByteArray> ModeloQuintar::lineasCabecera(bool signo) const {
 }
 
 QByteArray ModeloQuintar::lineaFichero(const NombreFichero& n, bool signo) const {
-  const auto entero = [](qint16 v) { return Numeros::formatea(v, QByteArrayLiteral("####0")); };
-  const auto disparidad = [](float v) { return Numeros::formatea(v, QByteArrayLiteral("####0.00")); };
+  const auto entero = [](qint16 v) { return Numeros::formateaEnSitio(v, "####0"); };
+  const auto disparidad = [](float v) { return Numeros::formateaEnSitio(v, "####0.00"); };
   LineaCampos l(" ");
   l.izquierda(n.IdFichero, 12).izquierda(n.FechaFichero, 12).izquierda(n.HoraFichero, 8);
-  l.derecha(Dato.Distancia, 6).derecha(entero(Dato.ValorH), 9);
+  l.derecha(Dato.Distancia, 6).derecha(entero(Dato.ValorH).vista(), 9);
   if (signo) {
-    l.derecha(disparidad(Dato.DisparH), 13).izquierda({}, 3).derecha(entero(Dato.ValorV), 9);
-    l.derecha(disparidad(Dato.DisparV), 13);
+    l.derecha(disparidad(Dato.DisparH).vista(), 13).izquierda({}, 3).derecha(entero(Dato.ValorV).vista(), 9);
+    l.derecha(disparidad(Dato.DisparV).vista(), 13);
   } else {
-    l.derecha(disparidad(std::abs(Dato.DisparH)), 11).derecha(TextoBaseH(Dato.BaseH), 9);
-    l.derecha(entero(Dato.ValorV), 9).derecha(disparidad(std::abs(Dato.DisparV)), 11);
+    l.derecha(disparidad(std::abs(Dato.DisparH)).vista(), 11).derecha(TextoBaseH(Dato.BaseH), 9);
+    l.derecha(entero(Dato.ValorV).vista(), 9).derecha(disparidad(std::abs(Dato.DisparV)).vista(), 11);
     l.derecha(TextoBaseV(Dato.BaseV), 9);
   }
   return std::move(l).texto();

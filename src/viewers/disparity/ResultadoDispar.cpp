@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Numeros.h"
 #include "suite/RegistroTexto.h"
 #include "viewers/common/LecturaResultado.h"
 
@@ -20,7 +21,7 @@ ResultadoDispar ResultadoDispar::Lee(LectorRegistro& r) {
   r.saltaTextos(6);
 
   ResultadoDispar d;
-  d.Distancia = QByteArray::number(Entero16(r.leeVista()));
+  d.Distancia = Numeros::formatea(Entero16(r.leeVista()), "0");
   r.saltaTextos(27);
   Simple(r);
   Simple(r);

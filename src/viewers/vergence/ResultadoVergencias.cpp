@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/Numeros.h"
 #include "suite/RegistroTexto.h"
 #include "viewers/common/LecturaResultado.h"
 
@@ -63,7 +64,7 @@ ResultadoVergencias ResultadoVergencias::Lee(LectorRegistro& r, const Numeros::S
     leeValores(r, s, d, 0);
     leeValores(r, s, d, 1);
   }
-  d.Distancia = QByteArray::number(Entero16(distancia));
+  d.Distancia = Numeros::formatea(Entero16(distancia), "0");
   d.Signo = Entero16(signo);
   return d;
 }
