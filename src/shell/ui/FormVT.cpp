@@ -322,9 +322,10 @@ void FormVT::ConstruyePantallas() {
 
 PantallaGestion* FormVT::Gestion() {
   if (gestion_) return gestion_;
+  QWidget* foco = focusWidget();
   gestion_ = new PantallaGestion(s_.Suite, s_.Registro, s_.Actual, s_.Preferencias, s_.Textos, this);
   ConectaGestion();
-  PreparaPantalla(gestion_, preferencias_ ? static_cast<QWidget*>(preferencias_) : agenda_);
+  PreparaPantalla(gestion_, preferencias_ ? static_cast<QWidget*>(preferencias_) : agenda_, foco);
   // Its ID boxes show the current patient, as the start-up announced it to the others.
   const EstadoPaciente p = s_.Actual.Paciente();
   emit s_.Actual.pacienteCambiado(AvisoPaciente{p, p, OrigenCambio::Otro});
@@ -333,13 +334,17 @@ PantallaGestion* FormVT::Gestion() {
 
 PantallaPreferencias* FormVT::Preferencias() {
   if (preferencias_) return preferencias_;
+  QWidget* foco = focusWidget();
   preferencias_ = new PantallaPreferencias(s_.Suite, s_.Preferencias, s_.Textos, this);
   ConectaPreferencias();
-  PreparaPantalla(preferencias_, agenda_);
+  PreparaPantalla(preferencias_, agenda_, foco);
   return preferencias_;
 }
 
-void FormVT::PreparaPantalla(QWidget* pantalla, QWidget* debajoDe) {
+void FormVT::PreparaPantalla(QWidget* pantalla, QWidget* debajoDe, QWidget* foco) {
+  // Building it gave the focus to one of its hidden controls: the focus goes back where it
+  // was (the menu's key catcher, at the start).
+  if (foco && focusWidget() != foco) foco->setFocus();
   // In the place among the window's layers (and in the order of its controls) it would
   // have had if built with the others.
   pantalla->stackUnder(debajoDe);

@@ -85,7 +85,7 @@ class FormVT : public QWidget {
   PantallaPreferencias* Preferencias();
   void ConectaGestion();
   void ConectaPreferencias();
-  void PreparaPantalla(QWidget* pantalla, QWidget* debajoDe);
+  void PreparaPantalla(QWidget* pantalla, QWidget* debajoDe, QWidget* foco);
   void MuestraPantalla(Pantalla p);
   void MuestraGestion();
   void MuestraPreferencias();
