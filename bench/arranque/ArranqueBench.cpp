@@ -1,8 +1,10 @@
 // ZEL_Test's start as a whole process, from its start until the first frame of the menu,
-// against the floor of an empty maximised Qt window, in the same run; and the resident
-// memory of both at that frame, as medians over the starts. The suite is installed from
-// this build into a temporary folder and started once before measuring, so that the
-// measured starts are not first runs.
+// against a floor in the same run, alternating; and the resident memory of both at that
+// frame, as medians over the starts. The floors: an empty maximised Qt window, and a window
+// that fills the screen and draws one line of text (which pays the font set-up too). The
+// suite is installed from this build into a temporary folder and started once before
+// measuring, so that the measured starts are not first runs; a second suite holds a
+// register of 32,000 patients.
 //
 // Run it on the screen it is meant for (xvfb-run, or a desktop); without a display it uses
 // the offscreen platform.
@@ -100,7 +102,7 @@ struct Suite {
   bool lista = false;
   QString error;
 
-  Suite() {
+  explicit Suite(int pacientes) {
     const int r = QProcess::execute(QStringLiteral(ZEL_CMAKE),
                                     {"--install", QStringLiteral(ZEL_BINARIOS), "--prefix", dir.path()});
     if (r != 0) {
@@ -110,18 +112,32 @@ struct Suite {
     // The first run writes its files; the measured starts are ordinary ones.
     Medida m;
     lista = mideConReintento(programa(), "FrmMenu", m);
-    if (!lista) error = "ZEL_Test did not reach the menu";
+    if (!lista) {
+      error = "ZEL_Test did not reach the menu";
+      return;
+    }
+    if (pacientes == 0) return;
+    // The register written over the first run's; the next start cleans and sorts it once.
+    lista = QProcess::execute(QStringLiteral(ZEL_SONDA_REGISTRO),
+                              {"crea", dir.path() + "/Resul/Pacientes"}) == 0 &&
+            mideConReintento(programa(), "FrmMenu", m);
+    if (!lista) error = "the register could not be written, or ZEL_Test did not reach the menu with it";
   }
   QString programa() const { return dir.path() + "/ZEL_Test"; }
 };
 
 Suite& suite() {
-  static Suite s;
+  static Suite s(0);
   return s;
 }
 
-void BM_ArranqueHastaMenu(benchmark::State& estado) {
-  Suite& s = suite();
+Suite& suiteConRegistro() {
+  static Suite s(32000);
+  return s;
+}
+
+void mideContraSuelo(benchmark::State& estado, Suite& s, const QString& programaSuelo,
+                     const char* objetoSuelo) {
   if (!s.lista) {
     estado.SkipWithError(s.error.toStdString().c_str());
     return;
@@ -129,7 +145,7 @@ void BM_ArranqueHastaMenu(benchmark::State& estado) {
   std::vector<double> sueloMs, zelMs, ratios, sueloMiB, MiB, ratiosMiB;
   for (auto _ : estado) {
     Medida suelo, zel;
-    if (!mideConReintento(QStringLiteral(ZEL_VENTANA_VACIA), "VentanaVacia", suelo) ||
+    if (!mideConReintento(programaSuelo, objetoSuelo, suelo) ||
         !mideConReintento(s.programa(), "FrmMenu", zel)) {
       estado.SkipWithError("a start did not reach its first frame");
       return;
@@ -151,9 +167,23 @@ void BM_ArranqueHastaMenu(benchmark::State& estado) {
   estado.counters["MiB_ratio"] = mediana(ratiosMiB);
 }
 
+void BM_ArranqueHastaMenu(benchmark::State& estado) {
+  mideContraSuelo(estado, suite(), QStringLiteral(ZEL_VENTANA_VACIA), "VentanaVacia");
+}
+
+void BM_ArranqueContraTexto(benchmark::State& estado) {
+  mideContraSuelo(estado, suite(), QStringLiteral(ZEL_VENTANA_TEXTO), "VentanaTexto");
+}
+
+void BM_ArranqueCon32000Pacientes(benchmark::State& estado) {
+  mideContraSuelo(estado, suiteConRegistro(), QStringLiteral(ZEL_VENTANA_VACIA), "VentanaVacia");
+}
+
 }  // namespace
 
 BENCHMARK(BM_ArranqueHastaMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_ArranqueContraTexto)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_ArranqueCon32000Pacientes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

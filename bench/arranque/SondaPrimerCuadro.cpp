@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -26,12 +25,16 @@ class Sonda : public QObject {
   bool eventFilter(QObject* o, QEvent* ev) override {
     if (!hecho_ && ev->type() == QEvent::Paint && o->isWidgetType() && o->objectName() == objeto_) {
       hecho_ = true;
-      // After the paint the backing store is flushed; the next turn of the loop sees it done.
-      QTimer::singleShot(0, [this] {
-        const QByteArray linea = "SONDA " + QByteArray::number(residenteKiB()) + "\n";
-        if (write(fd_, linea.constData(), static_cast<size_t>(linea.size())) < 0) _exit(3);
-        _exit(0);
-      });
+      // After the paint the backing store is flushed; the next turn of the loop sees it done,
+      // and a posted call comes in it ahead of the timers the program may start on this paint.
+      QMetaObject::invokeMethod(
+          qApp,
+          [this] {
+            const QByteArray linea = "SONDA " + QByteArray::number(residenteKiB()) + "\n";
+            if (write(fd_, linea.constData(), static_cast<size_t>(linea.size())) < 0) _exit(3);
+            _exit(0);
+          },
+          Qt::QueuedConnection);
     }
     return false;
   }

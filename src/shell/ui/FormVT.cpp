@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <functional>
 
 #include "launcher/MenuPrincipal.h"
 #include "patients/CompruebaPaciente.h"
@@ -59,10 +60,10 @@ FormVT::FormVT(const QString& raiz, const QRect& lugar, QWidget* padre) : QWidge
   // From the bottom of the window up: the screens, the calendar, the new-patient box, the PIN pad, the
   // message panel, the help slides. The cover, the first frame, lies below them: none of them is
   // drawn while it is shown, and raising it over them would draw the window again.
+  // Patient management and the preferences are built after the menu's first frame, below
+  // the calendar.
   menu_ = new PantallaMenu(s_.Suite, s_.Actual, this);
   menu_->hide();
-  gestion_ = new PantallaGestion(s_.Suite, s_.Registro, s_.Actual, s_.Preferencias, s_.Textos, this);
-  preferencias_ = new PantallaPreferencias(s_.Suite, s_.Preferencias, s_.Textos, this);
   agenda_ = new PanelAgenda(s_.Suite, s_.Textos, s_.Preferencias, this);
   nuevo_ = new CajaNuevoPaciente(s_.Suite, s_.Registro, s_.Actual, s_.Textos, this);
   mensaje_ = new PanelMensaje(this);
@@ -72,10 +73,6 @@ FormVT::FormVT(const QString& raiz, const QRect& lugar, QWidget* padre) : QWidge
   // A box that closes while it holds the focus gives it back to the menu.
   clave_->installEventFilter(this);
   nuevo_->installEventFilter(this);
-  // A screen that closes for the menu does not pass its focus on to the menu's ID box,
-  // whose lost focus would check the ID.
-  gestion_->installEventFilter(this);
-  preferencias_->installEventFilter(this);
 
   RelojInicio = new QTimer(this);
   RelojInicio->setObjectName("RelojInicio");
@@ -133,7 +130,9 @@ void FormVT::Conecta() {
   });
   connect(clave_, &PanelClave::escape, this, &FormVT::MuestraMenu);
   connect(clave_, &PanelClave::cancelada, menu_, &QWidget::show);
+}
 
+void FormVT::ConectaGestion() {
   connect(gestion_, &PantallaGestion::vuelveMenu, this, &FormVT::VuelveMenu);
   connect(gestion_, &PantallaGestion::ayudaPulsada, this,
           [this](int inicio) { ayuda_->PulsaAyuda(inicio, gestion_->LugaresAyuda()); });
@@ -147,6 +146,9 @@ void FormVT::Conecta() {
       [this](const QByteArray& arriba, const QByteArray& abajo) { mensaje_->MuestraMensaje(arriba, abajo); });
   connect(nuevo_, &CajaNuevoPaciente::pacienteIncluido, gestion_, &PantallaGestion::PacienteIncluido);
   connect(gestion_, &PantallaGestion::arranqueFallido, this, &FormVT::AvisaFallo);
+}
+
+void FormVT::ConectaPreferencias() {
   connect(preferencias_, &PantallaPreferencias::vuelveMenu, this, &FormVT::VuelveMenu);
   connect(preferencias_, &PantallaPreferencias::ayudaPulsada, this,
           [this](int inicio) { ayuda_->PulsaAyuda(inicio, preferencias_->LugaresAyuda()); });
@@ -231,27 +233,155 @@ void FormVT::RelojInicio_Timer() {
   Pinta(Tema::ColoresListas());
   menu_->EnfocaEntra();
   iniciado_ = true;
-  emit inicioTerminado();
+  EsperaPrimerCuadro();
+}
+
+namespace {
+
+// Watches the whole application while the hidden screens wait to be built: the menu's first
+// paint, and any key, click or wheel of the examiner, which must find them built.
+class EsperaPantallas : public QObject {
+ public:
+  EsperaPantallas(const QWidget* menu, std::function<void()> alPintar, std::function<void()> alActuar,
+                  QObject* padre)
+      : QObject(padre), menu_(menu), alPintar_(std::move(alPintar)), alActuar_(std::move(alActuar)) {}
+
+  bool eventFilter(QObject* objeto, QEvent* ev) override {
+    switch (ev->type()) {
+      case QEvent::Paint:
+        if (objeto == menu_ && !pintado_) {
+          pintado_ = true;
+          alPintar_();
+        }
+        break;
+      case QEvent::ShortcutOverride:
+      case QEvent::KeyPress:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::TouchBegin:
+      case QEvent::ContextMenu:
+        alActuar_();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  const QWidget* menu_;
+  std::function<void()> alPintar_;
+  std::function<void()> alActuar_;
+  bool pintado_ = false;
+};
+
+}  // namespace
+
+void FormVT::EsperaPrimerCuadro() {
+  // A window that is not shown draws no menu: nothing to wait for.
+  if (!isVisible()) {
+    Gestion();
+    Preferencias();
+    emit inicioTerminado();
+    return;
+  }
+  esperaPantallas_ = new EsperaPantallas(
+      // The frame goes out as the paint ends; the screens are built from the turn after,
+      // behind what is already waiting then, one a turn.
+      menu_,
+      [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { QTimer::singleShot(0, this, &FormVT::ConstruyeSiguiente); }, Qt::QueuedConnection);
+      },
+      [this] { ConstruyePantallas(); }, this);
+  qApp->installEventFilter(esperaPantallas_);
+}
+
+void FormVT::ConstruyeSiguiente() {
+  if (!esperaPantallas_) return;
+  if (!gestion_) {
+    Gestion();
+    QTimer::singleShot(0, this, &FormVT::ConstruyeSiguiente);
+    return;
+  }
+  ConstruyePantallas();
+}
+
+void FormVT::ConstruyePantallas() {
+  const bool esperando = esperaPantallas_ != nullptr;
+  if (esperando) {
+    qApp->removeEventFilter(esperaPantallas_);
+    // It may be inside its own event filter now.
+    esperaPantallas_->deleteLater();
+    esperaPantallas_ = nullptr;
+  }
+  Gestion();
+  Preferencias();
+  if (esperando) emit inicioTerminado();
+}
+
+PantallaGestion* FormVT::Gestion() {
+  if (gestion_) return gestion_;
+  QWidget* foco = focusWidget();
+  gestion_ = new PantallaGestion(s_.Suite, s_.Registro, s_.Actual, s_.Preferencias, s_.Textos, this);
+  ConectaGestion();
+  PreparaPantalla(gestion_, preferencias_ ? static_cast<QWidget*>(preferencias_) : agenda_, foco);
+  // Its ID boxes show the current patient, as the start-up announced it to the others.
+  const EstadoPaciente p = s_.Actual.Paciente();
+  emit s_.Actual.pacienteCambiado(AvisoPaciente{p, p, OrigenCambio::Otro});
+  return gestion_;
+}
+
+PantallaPreferencias* FormVT::Preferencias() {
+  if (preferencias_) return preferencias_;
+  QWidget* foco = focusWidget();
+  preferencias_ = new PantallaPreferencias(s_.Suite, s_.Preferencias, s_.Textos, this);
+  ConectaPreferencias();
+  PreparaPantalla(preferencias_, agenda_, foco);
+  return preferencias_;
+}
+
+void FormVT::PreparaPantalla(QWidget* pantalla, QWidget* debajoDe, QWidget* foco) {
+  // Building it gave the focus to one of its hidden controls: the focus goes back where it
+  // was (the menu's key catcher, at the start).
+  if (foco && focusWidget() != foco) foco->setFocus();
+  // In the place among the window's layers (and in the order of its controls) it would
+  // have had if built with the others.
+  pantalla->stackUnder(debajoDe);
+  // A screen that closes for the menu does not pass its focus on to the menu's ID box,
+  // whose lost focus would check the ID.
+  pantalla->installEventFilter(this);
+  if (disposicion_) {
+    if (pantalla == gestion_) gestion_->Coloca(*disposicion_);
+    if (pantalla == preferencias_) preferencias_->Coloca(*disposicion_);
+  }
+  if (!iniciado_) return;
+  // What the start-up gave the screens built with the window.
+  AplicaRotulos(pantalla);
+  Pinta(Tema::AplicaColores(), pantalla);
+  Pinta(Tema::ColoresListas(), pantalla);
 }
 
 void FormVT::MuestraPantalla(Pantalla p) {
   OcultaAyuda();
   menu_->setVisible(p == Pantalla::Menu);
-  if (p != Pantalla::Gestion) gestion_->hide();
-  if (p != Pantalla::Preferencias) preferencias_->hide();
+  if (p != Pantalla::Gestion && gestion_) gestion_->hide();
+  if (p != Pantalla::Preferencias && preferencias_) preferencias_->hide();
   // The calendar belongs to the menu: it does not stay open over another screen.
   if (p != Pantalla::Menu) agenda_->hide();
 }
 
 void FormVT::AplicaColores() { Pinta(Tema::AplicaColores()); }
 
-void FormVT::Pinta(const QList<Tema::Pintura>& tabla) {
-  const IndiceControles indice(this);
+void FormVT::Pinta(const QList<Tema::Pintura>& tabla, const QWidget* raiz) {
+  const IndiceControles indice(raiz ? raiz : this);
   for (const Tema::Pintura& p : tabla) {
     // "FormVT" is the window itself.
-    const QList<QWidget*> controles = p.control == Controles::FormVT
-                                          ? QList<QWidget*>{this}
-                                          : indice.conArreglo(QString::fromLatin1(p.control));
+    const QList<QWidget*> controles = p.control != Controles::FormVT
+                                          ? indice.conArreglo(QString::fromLatin1(p.control))
+                                      : raiz ? QList<QWidget*>{}
+                                             : QList<QWidget*>{this};
     for (QWidget* w : controles) {
       if (p.fondo >= 0) ponFondo(w, color(s_.Suite.ColoresTema[p.fondo]));
       if (p.texto >= 0) ponTexto(w, color(s_.Suite.ColoresTema[p.texto]));
@@ -262,8 +392,8 @@ void FormVT::Pinta(const QList<Tema::Pintura>& tabla) {
   }
 }
 
-void FormVT::AplicaRotulos() {
-  const IndiceControles indice(this);
+void FormVT::AplicaRotulos(const QWidget* raiz) {
+  const IndiceControles indice(raiz ? raiz : this);
   for (auto it = s_.Textos.Rotulos.cbegin(); it != s_.Textos.Rotulos.cend(); ++it) {
     const QString texto = u(it.value());
     for (QWidget* w : indice.exactos(QString::fromLatin1(it.key()))) {
@@ -310,9 +440,10 @@ void FormVT::ColocaMenu() {
   }
   const DisenoMenu::Disposicion d = DisenoMenu::MuestraMenu(en);
   CFecha_ = d.CFecha;
+  disposicion_ = d;
 
-  gestion_->Coloca(d);
-  preferencias_->Coloca(d);
+  if (gestion_) gestion_->Coloca(d);
+  if (preferencias_) preferencias_->Coloca(d);
   menu_->Aplica(d, s_.Textos.Etiqueta, color(s_.Suite.ColoresTema[6]));
   clave_->Coloca(d);
   ponRect(mensaje_, d.Mensaje);
@@ -335,7 +466,7 @@ void FormVT::AplicaIdioma() {
   s_.Textos.CargaTextos(s_.Suite.Carpetas.DirPref, s_.Suite.Carpetas.RutaProgramas,
                         s_.Preferencias.Compartidos.NIdioma, s_.Preferencias.Compartidos.Pulgadas);
   AplicaRotulos();
-  preferencias_->CambiaIdioma();
+  if (preferencias_) preferencias_->CambiaIdioma();
   agenda_->DibujaMes();
   s_.Diapositivas.DiapositivasCargadas = true;
   ayuda_->CargaDiapositivas(s_.Diapositivas.CargaDiapositivas(s_.Textos.RutaAyuda));
@@ -343,12 +474,14 @@ void FormVT::AplicaIdioma() {
 }
 
 void FormVT::MuestraGestion() {
+  Gestion();
   MuestraPantalla(Pantalla::Gestion);
   nuevo_->PonColor(color(s_.Suite.ColoresTema[3]));
   gestion_->MuestraGestion(Twips::desdePixeles(width()), Twips::desdePixeles(height()));
 }
 
 void FormVT::MuestraPreferencias() {
+  Preferencias();
   MuestraPantalla(Pantalla::Preferencias);
   preferencias_->MuestraPreferencias(Twips::desdePixeles(width()), Twips::desdePixeles(height()));
 }
@@ -398,7 +531,7 @@ void FormVT::EjecutaMenu(int entrada) {
   a.CambiaPaciente(p, OrigenCambio::Comprobacion);
   // The patient list shows that ID's patient, its name in the name box, before anything
   // opens over the menu.
-  gestion_->MuestraPacientes();
+  Gestion()->MuestraPacientes();
   if (!a.IDActual().isEmpty()) {
     nuevo_->PonDNI2(a.IDActual());
     OcultaAyuda();
@@ -434,7 +567,7 @@ void FormVT::Termina() {
 void FormVT::ArrancaModulo(int fila) {
   // The module gets the ID as the ID box of patient management shows it.
   EstadoPaciente p = s_.Actual.Paciente();
-  const Resultado r = MenuPrincipal::ArrancaModulo(s_.Suite, p, fila, gestion_->TextoTDNI());
+  const Resultado r = MenuPrincipal::ArrancaModulo(s_.Suite, p, fila, Gestion()->TextoTDNI());
   s_.Actual.CambiaPaciente(p);
   if (!r) {
     AvisaFallo(r);
@@ -507,6 +640,8 @@ void FormVT::ClaveComprobada(const Resultado& grabacion) {
 }
 
 void FormVT::CmdGrabaComandos_Click() {
+  // The file lists every control of every screen.
+  ConstruyePantallas();
   QList<ExportaComandos::Control> controles;
   for (QWidget* w : findChildren<QWidget*>()) {
     const QString nombre = w->objectName();
@@ -525,7 +660,7 @@ void FormVT::CmdGrabaComandos_Click() {
     controles.append({Texto1252::desdeUnicode(nombre.section('(', 0, 0)), Texto1252::desdeUnicode(rotulo)});
   }
   if (!ExportaComandos::GrabaComandos(s_.Textos.RutaAyuda, controles, s_.Textos)) return;
-  preferencias_->MarcaComandosGrabados();
+  Preferencias()->MarcaComandosGrabados();
 }
 
 void FormVT::resizeEvent(QResizeEvent* ev) {

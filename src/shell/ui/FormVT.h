@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QWidget>
+#include <optional>
 
 #include "platform/Resultado.h"
 #include "platform/interfaz/PanelMensaje.h"
@@ -20,11 +21,12 @@ class QEventLoop;
 class QTimer;
 
 // ZEL_Test's one window. It owns the services, starts the program (the load stage in the
-// constructor, the rest on the first tick of RelojInicio once the window is shown), and
-// switches between its screens, each a page of its own built on the services it needs:
-// the menu, patient management and the preferences. Above them lie the new-patient box,
-// the PIN pad, the message panel and the help slides; the window leads from one to the
-// other as the screens signal.
+// constructor, the rest on the first tick of RelojInicio once the window is shown; the
+// screens hidden at the menu once its first frame is out), and switches between its
+// screens, each a page of its own built on the services it needs: the menu, patient
+// management and the preferences. Above them lie the new-patient box, the PIN pad, the
+// message panel and the help slides; the window leads from one to the other as the
+// screens signal.
 class FormVT : public QWidget {
   Q_OBJECT
 
@@ -54,6 +56,7 @@ class FormVT : public QWidget {
   void ArrancaVisor(int prueba);
 
  signals:
+  // The start-up is over: the menu is drawn and every screen built, or the start failed.
   void inicioTerminado();
   // The program ends with this code (main ends the event loop).
   void programaTerminado(int codigo);
@@ -73,12 +76,23 @@ class FormVT : public QWidget {
   void MuestraCubierta(const QRect& lugar);
   void Form_Load(const QString& raiz);
   void Conecta();
+  // The screens hidden at the menu are built after its first frame (or at once when the
+  // examiner acts before that), each with what the start-up gave the others.
+  void EsperaPrimerCuadro();
+  void ConstruyeSiguiente();
+  void ConstruyePantallas();
+  PantallaGestion* Gestion();
+  PantallaPreferencias* Preferencias();
+  void ConectaGestion();
+  void ConectaPreferencias();
+  void PreparaPantalla(QWidget* pantalla, QWidget* debajoDe, QWidget* foco);
   void MuestraPantalla(Pantalla p);
   void MuestraGestion();
   void MuestraPreferencias();
   void AplicaColores();
-  void Pinta(const QList<Tema::Pintura>& tabla);
-  void AplicaRotulos();
+  // Over the whole window, or over one screen's controls.
+  void Pinta(const QList<Tema::Pintura>& tabla, const QWidget* raiz = nullptr);
+  void AplicaRotulos(const QWidget* raiz = nullptr);
   void CargaDiapositivas();
   void EjecutaMenu(int entrada);
   void Termina();
@@ -117,6 +131,11 @@ class FormVT : public QWidget {
   // The cover's first frame is awaited this long at most (a display that never shows it).
   static constexpr int kEsperaCubiertaMs = 250;
   QEventLoop* esperaCubierta_ = nullptr;
+  // Waits for the menu's first frame, and for the examiner's first action, while the
+  // hidden screens are not built.
+  QObject* esperaPantallas_ = nullptr;
   // The date box as the last layout placed it, for the calendar below it.
   DisenoMenu::Rect CFecha_;
+  // The last layout, for a screen built after it.
+  std::optional<DisenoMenu::Disposicion> disposicion_;
 };
