@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "patients/AltaPaciente.h"
+#include "platform/Idioma.h"
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroMensaje.h"
 #include "shell/FiltraID.h"
@@ -170,7 +171,7 @@ void CajaNuevoPaciente::CmdIncluye_Click() {
       MuestraYaEsta();
       break;
     case AltaPaciente::Estado::Fallo:
-      CuadroMensaje::muestra(window(), TextosGestion::MensajeFallo(a.error, textos_.NIdioma),
+      CuadroMensaje::muestra(window(), TextosGestion::MensajeFallo(a.error, Idioma::EnVigor()),
                              QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
                              CuadroMensaje::Icono::Error);
       break;

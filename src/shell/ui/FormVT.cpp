@@ -61,7 +61,7 @@ FormVT::FormVT(const QString& raiz, const QRect& lugar, QWidget* padre) : QWidge
   menu_ = new PantallaMenu(s_.Suite, s_.Actual, this);
   menu_->hide();
   gestion_ = new PantallaGestion(s_.Suite, s_.Registro, s_.Actual, s_.Preferencias, s_.Textos, this);
-  preferencias_ = new PantallaPreferencias(s_.Suite, s_.Preferencias, s_.Textos, this);
+  preferencias_ = new PantallaPreferencias(s_.Suite, s_.Actual, s_.Preferencias, s_.Textos, this);
   agenda_ = new PanelAgenda(s_.Suite, s_.Textos, s_.Preferencias, this);
   nuevo_ = new CajaNuevoPaciente(s_.Suite, s_.Registro, s_.Actual, s_.Textos, this);
   mensaje_ = new PanelMensaje(this);
@@ -85,7 +85,7 @@ FormVT::FormVT(const QString& raiz, const QRect& lugar, QWidget* padre) : QWidge
   // examiner hears of it once the register's lock is given back.
   s_.Registro.Registro.AlRecuperar = [this](const CambioPendiente::Recuperacion& r) {
     QTimer::singleShot(0, this, [this, r] {
-      CuadroMensaje::muestra(this, TextosGestion::AvisoRecuperacion(r, s_.Textos.NIdioma),
+      CuadroMensaje::muestra(this, TextosGestion::AvisoRecuperacion(r, Idioma::EnVigor()),
                              QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
                              CuadroMensaje::Icono::Informacion);
     });
@@ -331,7 +331,7 @@ void FormVT::AplicaIdioma() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   s_.Diapositivas.UltDiapositiva = PaseDiapositivas::kDiapositivasPorDefecto;
   s_.Textos.CargaTextos(s_.Suite.Carpetas.DirPref, s_.Suite.Carpetas.RutaProgramas,
-                        s_.Preferencias.Compartidos.NIdioma, s_.Preferencias.Compartidos.Pulgadas);
+                        s_.Preferencias.Valores.NIdioma, s_.Preferencias.Valores.Pulgadas);
   AplicaRotulos();
   preferencias_->CambiaIdioma();
   agenda_->DibujaMes();

@@ -9,6 +9,7 @@
 
 #include "patients/ActualizaPaciente.h"
 #include "patients/BorraPaciente.h"
+#include "platform/Idioma.h"
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroMensaje.h"
 #include "shell/FiltraID.h"
@@ -370,7 +371,7 @@ void PanelPacientes::CmdExit_Click() {
 }
 
 void PanelPacientes::AvisaFallo(const Resultado& r) {
-  CuadroMensaje::muestra(window(), TextosGestion::MensajeFallo(r, textos_.NIdioma),
+  CuadroMensaje::muestra(window(), TextosGestion::MensajeFallo(r, Idioma::EnVigor()),
                          QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
                          CuadroMensaje::Icono::Error);
   // What another station changed is shown now.
@@ -388,7 +389,7 @@ void PanelPacientes::CmdActualiza_Click() {
   // one would be gone from the register.
   const QByteArray id = suite_.Regla.FiltraID(TextoTDNI());
   if (id != elegido_.ID && registro_.Registro.Tablas().BuscaID(id) != 0) {
-    CuadroMensaje::muestra(window(), TextosGestion::IDDeOtroPaciente(id, textos_.NIdioma),
+    CuadroMensaje::muestra(window(), TextosGestion::IDDeOtroPaciente(id, Idioma::EnVigor()),
                            QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
                            CuadroMensaje::Icono::Informacion);
     return;
@@ -421,7 +422,7 @@ void PanelPacientes::CmdActualiza_Click() {
 void PanelPacientes::CmdActualiza_Apagado() {
   const QByteArray id = suite_.Regla.FiltraID(TextoTDNI());
   const bool registrado = !id.isEmpty() && registro_.Registro.Tablas().BuscaID(id) != 0;
-  CuadroMensaje::muestra(window(), TextosGestion::GuardarApagado(id, registrado, textos_.NIdioma),
+  CuadroMensaje::muestra(window(), TextosGestion::GuardarApagado(id, registrado, Idioma::EnVigor()),
                          QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
                          CuadroMensaje::Icono::Informacion);
 }

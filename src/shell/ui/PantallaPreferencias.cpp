@@ -7,13 +7,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "platform/Idioma.h"
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroMensaje.h"
 #include "platform/interfaz/Twips.h"
 #include "preferences/EdicionPrefe.h"
 #include "preferences/EscalaPantalla.h"
 #include "preferences/GuardaPreferencias.h"
-#include "shell/Arranque.h"
 #include "shell/DisenoDeslizador.h"
 #include "shell/TextosPreferencias.h"
 #include "shell/ui/Colocacion.h"
@@ -40,9 +40,10 @@ QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto, con
 
 }  // namespace
 
-PantallaPreferencias::PantallaPreferencias(const SuiteInstalada& suite, PreferenciasZEL& preferencias,
-                                           const TextosZEL& textos, QWidget* padre)
-    : QWidget(padre), suite_(suite), preferencias_(preferencias), textos_(textos) {
+PantallaPreferencias::PantallaPreferencias(const SuiteInstalada& suite, const PacienteYDoctor& actual,
+                                           PreferenciasZEL& preferencias, const TextosZEL& textos,
+                                           QWidget* padre)
+    : QWidget(padre), suite_(suite), actual_(actual), preferencias_(preferencias), textos_(textos) {
   setObjectName("PantallaPreferencias");
 
   Gestion = new QWidget(this);
@@ -215,7 +216,6 @@ void PantallaPreferencias::Conecta() {
   });
   connect(colores_, &PanelColores::introEnCaja, this, &PantallaPreferencias::Recalcula);
   connect(tamano_, &PanelTamano::introEnCaja, this, &PantallaPreferencias::Recalcula);
-  connect(tamano_, &PanelTamano::unidadCambiada, this, &PantallaPreferencias::PasaAComunes);
   connect(tamano_, &PanelTamano::tamanoRechazado, this, [this](int i, const QByteArray& texto) {
     AvisaRechazo(texto, textos_.rotulo("Label1(" + QByteArray::number(i) + ")"),
                  static_cast<int>(TextosPreferencias::Regla::Tamano), preferencias_.Valores.Prefe[i]);
@@ -284,7 +284,6 @@ void PantallaPreferencias::ActualizaPrefe() {
   // The size boxes show the sizes in force, in the machine's form.
   tamano_->MuestraTamano();
   colores_->PintaMuestras();
-  PasaAComunes();
   for (const EdicionPrefe::Rechazo& r : rechazos)
     AvisaRechazo(r.texto, textos_.rotulo("Label1(" + QByteArray::number(r.caja) + ")"),
                  static_cast<int>(TextosPreferencias::Regla::Tamano), p.Prefe[r.caja]);
@@ -295,7 +294,7 @@ void PantallaPreferencias::AvisaRechazo(const QByteArray& texto, const QByteArra
   CuadroMensaje::muestra(
       window(),
       TextosPreferencias::ValorRechazado(texto, rotulo, static_cast<TextosPreferencias::Regla>(regla),
-                                         vigente, textos_.NIdioma),
+                                         vigente, Idioma::EnVigor()),
       QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar, CuadroMensaje::Icono::Informacion);
 }
 
@@ -310,12 +309,6 @@ void PantallaPreferencias::Recalcula() {
       EscalaPantalla::CalculaEscala(AnchoForm(), AltoForm(), preferencias_.Valores).TamBoton;
   emit recolocaMenu();
   DibujaCampo();
-}
-
-void PantallaPreferencias::PasaAComunes() {
-  // Size, units, language and sounds are one set of values with those of Comunes, which the
-  // save button and the next PIN check write.
-  Arranque::PasaAComunes(preferencias_.Valores, preferencias_.Compartidos);
 }
 
 void PantallaPreferencias::CmdDefecto_Click() {
@@ -338,10 +331,9 @@ void PantallaPreferencias::CmdDefecto_Click() {
 }
 
 void PantallaPreferencias::CmdGuardaPrefe_Click() {
-  PasaAComunes();
   const GuardaPreferencias::Informe i = GuardaPreferencias::GuardaTodo(
-      suite_.Carpetas.DirPref, preferencias_.Valores, preferencias_.Compartidos, suite_.Hoy);
-  const QString texto = TextosPreferencias::MensajeGrabacion(i, textos_.Men.value(14), textos_.NIdioma);
+      suite_.Carpetas.DirPref, preferencias_.Valores, actual_.CodigoDoctor, suite_.Hoy);
+  const QString texto = TextosPreferencias::MensajeGrabacion(i, textos_.Men.value(14), Idioma::EnVigor());
   if (!i.fatal) {
     AvisaFatal(texto);
     return;
@@ -371,11 +363,10 @@ void PantallaPreferencias::CmdValeP_Click() {
   sonidos_->Cierra();
   ListIdioma->hide();
   LblIdioma->show();
-  PasaAComunes();
   const GuardaPreferencias::Informe i =
       GuardaPreferencias::GuardaAlSalir(suite_.Carpetas.DirPref, preferencias_.Valores, suite_.Hoy);
   if (!i.fatal) {
-    AvisaFatal(TextosPreferencias::MensajeGrabacion(i, textos_.Men.value(14), textos_.NIdioma));
+    AvisaFatal(TextosPreferencias::MensajeGrabacion(i, textos_.Men.value(14), Idioma::EnVigor()));
     return;
   }
   preferencias_.TamBoton =
@@ -400,7 +391,6 @@ void PantallaPreferencias::LblIdioma_Click() {
 void PantallaPreferencias::ListIdioma_Click(int fila) {
   if (fila >= 0 && fila != preferencias_.Valores.NIdioma) {
     preferencias_.Valores.NIdioma = static_cast<qint16>(fila);
-    PasaAComunes();
     emit idiomaElegido();
   }
   ListIdioma->hide();
