@@ -33,7 +33,7 @@ Resultado GrabaComunes(const QString& dirPref, const Preferencias& p, const QByt
 Resultado LeeComunes(const QString& dirPref, Preferencias& p) {
   // The record starts with the first-run values and changes only when read whole.
   Comunes c;
-  const Resultado r = c.LeeComunes(dirPref);
+  Resultado r = c.LeeComunes(dirPref);
   p.AnchoPantalla = static_cast<float>(c.AnchoPantalla);
   p.AltoPantalla = static_cast<float>(c.AltoPantalla);
   p.Pulgadas = c.Pulgadas;
