@@ -5,7 +5,6 @@ namespace Idioma {
 namespace {
 
 int gIdioma = 0;
-std::function<void(int)> gAviso;
 
 }  // namespace
 
@@ -14,12 +13,12 @@ int EnVigor() { return gIdioma; }
 void Fija(int nIdioma) {
   if (nIdioma == gIdioma) return;
   gIdioma = nIdioma;
-  if (gAviso) gAviso(nIdioma);
+  emit Aviso().cambiado(nIdioma);
 }
 
-void AlCambiar(std::function<void(int)> aviso) {
-  gAviso = std::move(aviso);
-  if (gAviso) gAviso(gIdioma);
+Avisador& Aviso() {
+  static Avisador aviso;
+  return aviso;
 }
 
 QString Elige(const char* es, const char* en) { return Elige(gIdioma, es, en); }

@@ -1,12 +1,14 @@
 #include "preferences/GuardaPreferencias.h"
 
+#include "preferences/ComunesPreferencias.h"
 #include "preferences/FicherosPreferencias.h"
 
 namespace GuardaPreferencias {
 
-Informe GuardaTodo(const QString& dirPref, const Preferencias& p, const Comunes& c, const QByteArray& Hoy) {
+Informe GuardaTodo(const QString& dirPref, const Preferencias& p, const QByteArray& CodigoDoctor,
+                   const QByteArray& Hoy) {
   Informe i;
-  if (Resultado r = c.GrabaComunes(dirPref); !r) i.fallos << r;
+  if (Resultado r = ComunesPreferencias::GrabaComunes(dirPref, p, CodigoDoctor); !r) i.fallos << r;
   i.fatal = FicherosPreferencias::GrabaPreferencias(dirPref, p, Hoy);
   if (!i.fatal) return i;
   if (Resultado r = FicherosPreferencias::GrabaColorSyntonic(dirPref, p, Hoy); !r) i.fallos << r;

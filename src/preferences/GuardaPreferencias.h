@@ -6,7 +6,6 @@
 
 #include "platform/Resultado.h"
 #include "preferences/Preferencias.h"
-#include "suite/Comunes.h"
 
 // The writes of the preferences screen's two buttons, in their order. Each file is rewritten
 // whole or left as it was; every failure is reported, none is taken for a save.
@@ -20,8 +19,10 @@ struct Informe {
   bool grabado() const { return fatal.ok() && fallos.isEmpty(); }
 };
 
-// The save button: Comunes, PrefeZELV and ColorZV, ColorSyntonic, ColorNormal, Color0.
-Informe GuardaTodo(const QString& dirPref, const Preferencias& p, const Comunes& c, const QByteArray& Hoy);
+// The save button: Comunes (with the logged-in doctor), PrefeZELV and ColorZV, ColorSyntonic,
+// ColorNormal, Color0.
+Informe GuardaTodo(const QString& dirPref, const Preferencias& p, const QByteArray& CodigoDoctor,
+                   const QByteArray& Hoy);
 
 // The leave button: PrefeZELV and ColorZV only.
 Informe GuardaAlSalir(const QString& dirPref, const Preferencias& p, const QByteArray& Hoy);

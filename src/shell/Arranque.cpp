@@ -8,10 +8,12 @@
 #include "platform/Ficheros.h"
 #include "platform/Idioma.h"
 #include "platform/Reloj.h"
+#include "preferences/ComunesPreferencias.h"
 #include "preferences/FicherosPreferencias.h"
 #include "preferences/ListaBinaural.h"
 #include "shell/FicherosClave.h"
 #include "suite/PruebasSuite.h"
+#include "suite/Comunes.h"
 
 namespace Arranque {
 
@@ -55,9 +57,6 @@ Resultado CreaRegistrosIniciales(ServiciosZEL& e) {
     return p.GrabaPacientes(carpeta + "Pacientes");
   });
 }
-
-// A single-precision value as the double that writes in the single's shortest form.
-double doble(float v) { return Numeros::aTextoFichero(v).toDouble(); }
 
 void PonSonidos(ServiciosZEL& e) {
   const QString sonidos = e.Suite.Carpetas.RutaProgramas + "Sonidos/";
@@ -119,32 +118,6 @@ QString LeePreferenciasSinTrampa(ServiciosZEL& e) {
 
 }  // namespace
 
-void TomaDeComunes(const Comunes& c, Preferencias& p) {
-  p.AnchoPantalla = static_cast<float>(c.AnchoPantalla);
-  p.AltoPantalla = static_cast<float>(c.AltoPantalla);
-  p.Pulgadas = c.Pulgadas;
-  p.NIdioma = static_cast<qint16>(c.NIdioma);
-  p.FactorHV = static_cast<float>(c.FactorHV);
-  p.PulsosMetro = static_cast<qint16>(c.PulsosMetro);
-  p.VariacionPulsos = static_cast<qint16>(c.VariacionPulsos);
-  p.DuracionPitido = c.DuracionPitido;
-  p.SonidoAlto = static_cast<qint16>(c.SonidoAlto);
-  p.SonidoBajo = static_cast<qint16>(c.SonidoBajo);
-}
-
-void PasaAComunes(const Preferencias& p, Comunes& c) {
-  c.AnchoPantalla = doble(p.AnchoPantalla);
-  c.AltoPantalla = doble(p.AltoPantalla);
-  c.Pulgadas = p.Pulgadas;
-  c.NIdioma = p.NIdioma;
-  c.FactorHV = doble(p.FactorHV);
-  c.PulsosMetro = p.PulsosMetro;
-  c.VariacionPulsos = p.VariacionPulsos;
-  c.DuracionPitido = p.DuracionPitido;
-  c.SonidoAlto = p.SonidoAlto;
-  c.SonidoBajo = p.SonidoBajo;
-}
-
 void PonPreferenciasDefecto(ServiciosZEL& e) {
   e.Preferencias.Valores.PonPreferenciasDefecto();
   if (e.Suite.Instalacion.ClaveInicial.isEmpty()) e.Suite.Instalacion.lee(e.Suite.Carpetas.Raiz);
@@ -171,7 +144,6 @@ QString LeePreferencias(ServiciosZEL& e) {
   }
   e.Preferencias.Valores.ModoAnaglifo = false;
   e.Preferencias.Valores.SinDibujar = false;
-  PasaAComunes(e.Preferencias.Valores, e.Preferencias.Compartidos);
   return aviso;
 }
 
@@ -193,9 +165,10 @@ Resultado CargaInicial(ServiciosZEL& e, const QString& raiz) {
   if (e.Suite.Carpetas.faltaResultados())
     if (Resultado r = CreaRegistrosIniciales(e); !r) return r;
   e.Registro.FicheroPacientes = e.Suite.Carpetas.RutaResultados + "Pacientes";
-  // An installation always ships Comunes; without it the first-run values stand, and every
-  // one of them is set again later in the start-up.
-  e.Preferencias.Compartidos.LeeComunes(e.Suite.Carpetas.DirPref);
+  // Screen size, units, language and sounds, which the preference files then mostly set
+  // again (the screen's aspect factor only Comunes holds). An installation always ships
+  // Comunes; without it the first-run values stand.
+  ComunesPreferencias::LeeComunes(e.Suite.Carpetas.DirPref, e.Preferencias.Valores);
   e.Suite.Regla.CargaCaracteresID();
   PreparaFecha(e);
   e.Diapositivas.DiapositivaActual = -1;
@@ -216,8 +189,7 @@ Resultado BloquePrimeraVez(ServiciosZEL& e) {
   // whole block again. ColorZV, which GrabaPreferencias writes after it, is written first
   // too, so that a stop between the two leaves it there.
   if (Resultado r = FicherosPreferencias::GrabaColorZV(pref, p); !r) return r;
-  PasaAComunes(p, e.Preferencias.Compartidos);
-  if (Resultado r = e.Preferencias.Compartidos.GrabaComunes(pref); !r) return r;
+  if (Resultado r = ComunesPreferencias::GrabaComunes(pref, p, e.Actual.CodigoDoctor); !r) return r;
   p.PonSyntonicDefecto();
   if (Resultado r = FicherosPreferencias::GrabaColorSyntonic(pref, p, e.Suite.Hoy); !r) return r;
   p.PonPaletaDefecto();
@@ -234,7 +206,6 @@ Inicio IniciaPrograma(ServiciosZEL& e) {
     return inicio;
   };
   e.Actual.CodigoDoctor.clear();
-  e.Preferencias.Compartidos.CodigoDoctor.clear();
 
   e.Suite.Pruebas.llena();
   // A sub-folder that cannot be made in a results folder kept read-only is only missing: its
@@ -272,8 +243,6 @@ Inicio IniciaPrograma(ServiciosZEL& e) {
   }
 
   e.Preferencias.Valores.SinDibujar = true;
-  // Screen size, units, language and sounds are one set of values with those of Comunes.
-  TomaDeComunes(e.Preferencias.Compartidos, e.Preferencias.Valores);
   if (!Ficheros::existeCarpeta(e.Suite.Carpetas.Raiz + "Pref")) {
     if (Resultado r = Ficheros::creaCarpeta(e.Suite.Carpetas.DirPref); !r) return falla(r);
     if (Resultado r = BloquePrimeraVez(e); !r) return falla(r);
@@ -288,19 +257,18 @@ Inicio IniciaPrograma(ServiciosZEL& e) {
   e.Diapositivas.DiapositivaActual = 1;
   e.Diapositivas.UltDiapositiva = PaseDiapositivas::kDiapositivasPorDefecto;
   e.Textos.CargaTextos(e.Suite.Carpetas.DirPref, e.Suite.Carpetas.RutaProgramas,
-                       e.Preferencias.Compartidos.NIdioma, e.Preferencias.Compartidos.Pulgadas);
+                       e.Preferencias.Valores.NIdioma, e.Preferencias.Valores.Pulgadas);
   e.Diapositivas.DiapositivasCargadas = false;
   e.Diapositivas.CargaDiapositivas(e.Textos.RutaAyuda);
   if (registro.SoloLectura())
     inicio.avisoRegistro = TextosGestion::SoloLectura(
-        QDir::toNativeSeparators(QDir::cleanPath(e.Suite.Carpetas.RutaResultados)), e.Textos.NIdioma);
+        QDir::toNativeSeparators(QDir::cleanPath(e.Suite.Carpetas.RutaResultados)), Idioma::EnVigor());
 
   // Files of the installation that are gone leave factory values and texts, and an empty
   // language list. Missing language files alone are no cause for a message; when the
   // reading of the settings already has one, it tells which files are gone and how to get
   // them back.
-  const QStringList faltan =
-      FaltanDeInstalacion(e.Suite.Carpetas.DirPref, e.Preferencias.Compartidos.NIdioma);
+  const QStringList faltan = FaltanDeInstalacion(e.Suite.Carpetas.DirPref, e.Preferencias.Valores.NIdioma);
   if (!inicio.aviso.isEmpty() && !faltan.isEmpty())
     inicio.aviso += QStringLiteral("\r\r") +
                     Idioma::Elige(

@@ -39,10 +39,6 @@ QString LeePreferencias(ServiciosZEL& e);
 // The preference defaults, with the code of Clave back to the installation's.
 void PonPreferenciasDefecto(ServiciosZEL& e);
 
-// The values that the preferences share with Comunes, copied one way or the other.
-void TomaDeComunes(const Comunes& c, Preferencias& p);
-void PasaAComunes(const Preferencias& p, Comunes& c);
-
 // After the menu is shown: the doctors, the modules beside ZEL_Test (the form places their
 // logos) and the patient handed back by the last program.
 Resultado CargaFinal(ServiciosZEL& e);

@@ -1,6 +1,7 @@
 #include "shell/EntradaClave.h"
 
 #include "patients/CompruebaClave.h"
+#include "preferences/ComunesPreferencias.h"
 
 void EntradaClave::Abre(bool destino) {
   ClaveTecleada.clear();
@@ -26,13 +27,12 @@ void EntradaClave::Retrocede() {
 }
 
 EntradaClave::Comprobacion EntradaClave::Comprueba(const SuiteInstalada& suite, PacienteYDoctor& actual,
-                                                   Comunes& compartidos) const {
+                                                   const Preferencias& p) const {
   const ComprobacionClave c = CompruebaClave(ClaveTecleada, suite.Doctores, suite.Instalacion.ClaveMaestra);
   actual.ClaveCorrecta = c.ClaveCorrecta;
   if (c.ClaveCorrecta) {
     actual.CodigoDoctor = c.CodigoDoctor;
     actual.RotuloDoctor = c.RotuloDoctor;
   }
-  compartidos.CodigoDoctor = actual.CodigoDoctor;
-  return {c.ClaveCorrecta, compartidos.GrabaComunes(suite.Carpetas.DirPref)};
+  return {c.ClaveCorrecta, ComunesPreferencias::GrabaComunes(suite.Carpetas.DirPref, p, actual.CodigoDoctor)};
 }

@@ -6,6 +6,7 @@
 #include "patients/PacienteYDoctor.h"
 #include "platform/Resultado.h"
 #include "suite/Comunes.h"
+#include "preferences/Preferencias.h"
 
 // The PIN pad's entry: four characters typed on the keyboard or the keypad, mixed at will,
 // then checked against the administrator's, the master and the doctors' PINs.
@@ -32,8 +33,9 @@ class EntradaClave {
     Resultado grabacion;  // the rewrite of Comunes, done after every check
   };
   // A right PIN logs its user in (CodigoDoctor, the Tdoctor caption); a wrong one leaves
-  // the last login as it was. Comunes is rewritten in both cases, with the logged doctor.
-  Comprobacion Comprueba(const SuiteInstalada& suite, PacienteYDoctor& actual, Comunes& compartidos) const;
+  // the last login as it was. Comunes is rewritten in both cases, from the preferences with
+  // the logged doctor.
+  Comprobacion Comprueba(const SuiteInstalada& suite, PacienteYDoctor& actual, const Preferencias& p) const;
 
   QByteArray ClaveTecleada;
   int DigitoClave = 0;

@@ -19,7 +19,6 @@ TextosZEL::TextosZEL() : Men(31), Etiqueta(41), Cabe(41), Meses(13), TextosImpri
 
 void TextosZEL::CargaTextos(const QString& dirPref, const QString& rutaProgramas, int NIdioma,
                             bool Pulgadas) {
-  this->NIdioma = NIdioma;
   Idioma::Fija(NIdioma);
   Respaldo = false;
   ListIdioma.clear();

@@ -35,7 +35,6 @@ class TextosZEL {
   QMap<QByteArray, QByteArray> Rotulos;
   QList<QByteArray> ListIdioma;
   int NumIdiomas = 0;
-  int NIdioma = 0;        // the language of the last load
   QString RutaAyuda;      // the programs folder and the help folder's name, no trailing "/"
   bool Respaldo = false;  // the last load fell back on the built-in texts
 

@@ -6,6 +6,7 @@
 #include "SuiteTemporal.h"
 #include "platform/Numeros.h"
 #include "platform/Reloj.h"
+#include "preferences/ComunesPreferencias.h"
 #include "preferences/FicherosPreferencias.h"
 #include "shell/Arranque.h"
 
@@ -79,8 +80,9 @@ void esperaDefectos(const ServiciosZEL& e) {
   EXPECT_EQ(p.PulsosMetro, 60);
   EXPECT_EQ(p.TituloInforme, "ZEL Vision");
   EXPECT_EQ(p.Prefe[0], "102");
-  EXPECT_EQ(e.Preferencias.Compartidos.NIdioma, 0);
-  EXPECT_DOUBLE_EQ(e.Preferencias.Compartidos.AnchoPantalla, 102);
+  const Comunes c = ComunesPreferencias::RegistroComunes(p, e.Actual.CodigoDoctor);
+  EXPECT_EQ(c.NIdioma, 0);
+  EXPECT_DOUBLE_EQ(c.AnchoPantalla, 102);
   EXPECT_TRUE(p.PitidoCampo);
 }
 
@@ -176,12 +178,13 @@ TEST_F(ArranquePreferenciasTest, SegundoArranqueLeeSinPrimeraVezYConservaElPacie
   EXPECT_EQ(p.ColoresNormal[2], (ColorRGB{1, 2, 3})) << "Color0 right after the palette";
   EXPECT_FALSE(p.PitidoCampo) << "only the defaults set it";
   // The values shared with Comunes are those of PrefeZELV.
-  EXPECT_DOUBLE_EQ(e.Preferencias.Compartidos.AnchoPantalla, 80.5);
-  EXPECT_TRUE(e.Preferencias.Compartidos.Pulgadas);
-  EXPECT_EQ(e.Preferencias.Compartidos.NIdioma, 1);
-  EXPECT_EQ(e.Preferencias.Compartidos.PulsosMetro, 72);
-  EXPECT_FLOAT_EQ(e.Preferencias.Compartidos.DuracionPitido, 25);
-  EXPECT_EQ(e.Preferencias.Compartidos.SonidoBajo, 300);
+  const Comunes c = ComunesPreferencias::RegistroComunes(p, e.Actual.CodigoDoctor);
+  EXPECT_DOUBLE_EQ(c.AnchoPantalla, 80.5);
+  EXPECT_TRUE(c.Pulgadas);
+  EXPECT_EQ(c.NIdioma, 1);
+  EXPECT_EQ(c.PulsosMetro, 72);
+  EXPECT_FLOAT_EQ(c.DuracionPitido, 25);
+  EXPECT_EQ(c.SonidoBajo, 300);
 }
 
 TEST_F(ArranquePreferenciasTest, FalloAtrapadoDaElPasoYLosDefectos) {

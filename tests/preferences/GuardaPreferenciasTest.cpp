@@ -10,6 +10,7 @@
 
 #include "SuiteTemporal.h"
 #include "platform/Numeros.h"
+#include "preferences/ComunesPreferencias.h"
 #include "preferences/FicherosPreferencias.h"
 #include "preferences/GuardaPreferencias.h"
 
@@ -24,22 +25,6 @@ Preferencias deFabrica() {
   p.PonPaletaDefecto();
   p.PonSyntonicDefecto();
   return p;
-}
-
-Comunes comunesDe(const Preferencias& p, const QByteArray& doctor) {
-  Comunes c;
-  c.AnchoPantalla = p.AnchoPantalla;
-  c.AltoPantalla = p.AltoPantalla;
-  c.Pulgadas = p.Pulgadas;
-  c.NIdioma = p.NIdioma;
-  c.CodigoDoctor = doctor;
-  c.FactorHV = p.FactorHV;
-  c.PulsosMetro = p.PulsosMetro;
-  c.VariacionPulsos = p.VariacionPulsos;
-  c.DuracionPitido = p.DuracionPitido;
-  c.SonidoAlto = p.SonidoAlto;
-  c.SonidoBajo = p.SonidoBajo;
-  return c;
 }
 
 class GuardaPreferenciasTest : public ::testing::Test {
@@ -73,8 +58,7 @@ TEST_F(GuardaPreferenciasTest, GuardaTodoEscribeCadaFicheroExacto) {
     p.SonidoBajo = 200;
     p.Prefe[13] = "31";
     escribeViejos();
-    const GuardaPreferencias::Informe i =
-        GuardaPreferencias::GuardaTodo(pref(), p, comunesDe(p, "D1"), "2024-03-05");
+    const GuardaPreferencias::Informe i = GuardaPreferencias::GuardaTodo(pref(), p, "D1", "2024-03-05");
     ASSERT_TRUE(i.grabado()) << maquina;
 
     const QByteArray ancho = maquina == '.' ? "52.5" : "52,5";
@@ -115,8 +99,7 @@ TEST_F(GuardaPreferenciasTest, CadaFalloSeInformaYLosDemasSeEscriben) {
     escribeViejos();
     QFile::remove(s.ruta(QStringLiteral("Pref/") + malo));
     s.creaCarpeta(QStringLiteral("Pref/") + malo + "/dentro");  // a folder where the file goes
-    const GuardaPreferencias::Informe i =
-        GuardaPreferencias::GuardaTodo(pref(), p, comunesDe(p, ""), "2024-03-05");
+    const GuardaPreferencias::Informe i = GuardaPreferencias::GuardaTodo(pref(), p, "", "2024-03-05");
     EXPECT_FALSE(i.grabado()) << malo;
     EXPECT_TRUE(i.fatal.ok()) << malo;
     ASSERT_EQ(i.fallos.size(), 1) << malo;
@@ -136,8 +119,7 @@ TEST_F(GuardaPreferenciasTest, FalloDePrefeZELVOColorZVEsFatal) {
     QFile::remove(s.ruta(QStringLiteral("Pref/") + malo));
     s.creaCarpeta(QStringLiteral("Pref/") + malo + "/dentro");
     const Preferencias p = deFabrica();
-    const GuardaPreferencias::Informe i =
-        GuardaPreferencias::GuardaTodo(pref(), p, comunesDe(p, ""), "2024-03-05");
+    const GuardaPreferencias::Informe i = GuardaPreferencias::GuardaTodo(pref(), p, "", "2024-03-05");
     EXPECT_FALSE(i.grabado());
     EXPECT_FALSE(i.fatal.ok());
     EXPECT_TRUE(i.fatal.mensaje.contains(malo));
@@ -159,13 +141,12 @@ TEST_F(GuardaPreferenciasTest, EscrituraCortadaDejaElFicheroAnterior) {
   struct rlimit limite = antes;
   limite.rlim_cur = 80;
   setrlimit(RLIMIT_FSIZE, &limite);
-  const GuardaPreferencias::Informe i =
-      GuardaPreferencias::GuardaTodo(pref(), p, comunesDe(p, ""), "2024-03-05");
+  const GuardaPreferencias::Informe i = GuardaPreferencias::GuardaTodo(pref(), p, "", "2024-03-05");
   setrlimit(RLIMIT_FSIZE, &antes);
   signal(SIGXFSZ, senal);
   EXPECT_FALSE(i.fatal.ok());
   EXPECT_TRUE(i.fatal.mensaje.contains("PrefeZELV"));
-  EXPECT_EQ(s.lee("Pref/Comunes"), comunesDe(p, "").datos());
+  EXPECT_EQ(s.lee("Pref/Comunes"), ComunesPreferencias::RegistroComunes(p, "").datos());
   for (const char* f : {"PrefeZELV", "ColorZV", "ColorSyntonic", "ColorNormal", "Color0"})
     EXPECT_EQ(s.lee(QStringLiteral("Pref/") + f), QByteArray("viejo ") + f);
   EXPECT_EQ(QDir(pref()).entryList(QDir::Files).size(), 6);
@@ -180,21 +161,21 @@ TEST_F(GuardaPreferenciasTest, ProcesosMatadosOSimultaneosDejanFicherosEnteros) 
   b.PulsosMetro = 120;
   b.UltColorNormal = 10;
   b.Prefe[4] = "1";
-  ASSERT_TRUE(GuardaPreferencias::GuardaTodo(pref(), a, comunesDe(a, "A"), "2024-03-05").grabado());
+  ASSERT_TRUE(GuardaPreferencias::GuardaTodo(pref(), a, "A", "2024-03-05").grabado());
   QMap<QString, QByteArray> deA, deB;
   for (const char* f : kFicheros) deA[f] = s.lee(QStringLiteral("Pref/") + f);
-  ASSERT_TRUE(GuardaPreferencias::GuardaTodo(pref(), b, comunesDe(b, "B"), "2024-03-05").grabado());
+  ASSERT_TRUE(GuardaPreferencias::GuardaTodo(pref(), b, "B", "2024-03-05").grabado());
   for (const char* f : kFicheros) deB[f] = s.lee(QStringLiteral("Pref/") + f);
 
   auto guardaSinFin = [&](const Preferencias& p, const QByteArray& doctor) {
-    for (;;) GuardaPreferencias::GuardaTodo(pref(), p, comunesDe(p, doctor), "2024-03-05");
+    for (;;) GuardaPreferencias::GuardaTodo(pref(), p, doctor, "2024-03-05");
   };
   const pid_t matado = fork();
   if (matado == 0) guardaSinFin(a, "A");
   const pid_t otro = fork();
   if (otro == 0) guardaSinFin(b, "B");
   for (int vuelta = 0; vuelta < 40; ++vuelta) {
-    GuardaPreferencias::GuardaTodo(pref(), a, comunesDe(a, "A"), "2024-03-05");
+    GuardaPreferencias::GuardaTodo(pref(), a, "A", "2024-03-05");
     for (const char* f : kFicheros) {
       const QByteArray d = s.lee(QStringLiteral("Pref/") + f);
       ASSERT_TRUE(d == deA[f] || d == deB[f]) << f << " " << d.constData();

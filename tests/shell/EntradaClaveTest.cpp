@@ -5,6 +5,7 @@
 #include "SuiteTemporal.h"
 #include "shell/EntradaClave.h"
 #include "shell/ServiciosZEL.h"
+#include "suite/Comunes.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct Login {
   }
   bool teclea(EntradaClave& c, const QByteArray& clave) {
     for (char ch : clave) c.Teclea(static_cast<unsigned char>(ch));
-    return c.Comprueba(e.Suite, e.Actual, e.Preferencias.Compartidos).correcta;
+    return c.Comprueba(e.Suite, e.Actual, e.Preferencias.Valores).correcta;
   }
   QByteArray codigoEnComunes() {
     Comunes c;
@@ -124,7 +125,7 @@ TEST(EntradaClave, ComunesQueNoSeGrabaSeDice) {
   EntradaClave c;
   c.Abre(true);
   for (char ch : QByteArray("1234")) c.Teclea(static_cast<unsigned char>(ch));
-  const EntradaClave::Comprobacion r = c.Comprueba(l.e.Suite, l.e.Actual, l.e.Preferencias.Compartidos);
+  const EntradaClave::Comprobacion r = c.Comprueba(l.e.Suite, l.e.Actual, l.e.Preferencias.Valores);
   EXPECT_TRUE(r.correcta);
   EXPECT_FALSE(r.grabacion.ok());
 }

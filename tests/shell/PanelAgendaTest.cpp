@@ -124,7 +124,7 @@ TEST_F(Agenda, SemanaDesdeElDomingoTrasCambiarDeIdioma) {
   v.clic("TFecha");
   v.clic("CmdMesMas");
   EXPECT_EQ(mes(), "Enero 2025");
-  v.e().Preferencias.Compartidos.NIdioma = 1;  // no General1 installed: the English built-in texts
+  v.e().Preferencias.Valores.NIdioma = 1;  // no General1 installed: the English built-in texts
   v.f().AplicaIdioma();
   // Redrawn at once in the shown month: a Sunday-first week with the English names.
   EXPECT_TRUE(agenda()->SemanaDomingo);

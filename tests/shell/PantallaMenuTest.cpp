@@ -192,7 +192,7 @@ TEST(PantallaMenu, CambioDeIdioma) {
   }
   v.arranca();
   EXPECT_EQ(v.e().Diapositivas.UltDiapositiva, 1);
-  v.e().Preferencias.Compartidos.NIdioma = 1;  // no General1 installed: the English built-in texts
+  v.e().Preferencias.Valores.NIdioma = 1;  // no General1 installed: the English built-in texts
   v.f().AplicaIdioma();
   EXPECT_EQ(v.hijo<QLabel>("Label10")->text(), "New patient");
   EXPECT_EQ(v.hijo<QLabel>("LbCmdA(9)")->text(), "9. T243");

@@ -62,7 +62,7 @@ class Pantallas1024 : public ::testing::TestWithParam<int> {
       auto* lista = v.hijo<QListWidget>("ListIdioma");
       QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                         lista->visualItemRect(lista->item(1)).center());
-      ASSERT_EQ(v.e().Preferencias.Compartidos.NIdioma, 1);
+      ASSERT_EQ(v.e().Preferencias.Valores.NIdioma, 1);
       v.clic("CmdValeP");
     }
     ASSERT_EQ(v.f().size(), QSize(1024, 768));

@@ -75,7 +75,7 @@ TEST(TraduccionQt, CajasYMenusEnElIdiomaDelPrograma) {
   v.clic("LblIdioma");
   auto* lista = v.hijo<QListWidget>("ListIdioma");
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(1)).center());
-  ASSERT_EQ(v.e().Preferencias.Compartidos.NIdioma, 1);
+  ASSERT_EQ(v.e().Preferencias.Valores.NIdioma, 1);
   v.clic("CmdValeP");
 
   const Caja en = PruebaSinPrograma(v);

@@ -27,6 +27,12 @@ void Pon(int nIdioma) {
 
 QString LocalDe(int nIdioma) { return nIdioma == 0 ? QStringLiteral("es") : QStringLiteral("en"); }
 
-void SigueIdioma() { Idioma::AlCambiar(Pon); }
+void SigueIdioma() {
+  Pon(Idioma::EnVigor());
+  // Connected once, however many windows are made.
+  static const QMetaObject::Connection siguiendo =
+      QObject::connect(&Idioma::Aviso(), &Idioma::Avisador::cambiado, &Idioma::Aviso(), Pon);
+  Q_UNUSED(siguiendo);
+}
 
 }  // namespace TraduccionQt

@@ -9,6 +9,7 @@
 #include "patients/FiltraID.h"
 #include "patients/TextosGestion.h"
 #include "platform/Ficheros.h"
+#include "platform/Idioma.h"
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroMensaje.h"
 #include "suite/PruebasSuite.h"
@@ -135,7 +136,8 @@ void CajaCambioID::CmdCambia_Click() {
     case CambioID::Estado::Fallo:
       Label82->hide();
       CuadroMensaje::muestra(
-          window(), TextosGestion::MensajeFallo(c.error, textos_.NIdioma, TextosGestion::Operacion::CambioID),
+          window(),
+          TextosGestion::MensajeFallo(c.error, Idioma::EnVigor(), TextosGestion::Operacion::CambioID),
           QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar, CuadroMensaje::Icono::Error);
       break;
     case CambioID::Estado::Cambiado:

@@ -10,6 +10,7 @@
 #include "patients/AltaPaciente.h"
 #include "patients/FiltraID.h"
 #include "patients/TextosGestion.h"
+#include "platform/Idioma.h"
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroMensaje.h"
 #include "window/NombresControles.h"
@@ -171,7 +172,7 @@ void CajaNuevoPaciente::CmdIncluye_Click() {
       MuestraYaEsta();
       break;
     case AltaPaciente::Estado::Fallo:
-      CuadroMensaje::muestra(window(), TextosGestion::MensajeFallo(a.error, textos_.NIdioma),
+      CuadroMensaje::muestra(window(), TextosGestion::MensajeFallo(a.error, Idioma::EnVigor()),
                              QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
                              CuadroMensaje::Icono::Error);
       break;

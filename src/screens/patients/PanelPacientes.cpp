@@ -11,6 +11,7 @@
 #include "patients/BorraPaciente.h"
 #include "patients/FiltraID.h"
 #include "patients/TextosGestion.h"
+#include "platform/Idioma.h"
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroImagen.h"
 #include "platform/interfaz/CuadroMensaje.h"
@@ -371,7 +372,7 @@ void PanelPacientes::CmdExit_Click() {
 }
 
 void PanelPacientes::AvisaFallo(const Resultado& r) {
-  CuadroMensaje::muestra(window(), TextosGestion::MensajeFallo(r, textos_.NIdioma),
+  CuadroMensaje::muestra(window(), TextosGestion::MensajeFallo(r, Idioma::EnVigor()),
                          QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
                          CuadroMensaje::Icono::Error);
   // What another station changed is shown now.
@@ -389,7 +390,7 @@ void PanelPacientes::CmdActualiza_Click() {
   // one would be gone from the register.
   const QByteArray id = suite_.Regla.FiltraID(TextoTDNI());
   if (id != elegido_.ID && registro_.Registro.Tablas().BuscaID(id) != 0) {
-    CuadroMensaje::muestra(window(), TextosGestion::IDDeOtroPaciente(id, textos_.NIdioma),
+    CuadroMensaje::muestra(window(), TextosGestion::IDDeOtroPaciente(id, Idioma::EnVigor()),
                            QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
                            CuadroMensaje::Icono::Informacion);
     return;
@@ -422,7 +423,7 @@ void PanelPacientes::CmdActualiza_Click() {
 void PanelPacientes::CmdActualiza_Apagado() {
   const QByteArray id = suite_.Regla.FiltraID(TextoTDNI());
   const bool registrado = !id.isEmpty() && registro_.Registro.Tablas().BuscaID(id) != 0;
-  CuadroMensaje::muestra(window(), TextosGestion::GuardarApagado(id, registrado, textos_.NIdioma),
+  CuadroMensaje::muestra(window(), TextosGestion::GuardarApagado(id, registrado, Idioma::EnVigor()),
                          QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
                          CuadroMensaje::Icono::Informacion);
 }

@@ -103,7 +103,7 @@ PanelSesiones::PanelSesiones(const SuiteInstalada& suite, PacientesYDiario&, Pac
 }
 
 QByteArray PanelSesiones::Texto(const char* es, const char* en) const {
-  return Texto1252::desdeUnicode(Idioma::Elige(preferencias_.Compartidos.NIdioma, es, en));
+  return Texto1252::desdeUnicode(Idioma::Elige(es, en));
 }
 
 void PanelSesiones::Abre(const DisenoGestion::Disposicion& d) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/Ficheros.h"
+#include "platform/Idioma.h"
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroMensaje.h"
 #include "platform/sonido/Sonido.h"
@@ -143,7 +144,7 @@ void PanelSonidos::LeeSonidos() {
       using R = TextosPreferencias::Regla;
       const R regla = i == 0 ? R::Pulsos : (i == 2 ? R::Duracion : R::Entero);
       avisos << TextosPreferencias::ValorRechazado(soni_[i], Texto1252::desdeUnicode(Label4[i]->text()),
-                                                   regla, validas[i], p.NIdioma);
+                                                   regla, validas[i], Idioma::EnVigor());
     }
     soni_[i] = validas[i];
     SoniCaja[i]->setText(QString::fromLatin1(soni_[i]));

@@ -63,7 +63,6 @@ void PanelTamano::PonUnidad() {
 void PanelTamano::LbInches_Click() {
   EdicionPrefe::CambiaUnidad(preferencias_.Valores);
   MuestraTamano();
-  emit unidadCambiada();
 }
 
 bool PanelTamano::eventFilter(QObject* objeto, QEvent* ev) {

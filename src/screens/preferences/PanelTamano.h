@@ -32,8 +32,6 @@ class PanelTamano : public QFrame {
   void introEnCaja(int i);
   // A click on a caption or a box: the slider for that size.
   void tamanoClic(int i);
-  // The unit switched; the preview waits for its next drawing.
-  void unidadCambiada();
   // Enter refused the text of box i; the box shows the size in force again.
   void tamanoRechazado(int i, const QByteArray& texto);
 

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "platform/Idioma.h"
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroImagen.h"
 #include "platform/interfaz/CuadroMensaje.h"
@@ -21,7 +22,6 @@
 #include "screens/preferences/PanelSonidos.h"
 #include "screens/preferences/PanelTamano.h"
 #include "screens/preferences/VistaCampo.h"
-#include "shell/Arranque.h"
 #include "window/NombresControles.h"
 #include "window/ui/Colocacion.h"
 #include "window/ui/Piezas.h"
@@ -41,9 +41,10 @@ QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto, con
 
 }  // namespace
 
-PantallaPreferencias::PantallaPreferencias(const SuiteInstalada& suite, PreferenciasZEL& preferencias,
-                                           const TextosZEL& textos, QWidget* padre)
-    : QWidget(padre), suite_(suite), preferencias_(preferencias), textos_(textos) {
+PantallaPreferencias::PantallaPreferencias(const SuiteInstalada& suite, const PacienteYDoctor& actual,
+                                           PreferenciasZEL& preferencias, const TextosZEL& textos,
+                                           QWidget* padre)
+    : QWidget(padre), suite_(suite), actual_(actual), preferencias_(preferencias), textos_(textos) {
   setObjectName("PantallaPreferencias");
 
   Gestion = new QWidget(this);
@@ -217,7 +218,6 @@ void PantallaPreferencias::Conecta() {
   });
   connect(colores_, &PanelColores::introEnCaja, this, &PantallaPreferencias::Recalcula);
   connect(tamano_, &PanelTamano::introEnCaja, this, &PantallaPreferencias::Recalcula);
-  connect(tamano_, &PanelTamano::unidadCambiada, this, &PantallaPreferencias::PasaAComunes);
   connect(tamano_, &PanelTamano::tamanoRechazado, this, [this](int i, const QByteArray& texto) {
     AvisaRechazo(texto, textos_.rotulo(Controles::Elemento(Controles::Label1, i)),
                  static_cast<int>(TextosPreferencias::Regla::Tamano), preferencias_.Valores.Prefe[i]);
@@ -286,7 +286,6 @@ void PantallaPreferencias::ActualizaPrefe() {
   // The size boxes show the sizes in force, in the machine's form.
   tamano_->MuestraTamano();
   colores_->PintaMuestras();
-  PasaAComunes();
   for (const EdicionPrefe::Rechazo& r : rechazos)
     AvisaRechazo(r.texto, textos_.rotulo(Controles::Elemento(Controles::Label1, r.caja)),
                  static_cast<int>(TextosPreferencias::Regla::Tamano), p.Prefe[r.caja]);
@@ -297,7 +296,7 @@ void PantallaPreferencias::AvisaRechazo(const QByteArray& texto, const QByteArra
   CuadroMensaje::muestra(
       window(),
       TextosPreferencias::ValorRechazado(texto, rotulo, static_cast<TextosPreferencias::Regla>(regla),
-                                         vigente, textos_.NIdioma),
+                                         vigente, Idioma::EnVigor()),
       QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar, CuadroMensaje::Icono::Informacion);
 }
 
@@ -312,12 +311,6 @@ void PantallaPreferencias::Recalcula() {
       EscalaPantalla::CalculaEscala(AnchoForm(), AltoForm(), preferencias_.Valores).TamBoton;
   emit recolocaMenu();
   DibujaCampo();
-}
-
-void PantallaPreferencias::PasaAComunes() {
-  // Size, units, language and sounds are one set of values with those of Comunes, which the
-  // save button and the next PIN check write.
-  Arranque::PasaAComunes(preferencias_.Valores, preferencias_.Compartidos);
 }
 
 void PantallaPreferencias::CmdDefecto_Click() {
@@ -340,10 +333,9 @@ void PantallaPreferencias::CmdDefecto_Click() {
 }
 
 void PantallaPreferencias::CmdGuardaPrefe_Click() {
-  PasaAComunes();
   const GuardaPreferencias::Informe i = GuardaPreferencias::GuardaTodo(
-      suite_.Carpetas.DirPref, preferencias_.Valores, preferencias_.Compartidos, suite_.Hoy);
-  const QString texto = TextosPreferencias::MensajeGrabacion(i, textos_.Men.value(14), textos_.NIdioma);
+      suite_.Carpetas.DirPref, preferencias_.Valores, actual_.CodigoDoctor, suite_.Hoy);
+  const QString texto = TextosPreferencias::MensajeGrabacion(i, textos_.Men.value(14), Idioma::EnVigor());
   if (!i.fatal) {
     AvisaFatal(texto);
     return;
@@ -373,11 +365,10 @@ void PantallaPreferencias::CmdValeP_Click() {
   sonidos_->Cierra();
   ListIdioma->hide();
   LblIdioma->show();
-  PasaAComunes();
   const GuardaPreferencias::Informe i =
       GuardaPreferencias::GuardaAlSalir(suite_.Carpetas.DirPref, preferencias_.Valores, suite_.Hoy);
   if (!i.fatal) {
-    AvisaFatal(TextosPreferencias::MensajeGrabacion(i, textos_.Men.value(14), textos_.NIdioma));
+    AvisaFatal(TextosPreferencias::MensajeGrabacion(i, textos_.Men.value(14), Idioma::EnVigor()));
     return;
   }
   preferencias_.TamBoton =
@@ -402,7 +393,6 @@ void PantallaPreferencias::LblIdioma_Click() {
 void PantallaPreferencias::ListIdioma_Click(int fila) {
   if (fila >= 0 && fila != preferencias_.Valores.NIdioma) {
     preferencias_.Valores.NIdioma = static_cast<qint16>(fila);
-    PasaAComunes();
     emit idiomaElegido();
   }
   ListIdioma->hide();

@@ -9,6 +9,7 @@
 #include "preferences/DisenoPreferencias.h"
 #include "preferences/PreferenciasZEL.h"
 #include "window/TextosZEL.h"
+#include "patients/PacienteYDoctor.h"
 
 class CuadroImagen;
 class PanelColores;
@@ -32,8 +33,9 @@ class PantallaPreferencias : public QWidget {
   Q_OBJECT
 
  public:
-  PantallaPreferencias(const SuiteInstalada& suite, PreferenciasZEL& preferencias, const TextosZEL& textos,
-                       QWidget* padre);
+  // The logged-in doctor is written to Comunes with the saved preferences.
+  PantallaPreferencias(const SuiteInstalada& suite, const PacienteYDoctor& actual,
+                       PreferenciasZEL& preferencias, const TextosZEL& textos, QWidget* padre);
 
   // The places of the last menu layout, which the screen takes when it opens.
   void Coloca(const DisenoMenu::Disposicion& d);
@@ -71,7 +73,6 @@ class PantallaPreferencias : public QWidget {
   void AvisaRechazo(const QByteArray& texto, const QByteArray& rotulo, int regla, const QByteArray& vigente);
   void DibujaCampo();
   void Recalcula();
-  void PasaAComunes();
   void OcultaRotulos();
   void CentraRotulos();
   void CentraRotulo(int hint, const QWidget* boton);
@@ -86,6 +87,7 @@ class PantallaPreferencias : public QWidget {
   double AltoForm() const;
 
   const SuiteInstalada& suite_;
+  const PacienteYDoctor& actual_;
   PreferenciasZEL& preferencias_;
   const TextosZEL& textos_;
   DisenoMenu::Disposicion menu_;

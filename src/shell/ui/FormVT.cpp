@@ -83,7 +83,7 @@ FormVT::FormVT(const QString& raiz, const QRect& lugar, QWidget* padre) : QWidge
   // examiner hears of it once the register's lock is given back.
   s_.Registro.Registro.AlRecuperar = [this](const CambioPendiente::Recuperacion& r) {
     QTimer::singleShot(0, this, [this, r] {
-      CuadroMensaje::muestra(this, TextosGestion::AvisoRecuperacion(r, s_.Textos.NIdioma),
+      CuadroMensaje::muestra(this, TextosGestion::AvisoRecuperacion(r, Idioma::EnVigor()),
                              QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar,
                              CuadroMensaje::Icono::Informacion);
     });
@@ -336,7 +336,7 @@ PantallaGestion* FormVT::Gestion() {
 PantallaPreferencias* FormVT::Preferencias() {
   if (preferencias_) return preferencias_;
   QWidget* foco = focusWidget();
-  preferencias_ = new PantallaPreferencias(s_.Suite, s_.Preferencias, s_.Textos, this);
+  preferencias_ = new PantallaPreferencias(s_.Suite, s_.Actual, s_.Preferencias, s_.Textos, this);
   ConectaPreferencias();
   PreparaPantalla(preferencias_, agenda_, foco);
   return preferencias_;
@@ -464,7 +464,7 @@ void FormVT::AplicaIdioma() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   s_.Diapositivas.UltDiapositiva = PaseDiapositivas::kDiapositivasPorDefecto;
   s_.Textos.CargaTextos(s_.Suite.Carpetas.DirPref, s_.Suite.Carpetas.RutaProgramas,
-                        s_.Preferencias.Compartidos.NIdioma, s_.Preferencias.Compartidos.Pulgadas);
+                        s_.Preferencias.Valores.NIdioma, s_.Preferencias.Valores.Pulgadas);
   AplicaRotulos();
   if (preferencias_) preferencias_->CambiaIdioma();
   agenda_->DibujaMes();

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "platform/Idioma.h"
 #include "platform/Reloj.h"
 #include "platform/Texto1252.h"
 #include "shell/Calendario.h"
@@ -108,9 +109,8 @@ void PanelAgenda::PasaMes(int paso) {
 }
 
 void PanelAgenda::DibujaMes() {
-  const Calendario::Mes m =
-      Calendario::DibujaMes(AnioAgenda, MesAgenda, {suite_.AnioHoy.toInt(), suite_.MesHoy.toInt(), DiaAgenda},
-                            preferencias_.Compartidos.NIdioma);
+  const Calendario::Mes m = Calendario::DibujaMes(
+      AnioAgenda, MesAgenda, {suite_.AnioHoy.toInt(), suite_.MesHoy.toInt(), DiaAgenda}, Idioma::EnVigor());
   SemanaDomingo = m.SemanaDomingo;
   LblMes->setText(Texto1252::aUnicode(Calendario::TextoMes(textos_.Meses, MesAgenda, AnioAgenda)));
   for (int d = 1; d <= 31; ++d) {

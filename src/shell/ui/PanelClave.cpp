@@ -141,7 +141,7 @@ void PanelClave::Toma(unsigned char c, bool enTeclado) {
 }
 
 void PanelClave::Comprueba(bool enTeclado) {
-  const EntradaClave::Comprobacion c = Entrada.Comprueba(suite_, actual_, preferencias_.Compartidos);
+  const EntradaClave::Comprobacion c = Entrada.Comprueba(suite_, actual_, preferencias_.Valores);
   actual_.AnunciaDoctor();
   emit comprobada(c.grabacion);
   if (c.correcta) {

@@ -18,6 +18,7 @@
 #include "preferences/GuardaPreferencias.h"
 #include "preferences/Sonidos.h"
 #include "shell/Arranque.h"
+#include "suite/Comunes.h"
 
 namespace {
 
@@ -187,10 +188,8 @@ TEST_F(PanelSonidosTest, ValoresFueraDeRangoNoSeTomanYLosFicherosSeLeen) {
   v.clic("CmdMetronomo");
 
   // Saved as the save button does, the files read back with the values kept.
-  Comunes c = v.e().Preferencias.Compartidos;
-  Arranque::PasaAComunes(p(), c);
   const QString pref = v.s.ruta("Pref/");
-  ASSERT_TRUE(GuardaPreferencias::GuardaTodo(pref, p(), c, "2026-12-16").grabado());
+  ASSERT_TRUE(GuardaPreferencias::GuardaTodo(pref, p(), v.e().Actual.CodigoDoctor, "2026-12-16").grabado());
   Comunes leidos;
   ASSERT_TRUE(leidos.LeeComunes(pref));
   EXPECT_EQ(leidos.PulsosMetro, 60);

@@ -11,9 +11,11 @@
 
 #include "LimiteFichero.h"
 #include "VentanaPrueba.h"
+#include "platform/Idioma.h"
 #include "platform/Numeros.h"
 #include "platform/Reloj.h"
 #include "platform/interfaz/Twips.h"
+#include "preferences/ComunesPreferencias.h"
 #include "preferences/FicherosPreferencias.h"
 #include "screens/preferences/VistaCampo.h"
 #include "suite/RegistroTexto.h"
@@ -224,7 +226,7 @@ TEST_F(PreferenciasAbiertas, CambioDeUnidad) {
   EXPECT_EQ(caja(0)->text(), "40");
   EXPECT_EQ(caja(1)->text(), "22");
   EXPECT_EQ(texto("LbInches"), "pulgadas");
-  EXPECT_TRUE(v.e().Preferencias.Compartidos.Pulgadas);
+  EXPECT_TRUE(ComunesPreferencias::RegistroComunes(p(), {}).Pulgadas);
   clic("LbInches");
   EXPECT_EQ(caja(0)->text(), "102");
   EXPECT_EQ(caja(1)->text(), "56");
@@ -467,7 +469,7 @@ TEST_F(PreferenciasDosIdiomas, ListaDeIdiomas) {
   clic("LblIdioma");
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(1)).center());
   EXPECT_EQ(p().NIdioma, 1);
-  EXPECT_EQ(v.e().Preferencias.Compartidos.NIdioma, 1);
+  EXPECT_EQ(ComunesPreferencias::RegistroComunes(p(), {}).NIdioma, 1);
   EXPECT_EQ(texto("LblIdioma"), "E0");
   EXPECT_EQ(h<QPushButton>("CmdDefecto")->text(), "E195");
   EXPECT_EQ(texto("Label1(0)"), "E201");
@@ -485,6 +487,36 @@ TEST_F(PreferenciasDosIdiomas, ListaDeIdiomas) {
   // The next PIN check writes the language into Comunes.
   abre();
   EXPECT_TRUE(v.lee("Pref/Comunes").startsWith("\"102\",\"56\",#FALSE#,1,"));
+}
+
+// The language chosen in the list is the one in force at once, told once to whatever follows
+// it, and the screen's messages speak it; choosing it again tells nothing.
+TEST_F(PreferenciasDosIdiomas, IdiomaElegidoEsElDeTodos) {
+  QSignalSpy avisos(&Idioma::Aviso(), &Idioma::Avisador::cambiado);
+  auto* lista = h<QListWidget>("ListIdioma");
+  const auto elige = [&](int fila) {
+    clic("LblIdioma");
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                      lista->visualItemRect(lista->item(fila)).center());
+  };
+  struct Paso {
+    int fila;
+    int avisos;         // signals so far
+    const char* aviso;  // the start of the message a refused width gives
+  };
+  const Paso pasos[] = {{1, 1, "\"abc\" cannot be taken"},
+                        {1, 1, "\"abc\" cannot be taken"},
+                        {0, 2, "No se puede tomar «abc»"}};
+  for (const Paso& paso : pasos) {
+    elige(paso.fila);
+    EXPECT_EQ(Idioma::EnVigor(), paso.fila);
+    EXPECT_EQ(p().NIdioma, paso.fila);
+    EXPECT_EQ(avisos.count(), paso.avisos) << paso.fila;
+    v.mensajes.clear();
+    escribe(0, "abc");
+    ASSERT_EQ(v.mensajes.size(), 1) << paso.fila;
+    EXPECT_TRUE(v.mensajes[0].startsWith(QString::fromUtf8(paso.aviso))) << v.mensajes[0].toStdString();
+  }
 }
 
 // The help button opens the slides from the fifth.
