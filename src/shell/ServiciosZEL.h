@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/MensajesZEL.h"
 #include "shell/PacienteYDoctor.h"
 #include "shell/PacientesYDiario.h"
 #include "shell/PaseDiapositivas.h"
@@ -16,4 +17,5 @@ struct ServiciosZEL {
   PacienteYDoctor Actual;
   TextosZEL Textos;
   PaseDiapositivas Diapositivas;
+  MensajesZEL Mensajes;
 };

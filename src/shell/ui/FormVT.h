@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include "platform/Resultado.h"
-#include "platform/interfaz/PanelMensaje.h"
 #include "shell/ColoresTema.h"
 #include "shell/DisenoMenu.h"
 #include "shell/ServiciosZEL.h"
@@ -13,6 +12,7 @@ class AyudaDiapositivas;
 class CajaNuevoPaciente;
 class PanelAgenda;
 class PanelClave;
+class PanelMensaje;
 class PantallaGestion;
 class PantallaMenu;
 class PantallaPreferencias;
@@ -43,10 +43,6 @@ class FormVT : public QWidget {
   void MuestraMenu();
   // The menu and every panel placed by the window's size, without showing the menu.
   void ColocaMenu();
-  // A notice in the message panel; one closed by its caller is hidden by the caller.
-  void MuestraMensaje(const QByteArray& texto, PanelMensaje::Cierre cierre = PanelMensaje::Cierre::Reloj);
-  void MuestraMensaje(const QByteArray& arriba, const QByteArray& abajo,
-                      PanelMensaje::Cierre cierre = PanelMensaje::Cierre::Reloj);
   void OcultaAyuda();
   // The texts and slides of the language in Comunes, applied to every control.
   void AplicaIdioma();

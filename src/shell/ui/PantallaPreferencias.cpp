@@ -41,8 +41,8 @@ QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto, con
 }  // namespace
 
 PantallaPreferencias::PantallaPreferencias(const SuiteInstalada& suite, PreferenciasZEL& preferencias,
-                                           const TextosZEL& textos, QWidget* padre)
-    : QWidget(padre), suite_(suite), preferencias_(preferencias), textos_(textos) {
+                                           const TextosZEL& textos, MensajesZEL& mensajes, QWidget* padre)
+    : QWidget(padre), suite_(suite), preferencias_(preferencias), textos_(textos), mensajes_(mensajes) {
   setObjectName("PantallaPreferencias");
 
   Gestion = new QWidget(this);
@@ -351,7 +351,7 @@ void PantallaPreferencias::CmdGuardaPrefe_Click() {
                            CuadroMensaje::Icono::Error);
     return;
   }
-  emit mensajePedido(textos_.Men.value(3));
+  mensajes_.MuestraMensaje(textos_.Men.value(3));
 }
 
 void PantallaPreferencias::AvisaFatal(const QString& texto) {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "shell/DisenoPreferencias.h"
+#include "shell/MensajesZEL.h"
 #include "shell/PreferenciasZEL.h"
 #include "shell/SuiteInstalada.h"
 #include "shell/TextosZEL.h"
@@ -33,7 +34,7 @@ class PantallaPreferencias : public QWidget {
 
  public:
   PantallaPreferencias(const SuiteInstalada& suite, PreferenciasZEL& preferencias, const TextosZEL& textos,
-                       QWidget* padre);
+                       MensajesZEL& mensajes, QWidget* padre);
 
   // The places of the last menu layout, which the screen takes when it opens.
   void Coloca(const DisenoMenu::Disposicion& d);
@@ -45,6 +46,8 @@ class PantallaPreferencias : public QWidget {
   void MarcaComandosGrabados();
   // Where the screen's help button lies in the window.
   QList<QRect> LugaresAyuda() const;
+  // The toolbar hints hidden.
+  void OcultaRotulos();
 
  signals:
   void vuelveMenu();
@@ -54,8 +57,6 @@ class PantallaPreferencias : public QWidget {
   // A new screen scale: the menu and the panels around it are laid out again, the screen
   // stays open.
   void recolocaMenu();
-  // A notice for the message panel.
-  void mensajePedido(const QByteArray& texto);
   // Another language chosen: every text and slide is to be loaded again.
   void idiomaElegido();
   // PrefeZELV or ColorZV could not be written: the message has been shown, the program ends.
@@ -72,7 +73,6 @@ class PantallaPreferencias : public QWidget {
   void DibujaCampo();
   void Recalcula();
   void PasaAComunes();
-  void OcultaRotulos();
   void CentraRotulos();
   void CentraRotulo(int hint, const QWidget* boton);
   void CmdDefecto_Click();
@@ -88,6 +88,7 @@ class PantallaPreferencias : public QWidget {
   const SuiteInstalada& suite_;
   PreferenciasZEL& preferencias_;
   const TextosZEL& textos_;
+  MensajesZEL& mensajes_;
   DisenoMenu::Disposicion menu_;
   DisenoPreferencias::Disposicion d_;
 
