@@ -12,8 +12,8 @@
 #include "preferences/FicherosPreferencias.h"
 #include "preferences/ListaBinaural.h"
 #include "shell/FicherosClave.h"
-#include "suite/PruebasSuite.h"
 #include "suite/Comunes.h"
+#include "suite/PruebasSuite.h"
 
 namespace Arranque {
 

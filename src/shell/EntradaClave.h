@@ -5,8 +5,8 @@
 #include "launcher/SuiteInstalada.h"
 #include "patients/PacienteYDoctor.h"
 #include "platform/Resultado.h"
-#include "suite/Comunes.h"
 #include "preferences/Preferencias.h"
+#include "suite/Comunes.h"
 
 // The PIN pad's entry: four characters typed on the keyboard or the keypad, mixed at will,
 // then checked against the administrator's, the master and the doctors' PINs.

@@ -5,6 +5,7 @@
 #include "patients/PacientesYDiario.h"
 #include "preferences/PreferenciasZEL.h"
 #include "shell/PaseDiapositivas.h"
+#include "window/MensajesZEL.h"
 #include "window/TextosZEL.h"
 
 // The services of ZEL_Test, owned once by the window and filled by the start-up, which is
@@ -16,4 +17,5 @@ struct ServiciosZEL {
   PacienteYDoctor Actual;
   TextosZEL Textos;
   PaseDiapositivas Diapositivas;
+  MensajesZEL Mensajes;
 };

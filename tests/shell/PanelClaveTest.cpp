@@ -98,8 +98,8 @@ TEST(PanelClave, ClaveErroneaEnPantallaAvisaUnSegundo) {
   for (int k : {1, 1, 1, 1}) v.clic(QStringLiteral("Tecla(%1)").arg(k));
   auto* m = v.hijo<PanelMensaje>("Mensaje");
   ASSERT_TRUE(m->isVisible());
-  EXPECT_EQ(m->Lineas[1]->text(), QString::fromUtf8("Clave errónea"));
-  EXPECT_FALSE(m->Lineas[0]->isVisible());
+  EXPECT_EQ(v.hijo<QLabel>("Lineas(1)")->text(), QString::fromUtf8("Clave errónea"));
+  EXPECT_FALSE(v.hijo<QLabel>("Lineas(0)")->isVisible());
   EXPECT_TRUE(v.hijo("FrmClave")->isVisible()) << "the pad stays while the notice holds";
   EXPECT_EQ(v.sonidos.size(), 1);
   v.clic("Tecla(2)");  // taken by nobody while the notice holds

@@ -80,9 +80,9 @@ TEST(PantallaMenu, PruebaSinIDAvisaDosSegundosLineas) {
   v.clic("LbCmdA(2)");
   auto* m = v.hijo<PanelMensaje>("Mensaje");
   ASSERT_TRUE(m->isVisible());
-  EXPECT_EQ(m->Lineas[0]->text(), "Debe entrar un I.D.");
-  EXPECT_EQ(m->Lineas[2]->text(), "para acceder a otros programas");
-  EXPECT_FALSE(m->Lineas[1]->isVisible());
+  EXPECT_EQ(v.hijo<QLabel>("Lineas(0)")->text(), "Debe entrar un I.D.");
+  EXPECT_EQ(v.hijo<QLabel>("Lineas(2)")->text(), "para acceder a otros programas");
+  EXPECT_FALSE(v.hijo<QLabel>("Lineas(1)")->isVisible());
   EXPECT_TRUE(espera([&] { return !m->isVisible(); }, 2500)) << "closes itself after a second";
   EXPECT_TRUE(v.mensajes.isEmpty());
 }

@@ -51,9 +51,6 @@ class PanelMensaje : public QFrame {
   // Centred on the screen of the window, in the window's coordinates.
   void centra(const QRect& pantalla);
 
-  std::array<QLabel*, 3> Lineas{};
-  QTimer* mensajero = nullptr;
-
  signals:
   // The one-second tick, after it has hidden the panel.
   void relojCumplido();
@@ -65,4 +62,6 @@ class PanelMensaje : public QFrame {
   void muestra(Cierre cierre);
 
   bool cierraConClic_;
+  std::array<QLabel*, 3> Lineas{};
+  QTimer* mensajero = nullptr;
 };

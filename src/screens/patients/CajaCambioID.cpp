@@ -41,8 +41,13 @@ QLabel* rotulo(QWidget* padre, const char* nombre, const QString& texto, double 
 }  // namespace
 
 CajaCambioID::CajaCambioID(const SuiteInstalada& suite, PacientesYDiario& registro, PacienteYDoctor& actual,
-                           const TextosZEL& textos, QWidget* padre)
-    : QFrame(padre), suite_(suite), registro_(registro), actual_(actual), textos_(textos) {
+                           const TextosZEL& textos, MensajesZEL& mensajes, QWidget* padre)
+    : QFrame(padre),
+      suite_(suite),
+      registro_(registro),
+      actual_(actual),
+      textos_(textos),
+      mensajes_(mensajes) {
   setObjectName("Cambia");
   setFrameShape(QFrame::Box);
   setAutoFillBackground(true);
@@ -142,7 +147,7 @@ void CajaCambioID::CmdCambia_Click() {
       break;
     case CambioID::Estado::Cambiado:
       Label82->hide();
-      emit mensajePedido(textos_.Men[12], textos_.Men[13]);
+      mensajes_.MuestraMensaje(textos_.Men[12], textos_.Men[13]);
       hide();
       emit idCambiado();
       break;

@@ -6,6 +6,7 @@
 #include "launcher/SuiteInstalada.h"
 #include "patients/PacienteYDoctor.h"
 #include "patients/PacientesYDiario.h"
+#include "window/MensajesZEL.h"
 #include "window/TextosZEL.h"
 
 class QLabel;
@@ -20,21 +21,17 @@ class CajaCambioID : public QFrame {
 
  public:
   CajaCambioID(const SuiteInstalada& suite, PacientesYDiario& registro, PacienteYDoctor& actual,
-               const TextosZEL& textos, QWidget* padre);
+               const TextosZEL& textos, MensajesZEL& mensajes, QWidget* padre);
 
   enum class Desde { Boton, TituloGestion };
   // Opened for the current ID at (left, top) in twips of the screen.
   void Abre(Desde desde, double left, double top);
-
-  QLineEdit* ID2 = nullptr;
-  QPushButton* CmdCambia = nullptr;
 
  signals:
   // The ID changed: the list shows the patient under its new ID.
   void idCambiado();
   // After every press of CmdCambia that got past an empty ID.
   void cambiaTerminado();
-  void mensajePedido(const QByteArray& arriba, const QByteArray& abajo);
   void ayudaOcultada();
 
  private:
@@ -46,10 +43,13 @@ class CajaCambioID : public QFrame {
   PacientesYDiario& registro_;
   PacienteYDoctor& actual_;
   const TextosZEL& textos_;
+  MensajesZEL& mensajes_;
   // The new ID whose warning the examiner has seen: the next press for it merges.
   QByteArray FusionConfirmada;
 
   QLabel* ID1 = nullptr;
   QLabel* Label82 = nullptr;
   QPushButton* CmdCancelC = nullptr;
+  QLineEdit* ID2 = nullptr;
+  QPushButton* CmdCambia = nullptr;
 };

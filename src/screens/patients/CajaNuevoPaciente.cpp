@@ -39,8 +39,14 @@ QLabel* rotulo(QWidget* padre, const QString& nombre, const QString& texto, doub
 }  // namespace
 
 CajaNuevoPaciente::CajaNuevoPaciente(const SuiteInstalada& suite, PacientesYDiario& registro,
-                                     PacienteYDoctor& actual, const TextosZEL& textos, QWidget* padre)
-    : QFrame(padre), suite_(suite), registro_(registro), actual_(actual), textos_(textos) {
+                                     PacienteYDoctor& actual, const TextosZEL& textos, MensajesZEL& mensajes,
+                                     QWidget* padre)
+    : QFrame(padre),
+      suite_(suite),
+      registro_(registro),
+      actual_(actual),
+      textos_(textos),
+      mensajes_(mensajes) {
   setObjectName(Controles::NuevoPaciente);
   setFrameShape(QFrame::Box);
   // A light border, so the box stands out on a background of its own colour.
@@ -178,7 +184,7 @@ void CajaNuevoPaciente::CmdIncluye_Click() {
       break;
     case AltaPaciente::Estado::Incluido:
       hide();
-      emit mensajePedido(textos_.Men[17], textos_.Men[18]);
+      mensajes_.MuestraMensaje(textos_.Men[17], textos_.Men[18]);
       // The new patient is the current one, ready to be tested.
       emit pacienteIncluido(a.ID, a.Nombre);
       p = actual_.Paciente();

@@ -7,6 +7,7 @@
 #include "patients/PacienteYDoctor.h"
 #include "patients/PacientesYDiario.h"
 #include "window/DisenoMenu.h"
+#include "window/MensajesZEL.h"
 #include "window/TextosZEL.h"
 
 class QGroupBox;
@@ -23,7 +24,7 @@ class CajaNuevoPaciente : public QFrame {
 
  public:
   CajaNuevoPaciente(const SuiteInstalada& suite, PacientesYDiario& registro, PacienteYDoctor& actual,
-                    const TextosZEL& textos, QWidget* padre);
+                    const TextosZEL& textos, MensajesZEL& mensajes, QWidget* padre);
 
   // Where the menu layout puts it: below the menu's new-patient button.
   void Coloca(const DisenoMenu::Disposicion& d);
@@ -40,8 +41,6 @@ class CajaNuevoPaciente : public QFrame {
   void AbreDesdeGestion();
 
  signals:
-  // The two-line notice that the patient was added.
-  void mensajePedido(const QByteArray& arriba, const QByteArray& abajo);
   // A patient was added: the lists show it (before it becomes the current patient).
   void pacienteIncluido(const QByteArray& id, const QByteArray& nombre);
   // The add button did its work, whatever came of it.
@@ -65,6 +64,7 @@ class CajaNuevoPaciente : public QFrame {
   PacientesYDiario& registro_;
   PacienteYDoctor& actual_;
   const TextosZEL& textos_;
+  MensajesZEL& mensajes_;
   double top_ = DisenoMenu::kNuevo.Top + 1.2 * DisenoMenu::kNuevo.Height;
 
   QGroupBox* FrmNuevo = nullptr;

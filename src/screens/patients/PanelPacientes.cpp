@@ -55,8 +55,14 @@ bool dentroDe(const QWidget* w, const char* nombre) {
 }  // namespace
 
 PanelPacientes::PanelPacientes(const SuiteInstalada& suite, PacientesYDiario& registro,
-                               PacienteYDoctor& actual, const TextosZEL& textos, QWidget* padre)
-    : QFrame(padre), suite_(suite), registro_(registro), actual_(actual), textos_(textos) {
+                               PacienteYDoctor& actual, const TextosZEL& textos, MensajesZEL& mensajes,
+                               QWidget* padre)
+    : QFrame(padre),
+      suite_(suite),
+      registro_(registro),
+      actual_(actual),
+      textos_(textos),
+      mensajes_(mensajes) {
   setObjectName(Controles::FrmID);
   setAutoFillBackground(true);
   setMouseTracking(true);
@@ -413,7 +419,7 @@ void PanelPacientes::CmdActualiza_Click() {
   p.IDActual = a.ID;
   actual_.CambiaPaciente(p);
   emit nuevoOcultado();
-  emit mensajePedido(textos_.Men[6], textos_.Men[7]);
+  mensajes_.MuestraMensaje(textos_.Men[6], textos_.Men[7]);
   // Every patient listed; the listing takes the cleared box as the current ID.
   TDNI->clear();
   MuestraPacientes();
@@ -440,7 +446,7 @@ void PanelPacientes::CmdBorra_Click() {
     } else {
       TDNI->clear();
       MuestraPacientes();
-      emit mensajePedido(textos_.Men[10], textos_.Men[11]);
+      mensajes_.MuestraMensaje(textos_.Men[10], textos_.Men[11]);
     }
   }
   CmdActualiza->setEnabled(false);

@@ -8,6 +8,7 @@
 #include "patients/PacienteElegido.h"
 #include "patients/PacienteYDoctor.h"
 #include "patients/PacientesYDiario.h"
+#include "window/MensajesZEL.h"
 #include "window/TextosZEL.h"
 
 class CuadroImagen;
@@ -25,12 +26,13 @@ class PanelPacientes : public QFrame {
 
  public:
   PanelPacientes(const SuiteInstalada& suite, PacientesYDiario& registro, PacienteYDoctor& actual,
-                 const TextosZEL& textos, QWidget* padre);
+                 const TextosZEL& textos, MensajesZEL& mensajes, QWidget* padre);
 
   // Placed and opened with the main toolbar; the first opening lists the patients.
   void Abre(const DisenoGestion::Disposicion& d, bool primera);
   void MuestraPacientes();
   void BuscaNombre();
+  // The toolbar hints hidden.
   void OcultaRotulos();
   // After a change of ID: the patient listed under its new ID.
   void IDCambiado();
@@ -44,10 +46,6 @@ class PanelPacientes : public QFrame {
   // Where the panel's help buttons lie in the window.
   QList<QRect> LugaresAyuda() const;
 
-  QLineEdit* TDNI = nullptr;
-  QLineEdit* TNombre = nullptr;
-  QListView* ListaID = nullptr;
-
  signals:
   void vuelveMenu();
   void ayudaPulsada(int inicio);
@@ -58,7 +56,6 @@ class PanelPacientes : public QFrame {
   void ayudaOcultada();
   void nuevoOcultado();
   void cambiaIDOcultada();
-  void mensajePedido(const QByteArray& arriba, const QByteArray& abajo);
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* ev) override;
@@ -90,6 +87,7 @@ class PanelPacientes : public QFrame {
   PacientesYDiario& registro_;
   PacienteYDoctor& actual_;
   const TextosZEL& textos_;
+  MensajesZEL& mensajes_;
   ListaPacientes lista_;
   ModeloListaID* modelo_ = nullptr;
   // The patient chosen in the list, as it stood when chosen (PacienteActual and its entry).
@@ -115,4 +113,7 @@ class PanelPacientes : public QFrame {
   CuadroImagen* CmdExit = nullptr;
   QList<QLabel*> LbM;  // 0 to 16; those of other panels stay null
   QLabel* Tdoctor1 = nullptr;
+  QLineEdit* TDNI = nullptr;
+  QLineEdit* TNombre = nullptr;
+  QListView* ListaID = nullptr;
 };

@@ -347,8 +347,12 @@ bool PanelSesiones::eventFilter(QObject* objeto, QEvent* ev) {
   return QFrame::eventFilter(objeto, ev);
 }
 
-void PanelSesiones::mouseMoveEvent(QMouseEvent* ev) {
+void PanelSesiones::OcultaRotulos() {
   LbM[8]->hide();
   LbM[9]->hide();
+}
+
+void PanelSesiones::mouseMoveEvent(QMouseEvent* ev) {
+  OcultaRotulos();
   QFrame::mouseMoveEvent(ev);
 }

@@ -40,23 +40,14 @@ class PanelSesiones : public QFrame {
   void ReponeInforme();
   // The board's buttons as an event of the board left them.
   void PonBotones(const EstadoPizarra::Estado& e);
+  // The report and print hints hidden, as a move over the panel hides them.
+  void OcultaRotulos();
 
   void CambiaModoLista();
   void BuscaSesiones();
   void BuscaPruebasSesion();
   void BuscaPruebas();
   void BuscaSesionesPrueba();
-
-  bool PorSesiones = false;
-  SesionesPaciente Sesiones;
-
-  QListWidget* ListaSesiones = nullptr;
-  QListWidget* ListaPruebas = nullptr;
-  std::array<QPushButton*, 2> CmdCambio{};
-  std::array<QLabel*, 3> Lbl{};  // 1 and 2
-  CuadroImagen* CmdExcel = nullptr;
-  CuadroImagen* CmdInforme = nullptr;
-  CuadroImagen* CmdPrinter = nullptr;
 
  signals:
   // The viewer of a test row (the workbook button).
@@ -100,4 +91,14 @@ class PanelSesiones : public QFrame {
   int pagina_ = 1;
   int numPaginas_ = 1;
   std::array<QLabel*, 13> LbM{};  // 8, 9 and 12
+  bool PorSesiones = false;
+  SesionesPaciente Sesiones;
+
+  QListWidget* ListaSesiones = nullptr;
+  QListWidget* ListaPruebas = nullptr;
+  std::array<QPushButton*, 2> CmdCambio{};
+  std::array<QLabel*, 3> Lbl{};  // 1 and 2
+  CuadroImagen* CmdExcel = nullptr;
+  CuadroImagen* CmdInforme = nullptr;
+  CuadroImagen* CmdPrinter = nullptr;
 };

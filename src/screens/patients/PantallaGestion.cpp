@@ -15,7 +15,7 @@ using namespace Colocacion;
 
 PantallaGestion::PantallaGestion(const SuiteInstalada& suite, PacientesYDiario& registro,
                                  PacienteYDoctor& actual, const PreferenciasZEL& preferencias,
-                                 const TextosZEL& textos, QWidget* padre)
+                                 const TextosZEL& textos, MensajesZEL& mensajes, QWidget* padre)
     : QWidget(padre), actual_(actual) {
   setObjectName("PantallaGestion");
 
@@ -24,10 +24,10 @@ PantallaGestion::PantallaGestion(const SuiteInstalada& suite, PacientesYDiario& 
   ponRect(Gestion, 80, 240, DisenoMenu::kAnchoFrmID, DisenoGestion::kAltoGestion);
   LabelGestion = Piezas::titulo(Gestion, Controles::LabelGestion, QStringLiteral("Gestión de pacientes"));
 
-  pacientes_ = new PanelPacientes(suite, registro, actual, textos, this);
+  pacientes_ = new PanelPacientes(suite, registro, actual, textos, mensajes, this);
   sesiones_ = new PanelSesiones(suite, registro, actual, preferencias, textos, this);
-  informe_ = new TableroInforme(suite, actual, preferencias, textos, this);
-  cambia_ = new CajaCambioID(suite, registro, actual, textos, this);
+  informe_ = new TableroInforme(suite, actual, preferencias, textos, mensajes, this);
+  cambia_ = new CajaCambioID(suite, registro, actual, textos, mensajes, this);
   for (QWidget* w : {Gestion, static_cast<QWidget*>(LabelGestion)}) w->installEventFilter(this);
 
   connect(pacientes_, &PanelPacientes::vuelveMenu, this, [this] {
@@ -39,13 +39,11 @@ PantallaGestion::PantallaGestion(const SuiteInstalada& suite, PacientesYDiario& 
   connect(pacientes_, &PanelPacientes::nuevoConIDPedido, this, &PantallaGestion::nuevoConIDPedido);
   connect(pacientes_, &PanelPacientes::nuevoOcultado, this, &PantallaGestion::nuevoOcultado);
   connect(pacientes_, &PanelPacientes::ayudaOcultada, this, &PantallaGestion::ayudaOcultada);
-  connect(pacientes_, &PanelPacientes::mensajePedido, this, &PantallaGestion::mensajePedido);
   connect(pacientes_, &PanelPacientes::cambiaIDOcultada, cambia_, &QWidget::hide);
   // Just under the toolbar, a little right of the title bar's left.
   connect(pacientes_, &PanelPacientes::cambiaIDPedido, this, [this] {
     cambia_->Abre(CajaCambioID::Desde::Boton, izquierda(Gestion) + 120, pacientes_->TopBajoBotones());
   });
-  connect(cambia_, &CajaCambioID::mensajePedido, this, &PantallaGestion::mensajePedido);
   connect(cambia_, &CajaCambioID::idCambiado, pacientes_, &PanelPacientes::IDCambiado);
   connect(cambia_, &CajaCambioID::cambiaTerminado, pacientes_, &PanelPacientes::CambiaTerminado);
   connect(cambia_, &CajaCambioID::ayudaOcultada, this, &PantallaGestion::ayudaOcultada);
@@ -56,7 +54,6 @@ PantallaGestion::PantallaGestion(const SuiteInstalada& suite, PacientesYDiario& 
   connect(sesiones_, &PanelSesiones::informeCerrado, informe_, &TableroInforme::Cierra);
   connect(sesiones_, &PanelSesiones::impresionPedida, informe_, &TableroInforme::ImprimePagina);
   connect(informe_, &TableroInforme::botonesCambiados, sesiones_, &PanelSesiones::PonBotones);
-  connect(informe_, &TableroInforme::mensajePedido, this, &PantallaGestion::mensajePedido);
   hide();
 }
 
@@ -78,6 +75,11 @@ void PantallaGestion::MuestraGestion(double anchoForm, double altoForm) {
 void PantallaGestion::MuestraPacientes() { pacientes_->MuestraPacientes(); }
 
 QByteArray PantallaGestion::TextoTDNI() const { return pacientes_->TextoTDNI(); }
+
+void PantallaGestion::OcultaRotulos() {
+  pacientes_->OcultaRotulos();
+  sesiones_->OcultaRotulos();
+}
 
 void PantallaGestion::PacienteIncluido(const QByteArray& id, const QByteArray& nombre) {
   if (isVisible()) pacientes_->PacienteIncluido(id, nombre);

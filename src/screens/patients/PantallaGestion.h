@@ -7,6 +7,7 @@
 #include "patients/PacienteYDoctor.h"
 #include "patients/PacientesYDiario.h"
 #include "preferences/PreferenciasZEL.h"
+#include "window/MensajesZEL.h"
 #include "window/TextosZEL.h"
 
 class CajaCambioID;
@@ -24,7 +25,8 @@ class PantallaGestion : public QWidget {
 
  public:
   PantallaGestion(const SuiteInstalada& suite, PacientesYDiario& registro, PacienteYDoctor& actual,
-                  const PreferenciasZEL& preferencias, const TextosZEL& textos, QWidget* padre);
+                  const PreferenciasZEL& preferencias, const TextosZEL& textos, MensajesZEL& mensajes,
+                  QWidget* padre);
 
   // The places of the last menu layout, which the screen takes when it opens.
   void Coloca(const DisenoMenu::Disposicion& d);
@@ -37,6 +39,9 @@ class PantallaGestion : public QWidget {
   void PacienteIncluido(const QByteArray& id, const QByteArray& nombre);
   // Where the screen's help buttons lie in the window.
   QList<QRect> LugaresAyuda() const;
+  // The toolbar hints of the left panel and the report and print hints of the right one
+  // hidden.
+  void OcultaRotulos();
 
  signals:
   void vuelveMenu();
@@ -47,7 +52,6 @@ class PantallaGestion : public QWidget {
   void nuevoConIDPedido();
   void nuevoOcultado();
   void ayudaOcultada();
-  void mensajePedido(const QByteArray& arriba, const QByteArray& abajo);
   // A test's program that could not be started to reopen a result.
   void arranqueFallido(const Resultado& r);
 

@@ -29,8 +29,9 @@ QFont fuente(double puntos, bool negrita) {
 }  // namespace
 
 TableroInforme::TableroInforme(const SuiteInstalada&, PacienteYDoctor& actual,
-                               const PreferenciasZEL& preferencias, const TextosZEL& textos, QWidget* padre)
-    : QFrame(padre), preferencias_(preferencias), textos_(textos) {
+                               const PreferenciasZEL& preferencias, const TextosZEL& textos,
+                               MensajesZEL& mensajes, QWidget* padre)
+    : QFrame(padre), preferencias_(preferencias), textos_(textos), mensajes_(mensajes) {
   setObjectName("Pizarra");
   setFrameShape(QFrame::Box);
   CmdPagina = new QPushButton(QStringLiteral("../."), this);
@@ -108,8 +109,8 @@ void TableroInforme::ImprimePagina() {
         QStringLiteral("ZEL Test"), CuadroMensaje::Botones::Aceptar, CuadroMensaje::Icono::Error);
     return;
   }
-  emit mensajePedido(textos_.Men.value(20) + QByteArray::number(informe_.PaginaActual),
-                     textos_.Men.value(21));
+  mensajes_.MuestraMensaje(textos_.Men.value(20) + QByteArray::number(informe_.PaginaActual),
+                           textos_.Men.value(21));
 }
 
 void TableroInforme::Avanza(EstadoPizarra::Evento e) {

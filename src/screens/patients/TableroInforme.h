@@ -9,6 +9,7 @@
 #include "patients/PacienteYDoctor.h"
 #include "preferences/PreferenciasZEL.h"
 #include "window/DisenoMenu.h"
+#include "window/MensajesZEL.h"
 #include "window/TextosZEL.h"
 
 class QPushButton;
@@ -22,7 +23,7 @@ class TableroInforme : public QFrame {
 
  public:
   TableroInforme(const SuiteInstalada& suite, PacienteYDoctor& actual, const PreferenciasZEL& preferencias,
-                 const TextosZEL& textos, QWidget* padre);
+                 const TextosZEL& textos, MensajesZEL& mensajes, QWidget* padre);
 
   // A report of patient `id` built by the sessions panel, shown from page 1 with the board's
   // top there, clear of the report and print buttons.
@@ -37,12 +38,9 @@ class TableroInforme : public QFrame {
   const QImage& imagen() const { return imagen_; }
   const InformeResultados& informe() const { return informe_; }
 
-  QPushButton* CmdPagina = nullptr;
-
  signals:
   // How an event of the board left the report and print buttons.
   void botonesCambiados(const EstadoPizarra::Estado& e);
-  void mensajePedido(const QByteArray& arriba, const QByteArray& abajo);
 
  protected:
   void paintEvent(QPaintEvent* ev) override;
@@ -53,6 +51,7 @@ class TableroInforme : public QFrame {
 
   const PreferenciasZEL& preferencias_;
   const TextosZEL& textos_;
+  MensajesZEL& mensajes_;
   InformeResultados informe_;
   QByteArray id_;  // the patient whose report it is
   bool porSesiones_ = false;
@@ -60,4 +59,5 @@ class TableroInforme : public QFrame {
   double top_ = 0;
   DisenoMenu::Rect botones_;
   QImage imagen_;
+  QPushButton* CmdPagina = nullptr;
 };

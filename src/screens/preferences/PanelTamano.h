@@ -23,7 +23,6 @@ class PanelTamano : public QFrame {
   void Abre(const DisenoPreferencias::Disposicion& d);
   // The boxes and the unit show what the preferences hold.
   void MuestraTamano();
-  QLineEdit* caja(int i) const { return Prefe[i]; }
 
  signals:
   // A box left: the sizes taken from the boxes, swatches and preview redone.

@@ -43,8 +43,13 @@ QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto, con
 
 PantallaPreferencias::PantallaPreferencias(const SuiteInstalada& suite, const PacienteYDoctor& actual,
                                            PreferenciasZEL& preferencias, const TextosZEL& textos,
-                                           QWidget* padre)
-    : QWidget(padre), suite_(suite), actual_(actual), preferencias_(preferencias), textos_(textos) {
+                                           MensajesZEL& mensajes, QWidget* padre)
+    : QWidget(padre),
+      suite_(suite),
+      actual_(actual),
+      preferencias_(preferencias),
+      textos_(textos),
+      mensajes_(mensajes) {
   setObjectName("PantallaPreferencias");
 
   Gestion = new QWidget(this);
@@ -345,7 +350,7 @@ void PantallaPreferencias::CmdGuardaPrefe_Click() {
                            CuadroMensaje::Icono::Error);
     return;
   }
-  emit mensajePedido(textos_.Men.value(3));
+  mensajes_.MuestraMensaje(textos_.Men.value(3));
 }
 
 void PantallaPreferencias::AvisaFatal(const QString& texto) {

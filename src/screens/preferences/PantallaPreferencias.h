@@ -6,10 +6,11 @@
 #include <array>
 
 #include "launcher/SuiteInstalada.h"
+#include "patients/PacienteYDoctor.h"
 #include "preferences/DisenoPreferencias.h"
 #include "preferences/PreferenciasZEL.h"
+#include "window/MensajesZEL.h"
 #include "window/TextosZEL.h"
-#include "patients/PacienteYDoctor.h"
 
 class CuadroImagen;
 class PanelColores;
@@ -35,7 +36,8 @@ class PantallaPreferencias : public QWidget {
  public:
   // The logged-in doctor is written to Comunes with the saved preferences.
   PantallaPreferencias(const SuiteInstalada& suite, const PacienteYDoctor& actual,
-                       PreferenciasZEL& preferencias, const TextosZEL& textos, QWidget* padre);
+                       PreferenciasZEL& preferencias, const TextosZEL& textos, MensajesZEL& mensajes,
+                       QWidget* padre);
 
   // The places of the last menu layout, which the screen takes when it opens.
   void Coloca(const DisenoMenu::Disposicion& d);
@@ -47,6 +49,8 @@ class PantallaPreferencias : public QWidget {
   void MarcaComandosGrabados();
   // Where the screen's help button lies in the window.
   QList<QRect> LugaresAyuda() const;
+  // The toolbar hints hidden.
+  void OcultaRotulos();
 
  signals:
   void vuelveMenu();
@@ -56,8 +60,6 @@ class PantallaPreferencias : public QWidget {
   // A new screen scale: the menu and the panels around it are laid out again, the screen
   // stays open.
   void recolocaMenu();
-  // A notice for the message panel.
-  void mensajePedido(const QByteArray& texto);
   // Another language chosen: every text and slide is to be loaded again.
   void idiomaElegido();
   // PrefeZELV or ColorZV could not be written: the message has been shown, the program ends.
@@ -73,7 +75,6 @@ class PantallaPreferencias : public QWidget {
   void AvisaRechazo(const QByteArray& texto, const QByteArray& rotulo, int regla, const QByteArray& vigente);
   void DibujaCampo();
   void Recalcula();
-  void OcultaRotulos();
   void CentraRotulos();
   void CentraRotulo(int hint, const QWidget* boton);
   void CmdDefecto_Click();
@@ -90,6 +91,7 @@ class PantallaPreferencias : public QWidget {
   const PacienteYDoctor& actual_;
   PreferenciasZEL& preferencias_;
   const TextosZEL& textos_;
+  MensajesZEL& mensajes_;
   DisenoMenu::Disposicion menu_;
   DisenoPreferencias::Disposicion d_;
 

@@ -91,10 +91,20 @@ void AyudaDiapositivas::GuardaVecinas(int indice) {
   });
 }
 
+const Diapositiva* AyudaDiapositivas::Modelo() const {
+  if (pase_.UltDiapositiva < 0) return nullptr;
+  return Ayuda[pase_.UltDiapositiva >= 1 && Ayuda.size() > 1 ? 1 : 0];
+}
+
+QSize AyudaDiapositivas::TamanoModelo() const {
+  const Diapositiva* modelo = Modelo();
+  return modelo ? modelo->size() : QSize();
+}
+
 void AyudaDiapositivas::Coloca(double anchoForm, double altoForm) {
   OcultaTodas();
-  if (pase_.UltDiapositiva < 0) return;
-  const Diapositiva* modelo = Ayuda[pase_.UltDiapositiva >= 1 ? 1 : 0];
+  const Diapositiva* modelo = Modelo();
+  if (!modelo) return;
   const double w = Twips::desdePixeles(modelo->width()), h = Twips::desdePixeles(modelo->height());
   for (int j = 0; j <= pase_.UltDiapositiva && j < Ayuda.size(); ++j)
     Ayuda[j]->move(Twips::aPixeles((anchoForm - w) / 2), Twips::aPixeles((altoForm - h) / 1.6));
@@ -102,6 +112,12 @@ void AyudaDiapositivas::Coloca(double anchoForm, double altoForm) {
 
 void AyudaDiapositivas::OcultaTodas() {
   for (Diapositiva* d : Ayuda) d->hide();
+  pase_.OcultaAyuda();
+}
+
+void AyudaDiapositivas::OcultaActual() {
+  const int i = pase_.DiapositivaActual;
+  if (i >= 0 && i < Ayuda.size()) Ayuda[i]->hide();
   pase_.OcultaAyuda();
 }
 

@@ -25,16 +25,20 @@ class AyudaDiapositivas : public QObject {
   // Centred on the window by the size of slide 2 (of slide 1 when it is the only one).
   void Coloca(double anchoForm, double altoForm);
   void OcultaTodas();
+  // The slide shown hidden and the help closed (a click on the menu beside it).
+  void OcultaActual();
   void Muestra(int indice);
   // A help button with its start slide. The slides leave `libres` (the places of the shown
   // screen's help buttons in the window) uncovered, so that a second press can close them
   // at any window size.
   void PulsaAyuda(int inicio, const QList<QRect>& libres);
 
-  int cuenta() const { return static_cast<int>(Ayuda.size()); }
-  QList<Diapositiva*> Ayuda;
+  // In pixels, the slide whose size places the slides and the menu's help: slide 2, or
+  // slide 1 when it is the only one; no size without slides.
+  QSize TamanoModelo() const;
 
  private:
+  const Diapositiva* Modelo() const;
   void Pulsada(int indice, Qt::MouseButton boton, Qt::KeyboardModifiers teclas);
   QImage Prepara(const QString& fichero, int j, const QSize& tamanoVacia) const;
   void Decodifica(int j);
@@ -45,4 +49,5 @@ class AyudaDiapositivas : public QObject {
   QList<QString> ficheros_;
   QSize vacia_{640, 480};
   QList<QRect> libres_;
+  QList<Diapositiva*> Ayuda;
 };

@@ -32,6 +32,7 @@
 #include "shell/ui/Diapositiva.h"
 #include "shell/ui/PanelAgenda.h"
 #include "shell/ui/PanelClave.h"
+#include "shell/ui/PanelMensajeZEL.h"
 #include "shell/ui/PantallaMenu.h"
 #include "window/NombresControles.h"
 #include "window/ui/Colocacion.h"
@@ -65,9 +66,9 @@ FormVT::FormVT(const QString& raiz, const QRect& lugar, QWidget* padre) : QWidge
   menu_ = new PantallaMenu(s_.Suite, s_.Actual, this);
   menu_->hide();
   agenda_ = new PanelAgenda(s_.Suite, s_.Textos, s_.Preferencias, this);
-  nuevo_ = new CajaNuevoPaciente(s_.Suite, s_.Registro, s_.Actual, s_.Textos, this);
-  mensaje_ = new PanelMensaje(this);
-  clave_ = new PanelClave(s_.Suite, s_.Actual, s_.Preferencias, s_.Textos, mensaje_, this);
+  nuevo_ = new CajaNuevoPaciente(s_.Suite, s_.Registro, s_.Actual, s_.Textos, s_.Mensajes, this);
+  mensaje_ = new PanelMensajeZEL(s_.Mensajes, this);
+  clave_ = new PanelClave(s_.Suite, s_.Actual, s_.Preferencias, s_.Textos, s_.Mensajes, this);
   mensaje_->raise();
   ayuda_ = new AyudaDiapositivas(s_.Diapositivas, this);
   // A box that closes while it holds the focus gives it back to the menu.
@@ -104,9 +105,7 @@ void FormVT::Conecta() {
   connect(menu_, &PantallaMenu::nuevoPulsado, this, &FormVT::AbreNuevoDesdeMenu);
   connect(menu_, &PantallaMenu::ayudaPulsada, this, [this] { ayuda_->PulsaAyuda(0, menu_->LugaresAyuda()); });
   connect(menu_, &PantallaMenu::clicLibre, this, [this] {
-    const int i = s_.Diapositivas.DiapositivaActual;
-    if (i >= 0 && i < ayuda_->cuenta()) ayuda_->Ayuda[i]->hide();
-    s_.Diapositivas.OcultaAyuda();
+    ayuda_->OcultaActual();
     agenda_->hide();
   });
   connect(menu_, &PantallaMenu::fechaPulsada, this, [this] { agenda_->MuestraAgenda(CFecha_); });
@@ -117,9 +116,6 @@ void FormVT::Conecta() {
     if (iniciado_) MuestraMenu();
   });
 
-  connect(
-      nuevo_, &CajaNuevoPaciente::mensajePedido, this,
-      [this](const QByteArray& arriba, const QByteArray& abajo) { mensaje_->MuestraMensaje(arriba, abajo); });
   connect(nuevo_, &CajaNuevoPaciente::incluyeTerminado, menu_, &PantallaMenu::EnfocaEntra);
   connect(mensaje_, &PanelMensaje::relojCumplido, nuevo_, &QWidget::hide);
 
@@ -141,9 +137,6 @@ void FormVT::ConectaGestion() {
   connect(gestion_, &PantallaGestion::nuevoConIDPedido, nuevo_, &CajaNuevoPaciente::MuestraConID);
   connect(gestion_, &PantallaGestion::nuevoOcultado, nuevo_, &QWidget::hide);
   connect(gestion_, &PantallaGestion::ayudaOcultada, this, &FormVT::OcultaAyuda);
-  connect(
-      gestion_, &PantallaGestion::mensajePedido, this,
-      [this](const QByteArray& arriba, const QByteArray& abajo) { mensaje_->MuestraMensaje(arriba, abajo); });
   connect(nuevo_, &CajaNuevoPaciente::pacienteIncluido, gestion_, &PantallaGestion::PacienteIncluido);
   connect(gestion_, &PantallaGestion::arranqueFallido, this, &FormVT::AvisaFallo);
 }
@@ -155,17 +148,15 @@ void FormVT::ConectaPreferencias() {
   connect(preferencias_, &PantallaPreferencias::grabaComandos, this, &FormVT::CmdGrabaComandos_Click);
   // A new scale lays the menu out again behind the screen, which stays open.
   connect(preferencias_, &PantallaPreferencias::recolocaMenu, this, &FormVT::ColocaMenu);
-  connect(preferencias_, &PantallaPreferencias::mensajePedido, this,
-          [this](const QByteArray& texto) { mensaje_->MuestraMensaje(texto); });
   connect(preferencias_, &PantallaPreferencias::idiomaElegido, this, [this] {
     QByteArray texto = s_.Textos.Men[30];
     // The built-in texts have none for this message.
     if (texto.isEmpty())
       texto = Texto1252::desdeUnicode(Idioma::Elige("Cargando el idioma...", "Loading the language..."));
-    mensaje_->MuestraMensaje(texto, PanelMensaje::Cierre::Llamador);
+    s_.Mensajes.MuestraMensaje(texto, MensajesZEL::Cierre::Llamador);
     repaint();
     AplicaIdioma();
-    mensaje_->oculta();
+    s_.Mensajes.OcultaMensaje();
   });
   connect(preferencias_, &PantallaPreferencias::terminaPrograma, this, [this] {
     hide();
@@ -324,7 +315,8 @@ void FormVT::ConstruyePantallas() {
 PantallaGestion* FormVT::Gestion() {
   if (gestion_) return gestion_;
   QWidget* foco = focusWidget();
-  gestion_ = new PantallaGestion(s_.Suite, s_.Registro, s_.Actual, s_.Preferencias, s_.Textos, this);
+  gestion_ =
+      new PantallaGestion(s_.Suite, s_.Registro, s_.Actual, s_.Preferencias, s_.Textos, s_.Mensajes, this);
   ConectaGestion();
   PreparaPantalla(gestion_, preferencias_ ? static_cast<QWidget*>(preferencias_) : agenda_, foco);
   // Its ID boxes show the current patient, as the start-up announced it to the others.
@@ -336,7 +328,8 @@ PantallaGestion* FormVT::Gestion() {
 PantallaPreferencias* FormVT::Preferencias() {
   if (preferencias_) return preferencias_;
   QWidget* foco = focusWidget();
-  preferencias_ = new PantallaPreferencias(s_.Suite, s_.Actual, s_.Preferencias, s_.Textos, this);
+  preferencias_ =
+      new PantallaPreferencias(s_.Suite, s_.Actual, s_.Preferencias, s_.Textos, s_.Mensajes, this);
   ConectaPreferencias();
   PreparaPantalla(preferencias_, agenda_, foco);
   return preferencias_;
@@ -432,11 +425,9 @@ void FormVT::ColocaMenu() {
       menu_->MideRotulo(DisenoMenu::TamanoLetra(en.TamBoton, en.ValorHSTexto), s_.Textos.Etiqueta.value(0));
   en.AnchoRotulo = rotulo.width();
   en.AltoRotulo = rotulo.height();
-  if (s_.Diapositivas.UltDiapositiva >= 0 && ayuda_->cuenta() > 0) {
-    const QWidget* modelo =
-        ayuda_->Ayuda[s_.Diapositivas.UltDiapositiva >= 1 && ayuda_->cuenta() > 1 ? 1 : 0];
-    en.AnchoAyuda = ancho(modelo);
-    en.AltoAyuda = alto(modelo);
+  if (const QSize modelo = ayuda_->TamanoModelo(); modelo.isValid()) {
+    en.AnchoAyuda = Twips::desdePixeles(modelo.width());
+    en.AltoAyuda = Twips::desdePixeles(modelo.height());
   }
   const DisenoMenu::Disposicion d = DisenoMenu::MuestraMenu(en);
   CFecha_ = d.CFecha;
@@ -449,13 +440,6 @@ void FormVT::ColocaMenu() {
   ponRect(mensaje_, d.Mensaje);
   nuevo_->Coloca(d);
   ayuda_->Coloca(d.AnchoForm, d.AltoForm);
-}
-
-void FormVT::MuestraMensaje(const QByteArray& texto, PanelMensaje::Cierre cierre) {
-  mensaje_->MuestraMensaje(texto, cierre);
-}
-void FormVT::MuestraMensaje(const QByteArray& arriba, const QByteArray& abajo, PanelMensaje::Cierre cierre) {
-  mensaje_->MuestraMensaje(arriba, abajo, cierre);
 }
 
 void FormVT::OcultaAyuda() { ayuda_->OcultaTodas(); }
@@ -514,8 +498,8 @@ void FormVT::EjecutaMenu(int entrada) {
     return;
   }
   nuevo_->hide();
-  for (int i = 0; i <= 9; ++i)
-    for (QWidget* w : findChildren<QWidget*>(QStringLiteral("LbM(%1)").arg(i))) w->hide();
+  Gestion()->OcultaRotulos();
+  Preferencias()->OcultaRotulos();
   menu_->PintaCaras(entrada);
 
   PacienteYDoctor& a = s_.Actual;
@@ -541,7 +525,7 @@ void FormVT::EjecutaMenu(int entrada) {
       AbreNuevoPaciente();
       break;
     case MenuPrincipal::Accion::FaltaID:
-      mensaje_->MuestraMensaje(s_.Textos.Men[1], s_.Textos.Men[2]);
+      s_.Mensajes.MuestraMensaje(s_.Textos.Men[1], s_.Textos.Men[2]);
       break;
     case MenuPrincipal::Accion::AbreClave:
       clave_->Abre(d.DestinoClave);

@@ -14,6 +14,7 @@ class AyudaDiapositivas;
 class CajaNuevoPaciente;
 class PanelAgenda;
 class PanelClave;
+class PanelMensaje;
 class PantallaGestion;
 class PantallaMenu;
 class PantallaPreferencias;
@@ -45,10 +46,6 @@ class FormVT : public QWidget {
   void MuestraMenu();
   // The menu and every panel placed by the window's size, without showing the menu.
   void ColocaMenu();
-  // A notice in the message panel; one closed by its caller is hidden by the caller.
-  void MuestraMensaje(const QByteArray& texto, PanelMensaje::Cierre cierre = PanelMensaje::Cierre::Reloj);
-  void MuestraMensaje(const QByteArray& arriba, const QByteArray& abajo,
-                      PanelMensaje::Cierre cierre = PanelMensaje::Cierre::Reloj);
   void OcultaAyuda();
   // The texts and slides of the language in Comunes, applied to every control.
   void AplicaIdioma();

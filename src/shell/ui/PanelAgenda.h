@@ -31,15 +31,6 @@ class PanelAgenda : public QFrame {
   std::int16_t DiaAgenda = 0, MesAgenda = 0, AnioAgenda = 0;
   bool SemanaDomingo = false;
 
-  QLabel* LblHora = nullptr;
-  QFrame* FrmCalendar = nullptr;
-  QPushButton* CmdMesMenos = nullptr;
-  QPushButton* CmdMesMas = nullptr;
-  QLabel* LblMes = nullptr;
-  QWidget* MesP = nullptr;
-  std::array<QLabel*, 7> LblS{};
-  std::array<QLabel*, 31> Dias{};  // Dias[d - 1] is day d
-
  protected:
   void mousePressEvent(QMouseEvent* ev) override;
   bool eventFilter(QObject* objeto, QEvent* ev) override;
@@ -50,4 +41,12 @@ class PanelAgenda : public QFrame {
   const SuiteInstalada& suite_;
   const TextosZEL& textos_;
   const PreferenciasZEL& preferencias_;
+  QLabel* LblHora = nullptr;
+  QFrame* FrmCalendar = nullptr;
+  QPushButton* CmdMesMenos = nullptr;
+  QPushButton* CmdMesMas = nullptr;
+  QLabel* LblMes = nullptr;
+  QWidget* MesP = nullptr;
+  std::array<QLabel*, 7> LblS{};
+  std::array<QLabel*, 31> Dias{};  // Dias[d - 1] is day d
 };

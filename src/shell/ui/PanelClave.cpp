@@ -33,13 +33,13 @@ QIcon icono(const QString& imagen, int lado) {
 }  // namespace
 
 PanelClave::PanelClave(const SuiteInstalada& suite, PacienteYDoctor& actual, PreferenciasZEL& preferencias,
-                       const TextosZEL& textos, PanelMensaje* mensaje, QWidget* padre)
+                       const TextosZEL& textos, MensajesZEL& mensajes, QWidget* padre)
     : QWidget(padre),
       suite_(suite),
       actual_(actual),
       preferencias_(preferencias),
       textos_(textos),
-      mensaje_(mensaje) {
+      mensajes_(mensajes) {
   setObjectName("FrmClave");
   ponFondo(this, QColor(7, 25, 45));
 
@@ -158,11 +158,11 @@ void PanelClave::Comprueba(bool enTeclado) {
   // The keypad shows the notice for one second while the window goes on working; the pad
   // takes no key meanwhile.
   esperando_ = true;
-  mensaje_->MuestraMensaje(textos_.Men[26], PanelMensaje::Cierre::Llamador);
+  mensajes_.MuestraMensaje(textos_.Men[26], MensajesZEL::Cierre::Llamador);
   QTimer::singleShot(1000, this, [this] {
     if (!esperando_) return;
     esperando_ = false;
-    mensaje_->hide();
+    mensajes_.OcultaMensaje();
     hide();
   });
 }

@@ -9,9 +9,9 @@
 #include "preferences/PreferenciasZEL.h"
 #include "shell/EntradaClave.h"
 #include "window/DisenoMenu.h"
+#include "window/MensajesZEL.h"
 #include "window/TextosZEL.h"
 
-class PanelMensaje;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -26,7 +26,7 @@ class PanelClave : public QWidget {
 
  public:
   PanelClave(const SuiteInstalada& suite, PacienteYDoctor& actual, PreferenciasZEL& preferencias,
-             const TextosZEL& textos, PanelMensaje* mensaje, QWidget* padre);
+             const TextosZEL& textos, MensajesZEL& mensajes, QWidget* padre);
 
   void Abre(bool destino);
   // Hidden, covering the window, the keypad hidden at the right, the boxes centred.
@@ -35,13 +35,6 @@ class PanelClave : public QWidget {
   // The marks of an empty and of a typed box (neutral symbols, never the typed character).
   static constexpr char16_t kMarcaVacia = u'\u25CB';     // white circle
   static constexpr char16_t kMarcaTecleada = u'\u25CF';  // black circle
-
-  EntradaClave Entrada;
-  QWidget* ConClave = nullptr;
-  std::array<QLineEdit*, EntradaClave::kLargo> Clave{};
-  QLabel* LblClave = nullptr;
-  QFrame* Teclado = nullptr;
-  std::array<QPushButton*, 12> Tecla{};
 
  signals:
   void acceso(bool destino);  // a right PIN; the pad is hidden
@@ -65,6 +58,12 @@ class PanelClave : public QWidget {
   PacienteYDoctor& actual_;
   PreferenciasZEL& preferencias_;
   const TextosZEL& textos_;
-  PanelMensaje* mensaje_;
+  MensajesZEL& mensajes_;
   bool esperando_ = false;  // the wrong-PIN notice of the keypad holds
+  EntradaClave Entrada;
+  QWidget* ConClave = nullptr;
+  std::array<QLineEdit*, EntradaClave::kLargo> Clave{};
+  QLabel* LblClave = nullptr;
+  QFrame* Teclado = nullptr;
+  std::array<QPushButton*, 12> Tecla{};
 };

@@ -8,6 +8,15 @@
 #include "platform/interfaz/PanelMensaje.h"
 #include "platform/interfaz/Twips.h"
 
+namespace {
+
+QLabel* linea(const PanelMensaje& m, int i) {
+  return m.findChild<QLabel*>(QStringLiteral("Lineas(%1)").arg(i));
+}
+QTimer* reloj(const PanelMensaje& m) { return m.findChild<QTimer*>(QStringLiteral("mensajero")); }
+
+}  // namespace
+
 TEST(PanelMensaje, UnaYDosLineas) {
   QWidget ventana;
   ventana.resize(800, 600);
@@ -15,15 +24,15 @@ TEST(PanelMensaje, UnaYDosLineas) {
   PanelMensaje m(&ventana);
   m.MuestraMensaje("uno", "dos");
   EXPECT_TRUE(m.isVisible());
-  EXPECT_EQ(m.Lineas[0]->text(), "uno");
-  EXPECT_EQ(m.Lineas[2]->text(), "dos");
-  EXPECT_FALSE(m.Lineas[1]->isVisible());
-  EXPECT_EQ(m.Lineas[1]->text(), "");
+  EXPECT_EQ(linea(m, 0)->text(), "uno");
+  EXPECT_EQ(linea(m, 2)->text(), "dos");
+  EXPECT_FALSE(linea(m, 1)->isVisible());
+  EXPECT_EQ(linea(m, 1)->text(), "");
   m.MuestraMensaje("sola");
-  EXPECT_EQ(m.Lineas[1]->text(), "sola");
-  EXPECT_TRUE(m.Lineas[1]->isVisible());
-  EXPECT_FALSE(m.Lineas[0]->isVisible());
-  EXPECT_FALSE(m.Lineas[2]->isVisible());
+  EXPECT_EQ(linea(m, 1)->text(), "sola");
+  EXPECT_TRUE(linea(m, 1)->isVisible());
+  EXPECT_FALSE(linea(m, 0)->isVisible());
+  EXPECT_FALSE(linea(m, 2)->isVisible());
 }
 
 // A click closes the panel at once; the tick still comes a second after the message was
@@ -35,9 +44,9 @@ TEST(PanelMensaje, ClicCierraYElRelojSigue) {
   PanelMensaje m(&ventana);
   QSignalSpy tic(&m, &PanelMensaje::relojCumplido);
   m.MuestraMensaje("a", "b");
-  QTest::mouseClick(m.Lineas[0], Qt::LeftButton);
+  QTest::mouseClick(linea(m, 0), Qt::LeftButton);
   EXPECT_FALSE(m.isVisible());
-  EXPECT_TRUE(m.mensajero->isActive());
+  EXPECT_TRUE(reloj(m)->isActive());
   ASSERT_TRUE(tic.wait(2000));
   EXPECT_EQ(tic.size(), 1);
 }
@@ -47,7 +56,7 @@ TEST(PanelMensaje, SinCierrePropioNoHayReloj) {
   ventana.show();
   PanelMensaje m(&ventana);
   m.MuestraMensaje("espera", PanelMensaje::Cierre::Llamador);
-  EXPECT_FALSE(m.mensajero->isActive());
+  EXPECT_FALSE(reloj(m)->isActive());
   QTest::qWait(1200);
   EXPECT_TRUE(m.isVisible());
 }
@@ -61,7 +70,7 @@ TEST(PanelMensaje, SegundoMensajeTieneSuSegundo) {
   m.MuestraMensaje("dos");
   QTest::qWait(600);
   EXPECT_TRUE(m.isVisible()) << "the second notice restarted the second";
-  EXPECT_EQ(m.Lineas[1]->text(), "dos");
+  EXPECT_EQ(linea(m, 1)->text(), "dos");
 }
 
 // The viewers' look: its own size and colours, and a click leaves the notice up (the
@@ -80,11 +89,11 @@ TEST(PanelMensaje, AspectoPropioSinCierrePorClic) {
   a.cierraConClic = false;
   PanelMensaje m(&ventana, a);
   EXPECT_EQ(m.size(), Twips::rectangulo(0, 0, 6600, 1800).size());
-  EXPECT_EQ(m.Lineas[1]->palette().color(QPalette::WindowText), QColor(7, 25, 45));
+  EXPECT_EQ(linea(m, 1)->palette().color(QPalette::WindowText), QColor(7, 25, 45));
   EXPECT_EQ(m.findChild<QWidget*>(QStringLiteral("Mensajito"))->palette().color(QPalette::Window),
             QColor(255, 255, 224));
   m.MuestraMensaje("espera", PanelMensaje::Cierre::Llamador);
-  QTest::mouseClick(m.Lineas[1], Qt::LeftButton);
+  QTest::mouseClick(linea(m, 1), Qt::LeftButton);
   EXPECT_TRUE(m.isVisible());
   m.oculta();
   EXPECT_FALSE(m.isVisible());

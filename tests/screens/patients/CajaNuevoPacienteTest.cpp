@@ -32,8 +32,8 @@ TEST(CajaNuevoPaciente, AltaDesdeElMenuYPruebaEnseguida) {
   EXPECT_FALSE(caja->isVisible());
   auto* m = v.hijo<PanelMensaje>("Mensaje");
   EXPECT_TRUE(m->isVisible());
-  EXPECT_EQ(m->Lineas[0]->text(), "T18");
-  EXPECT_EQ(m->Lineas[2]->text(), "T19");
+  EXPECT_EQ(v.hijo<QLabel>("Lineas(0)")->text(), "T18");
+  EXPECT_EQ(v.hijo<QLabel>("Lineas(2)")->text(), "T19");
   EXPECT_EQ(v.hijo<QLineEdit>("TDNI2")->text(), "ab12");
   EXPECT_EQ(v.e().Actual.IDActual(), "ab12");
   RegistroPacientes r;

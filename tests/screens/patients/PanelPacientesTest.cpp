@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
+#include <functional>
 
 #include "GestionPrueba.h"
 #include "platform/Texto1252.h"
@@ -170,4 +171,44 @@ TEST(PanelPacientes, GuardarConElIDDeOtroPacienteNoCambiaNada) {
   EXPECT_TRUE(g.v.mensajes[0].contains("el ID a1 es de otro paciente")) << g.v.mensajes[0].toStdString();
   EXPECT_EQ(g.v.lee("Resul/Pacientes"), antes);
   EXPECT_NE(g.enDisco().BuscaID("b2"), 0);
+}
+
+// Saving, deleting and changing the ID each tell the examiner on the window's message
+// panel, in two lines that close themselves a second later.
+TEST(PanelPacientes, AvisosEnElPanelDeMensajes) {
+  struct Caso {
+    const char* nombre;
+    int texto;  // the upper line's message; the lower line is the next
+    std::function<void(Gestion&)> haz;
+  };
+  const Caso casos[] = {
+      {"actualiza", 6,
+       [](Gestion& g) {
+         g.escribe("TNombre", "Beatriz");
+         g.v.clic("CmdActualiza");
+       }},
+      {"borra", 10, [](Gestion& g) { g.v.clic("CmdBorra"); }},
+      {"cambiaID", 12,
+       [](Gestion& g) {
+         g.v.clic("CmdCambiaID");
+         g.v.teclea("ID2", "c3");
+         g.v.clic("CmdCambia");
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Gestion g({{"a1", "Ana"}, {"b2", "Bea"}});
+    CuadroMensaje::fijaRespondedor([](const QString&) { return CuadroMensaje::Respuesta::Si; });
+    g.v.e().Textos.Men[c.texto] = "Arriba \xF1";
+    g.v.e().Textos.Men[c.texto + 1] = "Abajo";
+    g.eligeFila(1);
+    g.v.clic("CmdEditor");
+    c.haz(g);
+    QWidget* panel = g.v.hijo("Mensaje");
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(g.v.hijo<QLabel>("Lineas(0)")->text(), QString::fromUtf8("Arriba ñ"));
+    EXPECT_EQ(g.v.hijo<QLabel>("Lineas(2)")->text(), "Abajo");
+    EXPECT_FALSE(g.v.hijo("Lineas(1)")->isVisible());
+    EXPECT_TRUE(espera([&] { return !panel->isVisible(); }, 2500)) << "closes itself after a second";
+  }
 }
