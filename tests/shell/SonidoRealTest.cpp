@@ -228,10 +228,13 @@ class SonidoRealTest : public ::testing::Test {
     SCOPED_TRACE(
         QStringLiteral("%1 pulsos, %2").arg(pulsos).arg(ocupada ? "ocupada" : "libre").toStdString());
     if (!v->hijo("FrmSonidos")->isVisible()) v->clic("CmdMetro");
-    auto* caja = v->hijo<QLineEdit>("Soni(0)");
-    caja->setFocus();
-    caja->setText(QString::number(pulsos));
-    v->hijo<QLineEdit>("Soni(1)")->setFocus();
+    // The rate typed over the box's text and taken with Enter, as the examiner does.
+    v->clic("Soni(0)");
+    v->tecla("Soni(0)", Qt::Key_End);
+    for (int i = 0; i < 8; ++i) v->tecla("Soni(0)", Qt::Key_Backspace);
+    v->teclea("Soni(0)", QString::number(pulsos));
+    v->tecla("Soni(0)", Qt::Key_Return);
+    ASSERT_EQ(v->hijo<QLineEdit>("Soni(0)")->text(), QString::number(pulsos));
     Carga carga(ocupada);
     // The recording's own stream takes a moment to start on a null sink.
     servidor.graba();
