@@ -39,9 +39,14 @@ kill "$rec"
 wait "$rec" 2>/dev/null || true
 rec=""
 
-# The tone without the silence around it.
+# The tone without the silence around it. sox fails on a recording with no sound at all,
+# which is said with what the server logged.
 stat=$(sox -t raw -r 48000 -e signed -b 16 -c 1 "$dir/rec.raw" -n \
-  silence 1 0.001 2% reverse silence 1 0.001 2% reverse stat 2>&1)
+  silence 1 0.001 2% reverse silence 1 0.001 2% reverse stat 2>&1) || {
+  echo "No se grabó ningún sonido ($(stat -c %s "$dir/rec.raw") bytes grabados): $stat"
+  tail -n 20 "$dir/pa.log"
+  exit 1
+}
 echo "$stat"
 largo=$(awk -F: '/^Length/ {gsub(/ /, "", $2); print $2}' <<<"$stat")
 frecuencia=$(awk -F: '/^Rough/ {gsub(/ /, "", $2); print $2}' <<<"$stat")

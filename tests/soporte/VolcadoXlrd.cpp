@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <algorithm>
 
 QJsonObject VolcadoXlrd::hoja(int indice) const { return datos["hojas"].toArray().at(indice).toObject(); }
 
@@ -82,3 +83,28 @@ QJsonObject leeLibroConXlrd(const QString& ruta) {
       {"celdas", celdas}, {"anchos", anchos},       {"combinadas", hoja["combinadas"]},
   };
 }
+
+namespace LibroXlrd {
+
+QJsonObject celda(const QJsonObject& libro, const QString& direccion) {
+  return libro["celdas"].toObject()[direccion].toObject();
+}
+
+QJsonValue valor(const QJsonObject& libro, const QString& direccion) {
+  return celda(libro, direccion)["valor"];
+}
+
+QString texto(const QJsonObject& libro, const QString& direccion) {
+  return valor(libro, direccion).toString();
+}
+
+int ultimaFila(const QJsonObject& libro) {
+  int ultima = 0;
+  const QJsonObject celdas = libro["celdas"].toObject();
+  for (auto c = celdas.begin(); c != celdas.end(); ++c)
+    if (c.key().startsWith('A') && !c.value().toObject()["valor"].toVariant().toString().isEmpty())
+      ultima = std::max(ultima, c.key().mid(1).toInt());
+  return ultima;
+}
+
+}  // namespace LibroXlrd

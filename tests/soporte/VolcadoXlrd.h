@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 
 // What xlrd, in the Debian Python, reads from a workbook file (volcadoXlrd.py). xlrd is
@@ -25,6 +26,17 @@ VolcadoXlrd vuelcaConXlrd(const QString& fichero);
 // vertical, ajuste and formato, "anchos" by column letter in characters, "combinadas".
 // An empty object when xlrd cannot read the file.
 QJsonObject leeLibroConXlrd(const QString& ruta);
+
+// Reading that flat form.
+namespace LibroXlrd {
+// The cell at an address ("A1"); an empty object where it has none.
+QJsonObject celda(const QJsonObject& libro, const QString& direccion);
+QJsonValue valor(const QJsonObject& libro, const QString& direccion);
+QString texto(const QJsonObject& libro, const QString& direccion);
+// Formats reach past the data, so xlrd's row count says little: the last row whose column A
+// holds something (0 for none).
+int ultimaFila(const QJsonObject& libro);
+}  // namespace LibroXlrd
 
 #define EXIGE_XLRD(volcado) \
   if (!(volcado).disponible) return

@@ -17,6 +17,9 @@
 #include "viewers/common/ExportacionLibro.h"
 #include "viewers/common/Visor.h"
 
+using LibroXlrd::celda;
+using LibroXlrd::valor;
+
 namespace {
 
 class LibroRuvaloTest : public ::testing::Test {
@@ -47,10 +50,6 @@ class LibroRuvaloTest : public ::testing::Test {
     suite.escribeResultado(nombre, f.datos(), "AV");
   }
   QJsonObject lee(const QString& nombre) const { return leeLibroConXlrd(suite.ruta("ExcelFiles/" + nombre)); }
-  static QJsonObject celda(const QJsonObject& l, const QString& d) {
-    return l["celdas"].toObject()[d].toObject();
-  }
-  static QJsonValue valor(const QJsonObject& l, const QString& d) { return celda(l, d)["valor"]; }
 
   SuiteVisor suite;
   std::optional<ModeloRuvalo> modelo;

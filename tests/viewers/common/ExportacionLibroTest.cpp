@@ -22,6 +22,9 @@
 #include "viewers/common/ExportacionLibro.h"
 #include "viewers/common/Visor.h"
 
+using LibroXlrd::texto;
+using LibroXlrd::ultimaFila;
+
 namespace {
 
 // The export frame with the tests' own model and workbook layout.
@@ -39,22 +42,6 @@ class ExportacionLibroTest : public VisorCargadoPrueba<ModeloPrueba, SuiteModelo
   }
 
   QJsonObject lee(const QString& nombre) { return leeLibroConXlrd(suite.ruta("ExcelFiles/" + nombre)); }
-  static QJsonObject celda(const QJsonObject& libro, const char* direccion) {
-    return libro["celdas"].toObject()[QLatin1String(direccion)].toObject();
-  }
-  static QString texto(const QJsonObject& libro, const char* direccion) {
-    return celda(libro, direccion)["valor"].toString();
-  }
-  // Formats reach past the data, so xlrd's row count says little: the last row whose
-  // column A holds something.
-  static int ultimaFila(const QJsonObject& libro) {
-    int ultima = 0;
-    const QJsonObject celdas = libro["celdas"].toObject();
-    for (auto c = celdas.begin(); c != celdas.end(); ++c)
-      if (c.key().startsWith('A') && !c.value().toObject()["valor"].toVariant().toString().isEmpty())
-        ultima = std::max(ultima, c.key().mid(1).toInt());
-    return ultima;
-  }
   QStringList ficherosExcel() const {
     QStringList l = QDir(suite.ruta("ExcelFiles")).entryList(QDir::Files);
     l.sort();

@@ -13,6 +13,10 @@
 #include "viewers/contrast/LibroMardel.h"
 #include "viewers/contrast/ModeloMardel.h"
 
+using LibroXlrd::celda;
+using LibroXlrd::ultimaFila;
+using LibroXlrd::valor;
+
 namespace {
 
 class LibroMardelTest : public ::testing::Test {
@@ -38,20 +42,6 @@ class LibroMardelTest : public ::testing::Test {
   }
 
   QJsonObject lee(const QString& nombre) { return leeLibroConXlrd(suite.ruta("ExcelFiles/" + nombre)); }
-  static QJsonObject celda(const QJsonObject& l, const QString& direccion) {
-    return l["celdas"].toObject()[direccion].toObject();
-  }
-  static QJsonValue valor(const QJsonObject& l, const QString& direccion) {
-    return celda(l, direccion)["valor"];
-  }
-  static int ultimaFila(const QJsonObject& l) {
-    int ultima = 0;
-    const QJsonObject celdas = l["celdas"].toObject();
-    for (auto c = celdas.begin(); c != celdas.end(); ++c)
-      if (c.key().startsWith('A') && !c.value().toObject()["valor"].toVariant().toString().isEmpty())
-        ultima = std::max(ultima, c.key().mid(1).toInt());
-    return ultima;
-  }
   void escribeVarios(int n, const QByteArray& prefijo = "P") {
     for (int i = 0; i < n; ++i)
       suite.escribeCSF(prefijo + QByteArray::number(i) + "(2021-07-22)10h" +

@@ -11,6 +11,10 @@
 #include "viewers/disparity/LibroQuintar.h"
 #include "viewers/disparity/ModeloQuintar.h"
 
+using LibroXlrd::celda;
+using LibroXlrd::texto;
+using LibroXlrd::ultimaFila;
+
 namespace {
 
 class LibroQuintarTest : public VisorCargadoPrueba<ModeloQuintar> {
@@ -24,22 +28,6 @@ class LibroQuintarTest : public VisorCargadoPrueba<ModeloQuintar> {
   }
 
   QJsonObject lee(const QString& nombre) { return leeLibroConXlrd(suite.ruta("ExcelFiles/" + nombre)); }
-  static QJsonObject celda(const QJsonObject& libro, const char* direccion) {
-    return libro["celdas"].toObject()[QLatin1String(direccion)].toObject();
-  }
-  static QString texto(const QJsonObject& libro, const char* direccion) {
-    return celda(libro, direccion)["valor"].toString();
-  }
-  // Formats reach past the data, so xlrd's row count says little: the last row whose
-  // column A holds something.
-  static int ultimaFila(const QJsonObject& libro) {
-    int ultima = 0;
-    const QJsonObject celdas = libro["celdas"].toObject();
-    for (auto c = celdas.begin(); c != celdas.end(); ++c)
-      if (c.key().startsWith('A') && !c.value().toObject()["valor"].toVariant().toString().isEmpty())
-        ultima = std::max(ultima, c.key().mid(1).toInt());
-    return ultima;
-  }
   static double numero(const QJsonObject& libro, const char* direccion) {
     return celda(libro, direccion)["valor"].toDouble();
   }

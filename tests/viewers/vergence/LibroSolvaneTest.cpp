@@ -14,6 +14,9 @@
 #include "viewers/vergence/LibroSolvane.h"
 #include "viewers/vergence/ModeloSolvane.h"
 
+using LibroXlrd::celda;
+using LibroXlrd::texto;
+
 namespace {
 
 class LibroSolvaneTest : public VisorCargadoPrueba<ModeloSolvane, SuiteSolvane> {
@@ -27,12 +30,6 @@ class LibroSolvaneTest : public VisorCargadoPrueba<ModeloSolvane, SuiteSolvane> 
                       [this](const QByteArray& n, const Resultado&) { avisos.append(n); }, {});
   }
   QJsonObject lee(const QString& nombre) { return leeLibroConXlrd(suite.ruta("ExcelFiles/" + nombre)); }
-  static QJsonObject celda(const QJsonObject& l, const QString& direccion) {
-    return l["celdas"].toObject()[direccion].toObject();
-  }
-  static QString texto(const QJsonObject& l, const QString& direccion) {
-    return celda(l, direccion)["valor"].toString();
-  }
   static QStringList fila(const QJsonObject& l, int n) {
     QStringList t;
     for (char c = 'A'; c <= 'J'; ++c) t.append(texto(l, QString(QLatin1Char(c)) + QString::number(n)));
