@@ -14,28 +14,36 @@
 #include "patients/RegistroDoctores.h"
 #include "patients/RegistroPacientes.h"
 
+using PacientesPrueba = std::initializer_list<std::pair<const char*, const char*>>;
+
+// The register of the suite holding these patients, the doctors (administrator PIN 1234,
+// doctor D1 with PIN 5678) and the preference files, as an earlier start leaves them.
+inline void escribeRegistro(VentanaPrueba& v, PacientesPrueba pacientes) {
+  RegistroPacientes r;
+  for (auto [id, nombre] : pacientes) r.AnadePaciente(id, nombre);
+  v.s.escribe("Resul/Pacientes", r.datosFichero());
+  RegistroDoctores d;
+  d.NumDoctores = 1;
+  d.ClaveAdmin = "1234";
+  d.CodigosDoctor[1] = "D1";
+  d.ClavesDoctor[1] = "5678";
+  d.NombresDoctor[1] = "Ruiz";
+  v.s.escribe("Resul/Doctores", d.datosFichero());
+  v.escribePreferencias();
+}
+
 // ZEL_Test's window on a suite whose register holds the given patients, started and opened
 // on patient management with the administrator's PIN (1234), as the examiner opens it:
 // menu entry 0, then the PIN typed. What the tests do on it they do with the mouse and
 // the keyboard.
 class GestionPrueba {
  public:
-  using Pacientes = std::initializer_list<std::pair<const char*, const char*>>;
+  using Pacientes = PacientesPrueba;
 
   // `antes` writes what the suite holds besides the register (result files) before the start.
   explicit GestionPrueba(Pacientes pacientes, const std::function<void(SuiteTemporal&)>& antes = {}) {
     v.s.creaCarpeta("Resul");
-    RegistroPacientes r;
-    for (auto [id, nombre] : pacientes) r.AnadePaciente(id, nombre);
-    v.s.escribe("Resul/Pacientes", r.datosFichero());
-    RegistroDoctores d;
-    d.NumDoctores = 1;
-    d.ClaveAdmin = "1234";
-    d.CodigosDoctor[1] = "D1";
-    d.ClavesDoctor[1] = "5678";
-    d.NombresDoctor[1] = "Ruiz";
-    v.s.escribe("Resul/Doctores", d.datosFichero());
-    v.escribePreferencias();
+    escribeRegistro(v, pacientes);
     if (antes) antes(v.s);
     v.arranca();
     v.clic("CmdMenu(0)");

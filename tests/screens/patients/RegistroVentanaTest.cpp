@@ -8,9 +8,9 @@
 #include <QListWidget>
 
 #include "CarpetaSoloLectura.h"
+#include "GestionPrueba.h"
 #include "VentanaPrueba.h"
 #include "patients/CambioPendiente.h"
-#include "patients/RegistroDoctores.h"
 #include "patients/TextosGestion.h"
 #include "platform/Ficheros.h"
 
@@ -20,19 +20,9 @@ const QStringList kCarpetas = {"AV", "Estereo", "CSF", "Dispar", "Vergencias", "
 
 // A suite whose results folder holds these patients and the doctors (administrator PIN
 // 1234), after an earlier start.
-void preparaSuite(VentanaPrueba& v, std::initializer_list<std::pair<const char*, const char*>> pacientes) {
+void preparaSuite(VentanaPrueba& v, PacientesPrueba pacientes) {
   for (const QString& c : kCarpetas) v.s.creaCarpeta("Resul/" + c);
-  RegistroPacientes r;
-  for (auto [id, nombre] : pacientes) r.AnadePaciente(id, nombre);
-  v.s.escribe("Resul/Pacientes", r.datosFichero());
-  RegistroDoctores d;
-  d.NumDoctores = 1;
-  d.ClaveAdmin = "1234";
-  d.CodigosDoctor[1] = "D1";
-  d.ClavesDoctor[1] = "5678";
-  d.NombresDoctor[1] = "Ruiz";
-  v.s.escribe("Resul/Doctores", d.datosFichero());
-  v.escribePreferencias();
+  escribeRegistro(v, pacientes);
 }
 
 QStringList filas(VentanaPrueba& v) {
