@@ -2,18 +2,18 @@
 // once each, and the built-in texts that follow it.
 #include <gtest/gtest.h>
 
-#include <QList>
+#include <vector>
 
 #include "platform/Idioma.h"
 
 TEST(Idioma, CadaCambioSeAvisaUnaVez) {
-  QList<int> avisos;
-  const QMetaObject::Connection c =
-      QObject::connect(&Idioma::Aviso(), &Idioma::Avisador::cambiado, [&avisos](int n) { avisos << n; });
+  std::vector<int> avisos;
+  const QMetaObject::Connection c = QObject::connect(&Idioma::Aviso(), &Idioma::Avisador::cambiado,
+                                                     [&avisos](int n) { avisos.push_back(n); });
   struct Paso {
     int fija;
-    QList<int> avisos;  // the signals this step adds
-    const char* texto;  // Elige("Sí", "Yes") afterwards
+    std::vector<int> avisos;  // the signals this step adds
+    const char* texto;        // Elige("Sí", "Yes") afterwards
   };
   const Paso pasos[] = {
       {0, {}, "Sí"},      // the language every test starts in: no change
