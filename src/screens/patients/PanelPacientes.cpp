@@ -15,6 +15,7 @@
 #include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroImagen.h"
 #include "platform/interfaz/CuadroMensaje.h"
+#include "platform/interfaz/ListaElegible.h"
 #include "screens/patients/ModeloListaID.h"
 #include "window/NombresControles.h"
 #include "window/ui/Colocacion.h"
@@ -112,7 +113,9 @@ PanelPacientes::PanelPacientes(const SuiteInstalada& suite, PacientesYDiario& re
   ponRect(TNombre, kLeftCaja, kTopTNombre, DisenoMenu::kAnchoFrmID - kLeftCaja - 240, kAltoCaja);
   for (QLineEdit* c : {TDNI, TNombre}) c->installEventFilter(this);
 
-  ListaID = new QListView(this);
+  auto* lista = new ListaElegible<QListView>(this);
+  lista->alElegir = [this](int fila) { ListaID_Click(fila); };
+  ListaID = lista;
   ListaID->setObjectName(Controles::ListaID);
   ListaID->setFont(letra("Courier New", 11, false));
   // Every row is one line of one font: the view need not measure them one by one.
@@ -161,7 +164,6 @@ PanelPacientes::PanelPacientes(const SuiteInstalada& suite, PacientesYDiario& re
   connect(CmdVale, &CuadroImagen::pulsado, this, &PanelPacientes::vuelveMenu);
   connect(CmdAyuda, &CuadroImagen::pulsado, this, [this] { emit ayudaPulsada(13); });
   connect(CmdAyuda2, &CuadroImagen::pulsado, this, [this] { emit ayudaPulsada(16); });
-  connect(ListaID, &QListView::clicked, this, [this](const QModelIndex& i) { ListaID_Click(i.row()); });
   connect(&actual_, &PacienteYDoctor::doctorCambiado, this, &PanelPacientes::PonDoctor);
   connect(&actual_, &PacienteYDoctor::pacienteCambiado, this, &PanelPacientes::SiguePaciente);
   CmdActualiza->installEventFilter(this);

@@ -63,12 +63,12 @@ PanelSesiones::PanelSesiones(const SuiteInstalada& suite, PacientesYDiario&, Pac
   negrita.setBold(true);
   for (int i : {1, 2}) Lbl[i]->setFont(negrita);
 
-  ListaSesiones = new QListWidget(this);
+  ListaSesiones = new ListaElegible<QListWidget>(this);
   ListaSesiones->setObjectName(Controles::ListaSesiones);
-  ListaPruebas = new QListWidget(this);
+  ListaSesiones->alElegir = [this](int fila) { ListaSesiones_Click(fila); };
+  ListaPruebas = new ListaElegible<QListWidget>(this);
   ListaPruebas->setObjectName(Controles::ListaPruebas);
-  connect(ListaSesiones, &QListWidget::itemClicked, this, &PanelSesiones::ListaSesiones_Click);
-  connect(ListaPruebas, &QListWidget::itemClicked, this, &PanelSesiones::ListaPruebas_Click);
+  ListaPruebas->alElegir = [this](int fila) { ListaPruebas_Click(fila); };
 
   const auto boton = [this](const char* nombre, const char* imagen) {
     auto* b = new CuadroImagen(QString::fromLatin1(imagen), this);
@@ -178,7 +178,7 @@ void PanelSesiones::BuscaSesiones() {
 void PanelSesiones::BuscaPruebasSesion() {
   {
     RelojArena reloj;
-    Llena(ListaPruebas, Sesiones.BuscaPruebasSesion(actual_.IDActual(), ListaSesiones->currentRow()));
+    Llena(ListaPruebas, Sesiones.BuscaPruebasSesion(actual_.IDActual(), ListaSesiones->FilaElegida()));
   }
   AvisaCarpetas();
 }
@@ -255,7 +255,7 @@ void PanelSesiones::CmdCambio_Click(int indice) {
 }
 
 // A click in either list closes the board and leaves the report button on.
-void PanelSesiones::ListaSesiones_Click() {
+void PanelSesiones::ListaSesiones_Click(int fila) {
   CmdExcel->hide();
   ReponeInforme();
   CmdInforme->ponImagen(QStringLiteral("ImgClip1"));
@@ -264,15 +264,15 @@ void PanelSesiones::ListaSesiones_Click() {
   if (PorSesiones)
     BuscaPruebasSesion();
   else
-    Reabre(ListaSesiones->currentRow());
+    Reabre(fila);
 }
 
-void PanelSesiones::ListaPruebas_Click() {
+void PanelSesiones::ListaPruebas_Click(int fila) {
   CmdExcel->show();
   ReponeInforme();
   CmdInforme->ponImagen(QStringLiteral("ImgClip1"));
   CmdInforme->setEnabled(true);
-  const int r = std::max(ListaPruebas->currentRow(), 0);
+  const int r = std::max(fila, 0);
   if (!PorSesiones) {
     Sesiones.PruebaActual = Sesiones.PruebasLista.value(r);
     CmdExcel->setVisible(!suite_.Pruebas.Visores.value(Sesiones.PruebaActual).isEmpty());
@@ -299,7 +299,7 @@ void PanelSesiones::Reabre(int fila) {
 // The header over the test list sorts a session's tests by time or by table order. In the
 // tests view its rows are dates of one test, not sessions: the click does nothing there.
 void PanelSesiones::Lbl_Click(int indice) {
-  if (indice != 2 || !PorSesiones || ListaSesiones->currentRow() < 0) return;
+  if (indice != 2 || !PorSesiones || ListaSesiones->FilaElegida() < 0) return;
   Sesiones.OrdenPorHora = !Sesiones.OrdenPorHora;
   BuscaPruebasSesion();
 }

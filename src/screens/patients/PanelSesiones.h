@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QListWidget>
 #include <array>
 
 #include "launcher/SuiteInstalada.h"
@@ -11,12 +12,12 @@
 #include "patients/PacientesYDiario.h"
 #include "patients/SesionesPaciente.h"
 #include "platform/Resultado.h"
+#include "platform/interfaz/ListaElegible.h"
 #include "preferences/PreferenciasZEL.h"
 #include "window/TextosZEL.h"
 
 class CuadroImagen;
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 // The right panel FrmGestion of patient management: the sessions and tests of the current
@@ -54,7 +55,6 @@ class PanelSesiones : public QFrame {
   void visorPedido(int prueba);
   // A test's program could not be started to reopen a result.
   void arranqueFallido(const Resultado& r);
-  // The report built for the board, to be shown from page 1 with the board's top here.
   // The report built for the board, to be shown from page 1: its patient, the board's top
   // here and the place of the report and print buttons, which the board leaves free.
   void informePedido(const InformeResultados& informe, const QByteArray& id, bool porSesiones,
@@ -72,8 +72,8 @@ class PanelSesiones : public QFrame {
   // The right panel's part of a change of the current patient.
   void SiguePaciente(const AvisoPaciente& aviso);
   void CmdCambio_Click(int indice);
-  void ListaSesiones_Click();
-  void ListaPruebas_Click();
+  void ListaSesiones_Click(int fila);
+  void ListaPruebas_Click(int fila);
   void Lbl_Click(int indice);
   void CmdInforme_Click();
   void CmdPrinter_Click();
@@ -94,8 +94,8 @@ class PanelSesiones : public QFrame {
   bool PorSesiones = false;
   SesionesPaciente Sesiones;
 
-  QListWidget* ListaSesiones = nullptr;
-  QListWidget* ListaPruebas = nullptr;
+  ListaElegible<QListWidget>* ListaSesiones = nullptr;
+  ListaElegible<QListWidget>* ListaPruebas = nullptr;
   std::array<QPushButton*, 2> CmdCambio{};
   std::array<QLabel*, 3> Lbl{};  // 1 and 2
   CuadroImagen* CmdExcel = nullptr;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTest>
 #include <functional>
 #include <initializer_list>
@@ -75,6 +77,17 @@ class GestionPrueba {
   void eligeFila(int fila) {
     auto* l = v.hijo<QListView>("ListaID");
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(fila, 0)).center());
+  }
+  // A press on row `fila` that slips to the next row before the button is released.
+  void arrastraFila(int fila) {
+    auto* l = v.hijo<QListView>("ListaID");
+    const QPoint de = l->visualRect(l->model()->index(fila, 0)).center();
+    const QPoint a = l->visualRect(l->model()->index(fila + 1, 0)).center();
+    QTest::mousePress(l->viewport(), Qt::LeftButton, {}, de);
+    QMouseEvent mueve(QEvent::MouseMove, a, l->viewport()->mapToGlobal(a), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(l->viewport(), &mueve);
+    QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, a);
   }
   void clicBajoLista() {
     auto* l = v.hijo<QListView>("ListaID");

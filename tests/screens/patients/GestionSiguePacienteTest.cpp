@@ -25,6 +25,8 @@ struct Paso {
     Escribe,    // a box's text replaced by typing
     Teclea,     // keys typed into a box that holds the focus
     Intro,      // Enter in a box
+    Abajo,      // the down arrow in a list or box that takes the focus first
+    Arrastra,   // a press on a row of the patient list, released on the next row
     Fila,       // a row of the patient list clicked
     BajoLista,  // a click below the patient list's last row
     Sesion,     // a row of ListaSesiones clicked
@@ -42,6 +44,8 @@ Paso clic(const char* c) { return {Paso::Que::Clic, c}; }
 Paso escribe(const char* c, const char* t) { return {Paso::Que::Escribe, c, QString::fromUtf8(t)}; }
 Paso teclea(const char* c, const char* t) { return {Paso::Que::Teclea, c, QString::fromUtf8(t)}; }
 Paso intro(const char* c) { return {Paso::Que::Intro, c}; }
+Paso abajo(const char* c) { return {Paso::Que::Abajo, c}; }
+Paso arrastra(int f) { return {Paso::Que::Arrastra, "", {}, f}; }
 Paso fila(int f) { return {Paso::Que::Fila, "", {}, f}; }
 Paso bajoLista() { return {Paso::Que::BajoLista}; }
 Paso sesion(int f) { return {Paso::Que::Sesion, "", {}, f}; }
@@ -106,8 +110,14 @@ TEST_P(GestionSiguePaciente, Secuencia) {
       case Paso::Que::Intro:
         g.v.tecla(QString::fromLatin1(p.control), Qt::Key_Return);
         break;
+      case Paso::Que::Abajo:
+        g.v.tecla(QString::fromLatin1(p.control), Qt::Key_Down);
+        break;
       case Paso::Que::Fila:
         g.eligeFila(p.fila);
+        break;
+      case Paso::Que::Arrastra:
+        g.arrastraFila(p.fila);
         break;
       case Paso::Que::BajoLista:
         g.clicBajoLista();
@@ -246,6 +256,32 @@ const Caso kCasos[] = {
      {},
      QStringList{},
      true},
+    {"the down arrow in the patient list chooses the next patient",
+     {fila(0), abajo("ListaID"), prueba(1), sesion(0)},
+     {"2024-03-05"},
+     {kAV, kDispar},
+     enlace("b2", "b2(2024-03-05)09h05m"),
+     {},
+     QStringLiteral("Bea")},
+    {"the down arrow in the patient list, then a print of the session",
+     {clic("CmdCambio(0)"), fila(0), abajo("ListaID"), sesion(0), clic("CmdInforme"), imprime()},
+     {"2024-03-05"},
+     {kDisparB2, kAVB2},
+     kEnlaceInicial,
+     {{"b2", "Disparidad b2"}},
+     QStringLiteral("Bea")},
+    {"the down arrow in the test list lists the next test's dates",
+     {fila(1), prueba(0), abajo("ListaPruebas"), sesion(0)},
+     {"2024-03-05"},
+     {kAV, kDispar},
+     enlace("b2", "b2(2024-03-05)09h05m")},
+    {"a press on one patient released on the next",
+     {clic("CmdCambio(0)"), arrastra(0), sesion(0), prueba(0)},
+     {"2024-03-05"},
+     {kDisparB2, kAVB2},
+     enlace("b2", "b2(2024-03-05)09h05m"),
+     {},
+     QStringLiteral("Bea")},
     {"menu entry 0 with a typed ID after an unsaved edit of the name",
      {fila(1), escribe("TNombre", "Otro nombre"), clic("CmdVale"), escribe("TDNI2", "a1"), clic("CmdMenu(0)"),
       teclea("Clave(0)", "1234")},
