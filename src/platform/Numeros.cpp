@@ -10,10 +10,13 @@ namespace {
 
 std::optional<char> gSeparadorFijado;
 
-// Body of a number in the machine's form, without blanks, or nothing when not numeric.
+// Body of a number without blanks, with "." as its decimal point, or nothing when not
+// numeric. Which separator is the decimal one is told by the text, never by the machine, so
+// that a number written on the other kind of machine is not read a power of ten off: the later
+// of "." and "," is the decimal separator, and the other one may group the whole digits.
 std::optional<QByteArray> normaliza(const QByteArray& texto) {
   const QByteArray t = texto.trimmed();
-  const char dec = separadorMaquina();
+  const char dec = t.lastIndexOf('.') > t.lastIndexOf(',') ? '.' : ',';
   const char miles = dec == '.' ? ',' : '.';
   QByteArray r;
   int i = 0;
@@ -28,7 +31,7 @@ std::optional<QByteArray> normaliza(const QByteArray& texto) {
       r.append('.');
       decimal = true;
     } else if (c == miles && !decimal && digitos) {
-      // thousands separator: dropped
+      // grouping: dropped
     } else {
       break;
     }
@@ -78,7 +81,7 @@ std::optional<double> convierte(const QByteArray& texto) {
 
 std::optional<double> leeDecimal(const QByteArray& texto) {
   QByteArray t = texto;
-  // With one separator left, there is no thousands separator for normaliza to drop.
+  // With one kind of separator left it is the decimal one: a text that grouped is refused.
   const char dec = separadorMaquina();
   t.replace(dec == '.' ? ',' : '.', dec);
   const auto v = convierte(t);
@@ -201,9 +204,10 @@ NumeroFormateado formateaEnSitio(double valor, QByteArrayView patron) {
 }
 
 Separadores decideSeparadores() {
-  const auto v = convierte("1.00");
-  if (v && *v < 10) return {'.', ','};
-  return {',', '.'};
+  // The "1.00" test finds the machine's separator where "1.00" is read by the machine's
+  // grouping; here the text tells its own decimal separator, so the machine is asked.
+  if (separadorMaquina() == ',') return {',', '.'};
+  return {'.', ','};
 }
 
 ValorRdecimal Rdecimal(const QByteArray& texto, const Separadores& s) {

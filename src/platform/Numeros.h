@@ -14,15 +14,19 @@ char separadorMaquina();
 void fijaSeparadorMaquina(char separador);  // '.' or ','
 void usaSeparadorDelSistema();
 
-// Numeric by the machine's rules: blanks around, a sign, digits with the machine's decimal
-// separator, the other separator taken as a thousands separator, an optional exponent.
+// Numeric: blanks around, a sign, digits with a decimal separator, an optional exponent.
+// The text tells its decimal separator, whatever the machine writes, so that a number from
+// the other kind of machine is never a power of ten off: "20.5" and "20,5" are both 20.5;
+// a text holding both separators has the later one as decimal separator and the other
+// grouping the whole digits, so "1.000,5" and "1,000.5" are both 1000.5.
 bool esNumerico(const QByteArray& texto);
 std::optional<double> convierte(const QByteArray& texto);
 
 // A number typed by the examiner or read from a file written on either kind of machine:
 // "." and "," alike as the decimal separator, never as a thousands separator, so "20.5" and
 // "20,5" are both 20.5 whatever the machine writes; blanks around, a sign and an exponent
-// as above. Nothing for a text that is not such a number or whose value is not finite.
+// as above. Nothing for a text that is not such a number (one holding both separators) or
+// whose value is not finite.
 std::optional<double> leeDecimal(const QByteArray& texto);
 
 // A number as the machine writes it: shortest form, with the machine's separator.

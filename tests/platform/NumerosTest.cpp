@@ -18,11 +18,49 @@ TEST_F(NumerosTest, DecideSeparadoresSegunMaquina) {
   fijaSeparadorMaquina('.');
   EXPECT_EQ(decideSeparadores().SepDec, '.');
   EXPECT_EQ(decideSeparadores().SepOtro, ',');
-  // A decimal comma machine reads "1.00" as one hundred.
+  // "1.00" is one on either machine: the machine's separator is asked, not guessed from it.
   fijaSeparadorMaquina(',');
-  EXPECT_EQ(*convierte("1.00"), 100.0);
+  EXPECT_EQ(*convierte("1.00"), 1.0);
   EXPECT_EQ(decideSeparadores().SepDec, ',');
   EXPECT_EQ(decideSeparadores().SepOtro, '.');
+}
+
+// A number written on either kind of machine keeps its value on both: the text, not the
+// machine, tells which separator is the decimal one, and the conversions made from it agree.
+TEST_F(NumerosTest, LosDosSeparadoresEnLasDosMaquinas) {
+  struct Caso {
+    const char* texto;
+    std::optional<double> numero;    // convierte and esNumerico
+    std::optional<double> tecleado;  // leeDecimal and Rdecimal: no grouping
+  };
+  const Caso casos[] = {
+      {"30.5", 30.5, 30.5},    {"30,5", 30.5, 30.5},    {"-2,25", -2.25, -2.25}, {" 102 ", 102, 102},
+      {"0,04", 0.04, 0.04},    {"1.000", 1, 1},         {"1,5e1", 15, 15},       {".5", 0.5, 0.5},
+      {"1,000.5", 1000.5, {}}, {"1.000,5", 1000.5, {}}, {"2.5.1", {}, {}},       {"1,000,000", {}, {}},
+      {",", {}, {}},           {"30,5 cm", {}, {}},
+  };
+  for (const char maquina : {'.', ','}) {
+    fijaSeparadorMaquina(maquina);
+    const Separadores deMaquina = decideSeparadores();
+    // Separators that are not the machine's, as a record that was never decided holds.
+    const Separadores otros = {deMaquina.SepOtro, deMaquina.SepDec};
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string("machine '") + maquina + "', \"" + c.texto + "\"");
+      EXPECT_EQ(convierte(c.texto), c.numero);
+      EXPECT_EQ(esNumerico(c.texto), c.numero.has_value());
+      EXPECT_EQ(leeDecimal(c.texto), c.tecleado);
+      for (const Separadores& s : {deMaquina, otros}) {
+        const ValorRdecimal v = Rdecimal(c.texto, s);
+        // Rdecimal exchanges the other separator first: a grouped text is a text then.
+        if (c.tecleado) {
+          ASSERT_TRUE(std::holds_alternative<float>(v));
+          EXPECT_FLOAT_EQ(std::get<float>(v), static_cast<float>(*c.tecleado));
+        } else {
+          EXPECT_TRUE(std::holds_alternative<QByteArray>(v));
+        }
+      }
+    }
+  }
 }
 
 TEST_F(NumerosTest, RdecimalCambiaElOtroSeparador) {

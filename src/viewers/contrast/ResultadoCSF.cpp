@@ -12,7 +12,8 @@
 
 namespace {
 
-// A sensitivity is a text read by the machine's number rules, kept in single precision.
+// A sensitivity is a text read as a number with either decimal separator (one written on
+// the other kind of machine keeps its value), kept in single precision.
 float SensibilidadDe(const QByteArray& texto) {
   const auto v = Numeros::convierte(texto);
   if (!v)

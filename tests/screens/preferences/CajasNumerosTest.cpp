@@ -154,6 +154,67 @@ TEST_P(CajasNumerosTest, ColoresYSonidosMuestranLoVigente) {
   EXPECT_TRUE(v.mensajes.isEmpty()) << v.mensajes.join('|').toStdString();
 }
 
+// A width and a beep typed with the machine's separator, a height stepped by the slider, then
+// saved: Comunes and PrefeZELV hold the sizes and the factor as texts in the machine's form and
+// the beep as a bare "." number, byte for byte. The next start shows the same values; a start
+// on files written on the other kind of machine takes them as written, and its save gives the
+// same bytes again.
+TEST_P(CajasNumerosTest, GuardadoLeidoYDeLaOtraMaquina) {
+  const char sep = GetParam();
+  const char otro = sep == '.' ? ',' : '.';
+  const auto teclea = [this](const QString& nombre, const QByteArray& texto) {
+    QLineEdit* c = caja(nombre);
+    c->setFocus();
+    c->selectAll();
+    QTest::keyClicks(c, QString::fromLatin1(texto));
+    QTest::keyClick(c, Qt::Key_Return);
+  };
+  teclea("Prefe(0)", conSeparador("30.5", sep));
+  teclea("Prefe(1)", conSeparador("20.25", sep));
+  v.clic("Label1(1)");
+  v.clic("DatMas");
+  v.clic("CmdMetro");
+  teclea("Soni(2)", conSeparador("50.5", sep));
+  v.clic("CmdGuardaPrefe");
+  ASSERT_TRUE(v.mensajes.isEmpty()) << v.mensajes.join('|').toStdString();
+
+  const QByteArray comunes =
+      conSeparador("\"30.5\",\"21.25\",", sep) + "#FALSE#,0,\"\"\r\n\"1\",60,1,50.5,900,500\r\n";
+  const QByteArray prefe = conSeparador("\"30.5\",\"21.25\",", sep) + "#FALSE#,0,\"" + v.e().Suite.Hoy +
+                           "\"\r\n0,60,1,50.5,900,500\r\n" + conSeparador("\"14.33\"", sep) + ",18,18,0\r\n";
+  EXPECT_EQ(v.lee("Pref/Comunes"), comunes);
+  EXPECT_TRUE(v.lee("Pref/PrefeZELV").startsWith(prefe)) << v.lee("Pref/PrefeZELV").constData();
+
+  // Written on this machine, then on the other kind: the texts with the other separator.
+  for (const bool deLaOtra : {false, true}) {
+    SCOPED_TRACE(deLaOtra ? "files of the other machine" : "files of this machine");
+    if (deLaOtra) {
+      for (const char* f : {"Pref/Comunes", "Pref/PrefeZELV"}) {
+        QByteArray d = v.lee(f);
+        for (const char* t : {"30.5", "21.25", "14.33"})
+          d.replace(conSeparador(t, sep), conSeparador(t, otro));
+        v.s.escribe(f, d);
+      }
+    }
+    v.arranca();
+    v.clic("CmdMenu(1)");
+    v.teclea("Clave(0)", "1234");
+    const Preferencias& p = v.e().Preferencias.Valores;
+    EXPECT_FLOAT_EQ(p.AnchoPantalla, 30.5f);
+    EXPECT_FLOAT_EQ(p.AltoPantalla, 21.25f);
+    EXPECT_FLOAT_EQ(p.DuracionPitido, 50.5f);
+    EXPECT_FLOAT_EQ(p.ConstantePrefe, 14.33f);
+    EXPECT_EQ(caja("Prefe(0)")->text(), QString::fromLatin1(conSeparador("30.5", sep)));
+    EXPECT_EQ(caja("Prefe(1)")->text(), QString::fromLatin1(conSeparador("21.25", sep)));
+    v.clic("CmdMetro");
+    EXPECT_EQ(caja("Soni(2)")->text(), QString::fromLatin1(conSeparador("50.5", sep)));
+    v.clic("CmdGuardaPrefe");
+    EXPECT_EQ(v.lee("Pref/Comunes"), comunes);
+    EXPECT_TRUE(v.lee("Pref/PrefeZELV").startsWith(prefe)) << v.lee("Pref/PrefeZELV").constData();
+    EXPECT_TRUE(v.mensajes.isEmpty()) << v.mensajes.join('|').toStdString();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Separadores, CajasNumerosTest, ::testing::Values('.', ','),
                          [](const ::testing::TestParamInfo<char>& i) {
                            return std::string(i.param == '.' ? "Punto" : "Coma");

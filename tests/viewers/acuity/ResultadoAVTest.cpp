@@ -146,13 +146,18 @@ TEST_F(ResultadoAVTest, SeparadorDecimalDeLaMaquinaYElOtro) {
   }
 }
 
+// A distance written as a text on either kind of machine is read as written on both.
 TEST_F(ResultadoAVTest, Distancia) {
-  const std::pair<const char*, int> casos[] = {
-      {"40", 40}, {"40.5", 40}, {"41.5", 42}, {"\"600\"", 600}, {"-3", -3}};
-  for (const auto& [texto, esperada] : casos) {
-    FicheroAV f;
-    f.distancia = texto;
-    EXPECT_EQ(lee(f.datos()).Distancia, esperada) << texto;
+  const std::pair<const char*, int> casos[] = {{"40", 40},       {"40.5", 40},     {"41.5", 42},
+                                               {"\"600\"", 600}, {"-3", -3},       {"\"40,5\"", 40},
+                                               {"\"41,5\"", 42}, {"\"41.5\"", 42}, {"\"-2,5\"", -2}};
+  for (char separador : {'.', ','}) {
+    Numeros::fijaSeparadorMaquina(separador);
+    for (const auto& [texto, esperada] : casos) {
+      FicheroAV f;
+      f.distancia = texto;
+      EXPECT_EQ(lee(f.datos()).Distancia, esperada) << texto << " on a '" << separador << "' machine";
+    }
   }
 }
 

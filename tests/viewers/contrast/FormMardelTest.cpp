@@ -12,6 +12,7 @@
 #include "FicheroCSF.h"
 #include "VentanaVisorPrueba.h"
 #include "VolcadoXlrd.h"
+#include "platform/Numeros.h"
 #include "platform/impresora/Impresora.h"
 #include "viewers/common/FormVisor.h"
 #include "viewers/contrast/LibroMardel.h"
@@ -66,6 +67,34 @@ TEST_F(FormMardelTest, ElLibroTieneLasFilasDelUltimoListado) {
   const QJsonObject celdas = l["celdas"].toObject();
   EXPECT_EQ(celdas["A3"].toObject()["valor"].toString(), "34");
   EXPECT_TRUE(celdas["A4"].toObject()["valor"].toString().isEmpty());
+}
+
+// Sensitivities written as texts on either kind of machine are listed and exported with their
+// values on both.
+TEST_F(FormMardelTest, SensibilidadesEscritasEnCualquierMaquina) {
+  const double esperadas[] = {20.5, 45, 60.25, 30, 12.6};
+  for (const char maquina : {'.', ','}) {
+    for (const char escrita : {'.', ','}) {
+      SCOPED_TRACE(std::string("machine '") + maquina + "', file written with '" + escrita + "'");
+      Numeros::fijaSeparadorMaquina(maquina);
+      FicheroCSF fichero;
+      for (QByteArray& t : fichero.sensib) t.replace('.', escrita);
+      suite.escribeCSF("1234(2024-03-05)10h15m", fichero.datos());
+      auto f = abre();
+      const QStringList l = lineas(f.get());
+      ASSERT_EQ(l.size(), 3);
+      EXPECT_EQ(l[2].toStdString(),
+                "  1234    2024/03/05   10h15m          17          20     45     60     30     13");
+      QTest::mouseClick(control<QToolButton>(f.get(), "CmdCopia"), Qt::LeftButton);
+      EXPECT_TRUE(mensajes.isEmpty()) << mensajes.join('|').toStdString();
+      const QJsonObject celdas =
+          leeLibroConXlrd(suite.ruta("ExcelFiles/DCSF(2024-03-05).xls"))["celdas"].toObject();
+      for (int j = 0; j < 5; ++j) {
+        const QString c = QString(QChar('E' + j)) + "3";
+        EXPECT_NEAR(celdas[c].toObject()["valor"].toDouble(), esperadas[j], 1e-5) << c.toStdString();
+      }
+    }
+  }
 }
 
 TEST_F(FormMardelTest, ImprimeSoloLasCabecerasSiNoHayFicheros) {

@@ -91,11 +91,21 @@ TEST_F(ResultadoCSFTest, ValorFinalRedondeadoAlPar) {
   }
 }
 
-TEST_F(ResultadoCSFTest, LaSensibilidadSigueElSeparadorDeLaMaquina) {
-  FicheroCSF f;
-  f.sensib[0] = "\"12,5\"";
-  Numeros::fijaSeparadorMaquina(',');
-  EXPECT_FLOAT_EQ(lee(f.datos()).Sensib[1], 12.5f);
+// A sensitivity written on either kind of machine keeps its value on both.
+TEST_F(ResultadoCSFTest, LaSensibilidadConCualquierSeparador) {
+  const std::pair<const char*, float> casos[] = {{"\"12,5\"", 12.5f},
+                                                 {"\"12.5\"", 12.5f},
+                                                 {"\"0,75\"", 0.75f},
+                                                 {"\"1.000,5\"", 1000.5f},
+                                                 {"\"125\"", 125}};
+  for (char separador : {'.', ','}) {
+    Numeros::fijaSeparadorMaquina(separador);
+    for (const auto& [texto, valor] : casos) {
+      FicheroCSF f;
+      f.sensib[0] = texto;
+      EXPECT_FLOAT_EQ(lee(f.datos()).Sensib[1], valor) << texto << " on a '" << separador << "' machine";
+    }
+  }
 }
 
 TEST_F(ResultadoCSFTest, FicherosQueNoSeLeen) {

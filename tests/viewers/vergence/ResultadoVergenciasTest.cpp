@@ -130,16 +130,23 @@ TEST_F(ResultadoVergenciasTest, DistanciaYSigno) {
     const char* distancia;
     const char* esperada;  // nullptr: the file fails to read
   };
-  const Caso casos[] = {{"40.5", "40"},         {"41.5", "42"},     {"\"60\"", "60"}, {"-2", "-2"},
-                        {"\"lejos\"", nullptr}, {"40000", nullptr}, {"\"\"", nullptr}};
-  for (const Caso& c : casos) {
-    FicheroVergencias f;
-    f.distancia = c.distancia;
-    if (!c.esperada)
-      EXPECT_TRUE(falla(f)) << c.distancia;
-    else
-      EXPECT_EQ(lee(f).Distancia, c.esperada) << c.distancia;
+  const Caso casos[] = {{"40.5", "40"},     {"41.5", "42"},     {"\"60\"", "60"},   {"-2", "-2"},
+                        {"\"40,5\"", "40"}, {"\"41,5\"", "42"}, {"\"41.5\"", "42"}, {"\"lejos\"", nullptr},
+                        {"40000", nullptr}, {"\"\"", nullptr}};
+  // A distance written as a text on either kind of machine is read as written on both.
+  for (char separador : {'.', ','}) {
+    Numeros::fijaSeparadorMaquina(separador);
+    for (const Caso& c : casos) {
+      FicheroVergencias f;
+      f.distancia = c.distancia;
+      if (!c.esperada)
+        EXPECT_TRUE(falla(f)) << c.distancia;
+      else
+        EXPECT_EQ(lee(f, Numeros::decideSeparadores()).Distancia, c.esperada)
+            << c.distancia << " on a '" << separador << "' machine";
+    }
   }
+  Numeros::fijaSeparadorMaquina('.');
   FicheroVergencias signo;
   signo.signo = "\"no\"";
   EXPECT_TRUE(falla(signo));
