@@ -112,8 +112,9 @@ QSize AyudaDiapositivas::TamanoEnVentana(int j) const {
   const DisenoMenu::Rect r = DisenoMenu::TamanoAyuda(
       Twips::desdePixeles(imagen.width()), Twips::desdePixeles(imagen.height()),
       Twips::desdePixeles(ventana_->width()), Twips::desdePixeles(ventana_->height()));
-  return r.Width == Twips::desdePixeles(imagen.width()) ? imagen
-                                                        : Twips::rectangulo(0, 0, r.Width, r.Height).size();
+  // A picture that fits keeps its own pixels.
+  if (r.Width >= Twips::desdePixeles(imagen.width())) return imagen;
+  return Twips::rectangulo(0, 0, r.Width, r.Height).size();
 }
 
 void AyudaDiapositivas::Coloca(double anchoForm, double altoForm) {
