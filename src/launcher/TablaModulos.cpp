@@ -1,5 +1,7 @@
 #include "launcher/TablaModulos.h"
 
+#include <algorithm>
+
 #include "platform/Ejecutables.h"
 #include "platform/Numeros.h"
 
@@ -40,6 +42,26 @@ QList<TablaModulos::Lugar> TablaModulos::ColocaLogos(double leftNuevo, double to
     l.TopNombre = l.Top + h;
     lugares.append(l);
     libre = static_cast<double>(Numeros::redondeaEntero(libre + 1.5 * h));
+  }
+  return lugares;
+}
+
+QList<TablaModulos::Lugar> TablaModulos::ColocaLogos(double leftNuevo, double topNuevo, double altoNuevo,
+                                                     const DisenoMenu::Rect& rejilla, double altoForm,
+                                                     double altoNombre) const {
+  QList<Lugar> lugares = ColocaLogos(leftNuevo, topNuevo, altoNuevo);
+  const auto libre = [&](const Lugar& l) {
+    const DisenoMenu::Rect logo{l.Left, l.Top, l.Lado, l.Lado + altoNombre};
+    return !DisenoMenu::SeSolapan(logo, rejilla) && logo.Top + logo.Height <= altoForm;
+  };
+  if (std::all_of(lugares.cbegin(), lugares.cend(), libre)) return lugares;
+  double left = leftNuevo;
+  for (Lugar& l : lugares) {
+    l.Left = left;
+    l.Top = rejilla.Top + rejilla.Height + kSeparacionFila;
+    l.LeftNombre = l.Left;
+    l.TopNombre = l.Top + l.Lado;
+    left = static_cast<double>(Numeros::redondeaEntero(left + 1.5 * l.Lado));
   }
   return lugares;
 }

@@ -4,10 +4,13 @@
 #include <QList>
 #include <array>
 
+#include "window/DisenoMenu.h"
+
 // The suite's four module programs, looked for beside ZEL_Test at start-up; the logo of
 // each one found stands in one column below the menu's new-patient button.
 struct TablaModulos {
-  static constexpr int kUltModulo = 4;  // rows 1 to 4
+  static constexpr int kUltModulo = 4;            // rows 1 to 4
+  static constexpr double kSeparacionFila = 120;  // between the buttons and a row of logos
 
   std::array<QByteArray, kUltModulo + 1> ProgramasModulo;
   std::array<QByteArray, kUltModulo + 1> CodigosModulo;
@@ -26,4 +29,9 @@ struct TablaModulos {
   };
   // The found modules in table order, from the new-patient button's place and height.
   QList<Lugar> ColocaLogos(double leftNuevo, double topNuevo, double altoNuevo) const;
+  // The same column, kept clear of the menu's buttons (`rejilla`) and inside the window:
+  // where it would run into them or out of the window (a narrow or low window), the logos
+  // stand in a row below the buttons instead, 1.5 h apart from the new-patient button's left.
+  QList<Lugar> ColocaLogos(double leftNuevo, double topNuevo, double altoNuevo,
+                           const DisenoMenu::Rect& rejilla, double altoForm, double altoNombre) const;
 };

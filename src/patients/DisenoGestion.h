@@ -41,6 +41,8 @@ inline constexpr double kLeftCaja = 1260, kAltoCaja = 465;
 // rectangle that holds both, in the board's coordinates), as it does on narrow windows, the
 // board moves left just far enough to leave them free, its size kept.
 inline constexpr double kHolguraBotones = 120;  // free room between the board and the buttons
+// A window too narrow for the board beside the buttons even at the window's left margin
+// (800 pixels) narrows the board to the room left of them.
 Rect Pizarra(double anchoForm, double altoForm, double top);
 Rect Pizarra(double anchoForm, double altoForm, double top, const Rect& botones);
 
@@ -57,12 +59,24 @@ struct Listas {
   double LeftSesiones = 0, LeftPruebas = 0;
   double AltoSesiones = 0;
   double TopBotones = 0;  // the row of CmdExcel, CmdInforme and CmdPrinter, at ListaPruebas' left
+  double TopSesiones = kTopListas, TopPruebas = kTopListas;
+  double AnchoSesiones = kAnchoSesiones, AnchoPruebas = kAnchoPruebas;
   friend bool operator==(const Listas&, const Listas&) = default;
 };
 
+// The width the two lists need side by side, with their margins.
+inline constexpr double kAnchoListas = 240 + kAnchoSesiones + 480 + kAnchoPruebas + 240;
+// Between a list's header and the list, and between a row of buttons' hints and the next header.
+inline constexpr double kSobreLista = kTopListas - kTopLbl, kAltoPista = 285, kBajoBoton = 60;
+
 // The lists of either view (CambiaModoLista): the view's first list at 240, the other
-// one 480 after its width; each header takes its list's left edge.
-Listas CambiaModoLista(bool porSesiones, double altoFrmGestion);
+// one 480 after its width; each header takes its list's left edge. A panel narrower than
+// the two lists side by side (a window of 800 pixels) stacks them instead, each as wide as
+// the panel allows: the view's first list on top, the buttons under the test list and the
+// session list down to 240 above the panel's bottom, the other list taking what is left.
+Listas CambiaModoLista(bool porSesiones, double altoFrmGestion, double anchoFrmGestion = kAnchoListas);
+// A list's header, kSobreLista above it.
+double TopCabecera(double topLista);
 
 // The buttons under the test list, in the right panel: 0 CmdExcel, 1 CmdInforme, 2 CmdPrinter.
 inline constexpr Rect BotonLista(const Listas& l, int k) {

@@ -1,10 +1,16 @@
 #include "patients/DisenoPizarra.h"
 
+#include <algorithm>
+
 #include "platform/Numeros.h"
 
 namespace DisenoPizarra {
 
 Punto CmdPagina(double anchoPizarra) { return {anchoPizarra - 720, 40}; }
+
+double AltoDibujo(double altoPizarra, double altoLineaMinima) {
+  return std::max(altoPizarra, kLineasAlto * altoLineaMinima);
+}
 
 double Unidad(double altoPizarra) { return altoPizarra / kLineasAlto; }
 Punto Titulo(double u) { return {3500, u}; }

@@ -12,6 +12,12 @@ struct Punto {
 
 inline constexpr double kLineasAlto = 68;  // the board's height in line units
 
+// A board too low for its lines one unit apart is drawn with smaller letters, down to
+// this size; lower still (a window of 800 pixels) the drawing keeps units of one line of
+// that size and is taller than the board, which then scrolls.
+inline constexpr double kPuntosMinimos = 6;
+double AltoDibujo(double altoPizarra, double altoLineaMinima);
+
 // The page button on the board, at its top right.
 Punto CmdPagina(double anchoPizarra);
 // Texts on the board: the title, the header and the k-th line of the page (from 0).

@@ -41,6 +41,13 @@ inline constexpr Rect kCmdGrabaComandos{5040, 90, 1935, 435};
 inline constexpr Rect kLabel1[2] = {{120, 300, 3135, 375}, {120, 900, 3135, 375}};
 inline constexpr Rect kPrefeTamano[2] = {{3360, 240, 1095, 435}, {3360, 840, 1095, 435}};
 inline constexpr Rect kLbInches{4560, 570, 735, 375};
+// The same, closer, in the compact panel.
+inline constexpr Rect kFrame5Compacto{0, 0, 4860, 1215};
+inline constexpr Rect kLabel1Compacto[2] = {{120, 240, 2580, 375}, {120, 720, 2580, 375}};
+inline constexpr Rect kPrefeTamanoCompacto[2] = {{2760, 180, 1095, 435}, {2760, 660, 1095, 435}};
+inline constexpr Rect kLbInchesCompacto{3960, 420, 780, 375};
+// The two buttons beside Frame5 in the compact panel, one above the other.
+inline constexpr double kAltoBotonCompacto = 495;
 // The toolbar Botones2 from the left: leave, binaural sounds, sounds, help.
 inline constexpr double kLeftBotonBotones2[4] = {120, 1080, 2040, 3000};
 inline constexpr double kAnchoBotonBarra = 735;
@@ -53,8 +60,17 @@ inline constexpr double kAnchoFrmIDMinimo = DisenoMenu::kAnchoBotones2 + 2 * kMa
 inline constexpr double kAnchoPrefeMinimo = kFrmAnaglifo.Width + 2 * kMargenEstrecho;
 // FrmID's width on this screen for a window that wide, FrmID at that left.
 double AnchoFrmID(double anchoForm, double leftFrmID);
+// A window narrower still, or too low for the panel's frames one below the other with the
+// slider's place and the palette (800 x 600 pixels), gets the compact panel: the frames
+// closer and smaller (DisenoColores), Frame5 narrower with the save and defaults buttons
+// beside it, one above the other, and every gap smaller, so that all of it stays inside.
+inline constexpr double kSeparacionCompacta = 90;
+inline constexpr double kMargenCompacto = 60;
+// The bottom of the design panel in its tallest mode (normal, with the palette), on the window.
+double BajoPrefeDiseno();
 
 struct Disposicion {
+  bool Compacto = false;
   Rect Gestion;
   Rect FrmID;                           // reaches to 240 above the window's bottom
   double AnchoListaID = kAnchoListaID;  // the patient list under the preview, as FrmID allows
@@ -67,7 +83,14 @@ struct Disposicion {
   Rect FrmDesliza, FrmSonidos, Campo;
   // Inside FrmPrefe: the language beside the colour mode, the two buttons above them.
   Rect Frame8, CmdGuardaPrefe, CmdDefecto;
+  // Inside Frame8, as wide as it allows.
+  Rect LblIdioma = kLblIdioma, ListIdioma = kListIdioma;
   Rect CmdGrabaComandos;  // inside Gestion
+  // Inside Frame5.
+  Rect Label1[2] = {kLabel1[0], kLabel1[1]}, PrefeTamano[2] = {kPrefeTamano[0], kPrefeTamano[1]};
+  Rect LbInches = kLbInches;
+  // The palettes' place inside FrmPrefe, below the slider's place.
+  Rect Paleta;
 };
 
 Disposicion MuestraPreferencias(const DisenoMenu::Disposicion& menu, double anchoForm, double altoForm);

@@ -1,5 +1,8 @@
 #include "window/DisenoMenu.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Numeros.h"
 
 namespace DisenoMenu {
@@ -10,6 +13,26 @@ double TamanoLetra(int TamBoton, int valorHSTexto) { return TamBoton != 0 ? valo
 
 double CentraRotulo(double leftBarra, double leftBoton, double anchoBoton, double anchoRotulo) {
   return leftBarra + leftBoton + static_cast<double>(Divide(anchoBoton - anchoRotulo, 2));
+}
+
+Rect Rejilla(const Disposicion& d) {
+  const Rect& primera = d.CmdMenu[0];
+  const Rect& ultima = d.CmdMenu[9];
+  return {primera.Left, primera.Top, ultima.Left + ultima.Width - primera.Left,
+          ultima.Top + ultima.Height - primera.Top};
+}
+
+bool SeSolapan(const Rect& a, const Rect& b) {
+  return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
+         b.Top < a.Top + a.Height;
+}
+
+Rect TamanoAyuda(double anchoImagen, double altoImagen, double AnchoForm, double AltoForm) {
+  if (anchoImagen <= 0 || altoImagen <= 0) return {0, 0, anchoImagen, altoImagen};
+  const double escala = std::min(
+      {1.0, (AnchoForm - 2 * kMargenAyuda) / anchoImagen, (AltoForm - 2 * kMargenAyuda) / altoImagen});
+  if (escala >= 1) return {0, 0, anchoImagen, altoImagen};
+  return {0, 0, std::floor(anchoImagen * escala), std::floor(altoImagen * escala)};
 }
 
 Rect Escudo(double AnchoForm, double AltoForm) {
@@ -63,7 +86,9 @@ Disposicion MuestraMenu(const Entrada& e) {
   d.TopAyuda = (H - e.AltoAyuda) / 1.6;
 
   const Rect boton = kBAzul[e.TamBoton != 0 ? 1 : 0];
-  const double w = boton.Width, h = boton.Height;
+  const double w =
+      A - 2 * boton.Width < kLibreMinimo ? static_cast<double>(Divide(A - kLibreMinimo, 2)) : boton.Width;
+  const double h = boton.Height;
   d.TamLetra = TamanoLetra(e.TamBoton, e.ValorHSTexto);
   d.LeftRotulo = static_cast<double>(Divide(w - e.AnchoRotulo, 2)) - 240;
   d.TopRotulo = static_cast<double>(Divide(h - e.AltoRotulo, 2));
@@ -72,6 +97,8 @@ Disposicion MuestraMenu(const Entrada& e) {
                  kCmdAyuda3.Height};
   d.Titulo = {d.CmdAyuda3.Left + (d.CmdAyuda3.Width - kTitulo.Width) / 2, 0.01 * H, kTitulo.Width,
               kTitulo.Height};
+  // On a narrow window the help button's rule would put it under the title: it keeps below.
+  d.CmdAyuda3.Top = std::max(d.CmdAyuda3.Top, d.Titulo.Top + d.Titulo.Height);
   d.PTexto = {d.Titulo.Left - kPTexto.Width, d.Titulo.Top, kPTexto.Width, kPTexto.Height};
   d.CFecha = {d.CmdAyuda3.Left - static_cast<double>(Divide(kCFecha.Width - d.CmdAyuda3.Width, 2)),
               d.CmdAyuda3.Top + d.CmdAyuda3.Height + 80, kCFecha.Width, kCFecha.Height};
@@ -79,7 +106,11 @@ Disposicion MuestraMenu(const Entrada& e) {
   const double alto = static_cast<double>(redondeaEntero(h));
   const double x1 = static_cast<double>(redondeaEntero(0.4 * (A - 2 * w)));
   const double x2 = static_cast<double>(redondeaEntero(A - x1 - w));
+  // The rows keep below the doctor's name and above the window's bottom.
   double y = static_cast<double>(Divide(A, 17) * 4);
+  y = std::max(y, kTopTdoctor + e.AltoDoctor);
+  y = std::min(y, H - 5 * alto - kMargenInferior);
+  d.TopTdoctor = std::min(kTopTdoctor, y - e.AltoDoctor);
   for (int k = 0; k <= 4; ++k) {
     d.CmdMenu[2 * k] = {x1, y, w, h};
     d.CmdMenu[2 * k + 1] = {x2, y, w, h};

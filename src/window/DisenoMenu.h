@@ -27,10 +27,18 @@ inline constexpr Rect kPTexto{0, 0, 2295, 735};
 inline constexpr Rect kPID{600, 240, 3315, 930};
 inline constexpr Rect kNuevo{600, 1320, 3315, 930};
 inline constexpr Rect kEntra{0, 0, 375, 375};
+inline constexpr double kLeftTdoctor = 2175, kTopTdoctor = 2400;
 // BAzul(0) and BAzul(1), whose sizes are the sizes of the menu buttons.
 inline constexpr Rect kBAzul[2] = {{0, 0, 5880, 930}, {0, 0, 6750, 930}};
 // The logo Escudo is square.
 inline constexpr double kProporcionEscudo = 1.0;
+// On a window too narrow for two columns of buttons at their design width (800 pixels
+// once the screen scale is known) the buttons narrow, so that the columns keep this much
+// free width, split as the design splits it, and never run out of the window or into
+// each other.
+inline constexpr double kLibreMinimo = 600;
+// Between the window's bottom and the last row, should a low window need it.
+inline constexpr double kMargenInferior = 120;
 
 struct Entrada {
   double AnchoForm = 0;
@@ -43,6 +51,8 @@ struct Entrada {
   // The slide whose size places all slides (Ayuda(1)); zero when there is none.
   double AnchoAyuda = 0;
   double AltoAyuda = 0;
+  // Tdoctor's height in its font: the rows start below it.
+  double AltoDoctor = 0;
 };
 
 struct Disposicion {
@@ -66,6 +76,7 @@ struct Disposicion {
   double LeftRotulo = 0, TopRotulo = 0;  // every LbCmdA(i) inside its button
   std::array<Rect, 10> CmdMenu{};
   Rect CmdAyuda3, Titulo, PTexto, CFecha;
+  double TopTdoctor = kTopTdoctor;
 };
 
 // Font size of the menu captions: the text-size bar once the screen scale is known.
@@ -73,8 +84,19 @@ double TamanoLetra(int TamBoton, int valorHSTexto);
 
 Disposicion MuestraMenu(const Entrada& e);
 
+// The two columns of menu buttons as one rectangle.
+Rect Rejilla(const Disposicion& d);
+
+// Whether two rectangles share any area (touching edges do not).
+bool SeSolapan(const Rect& a, const Rect& b);
+
 // The logo's place in the menu, which depends on the window's size alone.
 Rect Escudo(double AnchoForm, double AltoForm);
+
+// A help slide's size on a window that large: its picture's, or, for a picture larger than
+// the window less kMargenAyuda all round, the picture scaled down to fit, its proportions kept.
+inline constexpr double kMargenAyuda = 120;
+Rect TamanoAyuda(double anchoImagen, double altoImagen, double AnchoForm, double AltoForm);
 
 // A hint centred under its button: toolbar left + button left + (button - hint) halved.
 double CentraRotulo(double leftBarra, double leftBoton, double anchoBoton, double anchoRotulo);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Rectangulos.h"
 #include "launcher/TablaModulos.h"
 
 TEST(TablaModulos, HalladosPorNombreOCodigoExactos) {
@@ -39,4 +40,36 @@ TEST(TablaModulos, LogosEnColumnaBajoNuevo) {
   EXPECT_EQ(m[0].Top, 1852);
   EXPECT_EQ(m[1].Top, 3241);
   EXPECT_EQ(m[2].Top, 4630);
+}
+
+// On every window the suite runs on, with the larger buttons: the four logos and their names
+// inside the window and clear of the menu's buttons, in the design's column where it is
+// clear, else in a row under the buttons.
+TEST(TablaModulos, LogosLibresDeLosBotonesDelMenu) {
+  using namespace Rectangulos;
+  TablaModulos t;
+  t.llena();
+  t.BuscaModulos({"ZEL_Vision.exe", "ZEL_Sport.exe", "ZEL_Neuro.exe", "ZEL_Peri.exe"});
+  for (const Ventana& v : kVentanas)
+    for (int tamBoton : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << v.ancho << " x " << v.alto << ", TamBoton " << tamBoton);
+      DisenoMenu::Entrada e;
+      e.AnchoForm = v.Ancho();
+      e.AltoForm = v.Alto();
+      e.TamBoton = tamBoton;
+      const DisenoMenu::Disposicion d = DisenoMenu::MuestraMenu(e);
+      const DisenoMenu::Rect rejilla = DisenoMenu::Rejilla(d);
+      const QList<TablaModulos::Lugar> l = t.ColocaLogos(600, 1320, 930, rejilla, v.Alto(), 330);
+      ASSERT_EQ(l.size(), 4);
+      std::vector<Nombrado> logos = {{"botones", rejilla}};
+      for (const TablaModulos::Lugar& x : l) {
+        logos.push_back({"LogoPrograma(" + std::to_string(x.fila) + ")", {x.Left, x.Top, x.Lado, x.Lado}});
+        EXPECT_EQ(FueraDe(v.Rect(), {{"LbProg", {x.LeftNombre, x.TopNombre, 1400, 330}}}), "");
+      }
+      EXPECT_EQ(FueraDe(v.Rect(), logos), "");
+      EXPECT_EQ(Solapados(logos), "");
+      if (!DisenoMenu::SeSolapan(rejilla, {600, 3180, 930, 4 * 1395})) {
+        EXPECT_EQ(l[3].Top, 3180 + 3 * 1395) << "the design's column";
+      }
+    }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Rectangulos.h"
 #include "patients/DisenoGestion.h"
+#include "patients/DisenoPizarra.h"
 
 using DisenoMenu::Rect;
 
@@ -106,4 +108,70 @@ TEST(DisenoGestion, PizarraEnCadaAnchoDeVentana) {
       }
     }
   }
+}
+
+// Every window the suite runs on, in both views: the left panel with its toolbars, boxes and
+// list, and the right panel with its lists, headers, buttons and hints, each inside its
+// panel and the panels inside the window, none over another; the board inside the window
+// and clear of the report and print buttons. The lists stand side by side where they fit.
+TEST(DisenoGestion, CadaControlDentroYSinSolaparse) {
+  using namespace Rectangulos;
+  namespace DG = DisenoGestion;
+  for (const Ventana& v : kVentanas)
+    for (bool porSesiones : {true, false}) {
+      SCOPED_TRACE(testing::Message()
+                   << v.ancho << " x " << v.alto << (porSesiones ? " sessions" : " tests"));
+      const DG::Disposicion d = DG::MuestraGestion(menu(v.Ancho(), v.Alto()), v.Ancho(), v.Alto());
+      EXPECT_EQ(FueraDe(v.Rect(), {{"Gestion", d.Gestion}, {"FrmID", d.FrmID}, {"FrmGestion", d.FrmGestion}}),
+                "");
+      EXPECT_EQ(Solapados({{"Gestion", d.Gestion}, {"FrmID", d.FrmID}, {"FrmGestion", d.FrmGestion}}), "");
+      const Rect id{0, 0, d.FrmID.Width, d.FrmID.Height};
+      const std::vector<Nombrado> izquierda = {
+          {"Botones1", {d.LeftBotones1, d.TopBotones, DisenoMenu::kAnchoBotones1, DisenoMenu::kAltoBotones}},
+          {"TDNI", {DG::kLeftCaja, DG::kTopTDNI, 2535, DG::kAltoCaja}},
+          {"TNombre",
+           {DG::kLeftCaja, DG::kTopTNombre, DisenoMenu::kAnchoFrmID - DG::kLeftCaja - 240, DG::kAltoCaja}},
+          {"ListaID",
+           {240, DG::kTopListaID, DisenoMenu::kAnchoFrmID - 480, d.FrmID.Height - DG::kTopListaID - 240}}};
+      EXPECT_EQ(FueraDe(id, izquierda), "");
+      EXPECT_EQ(Solapados(izquierda), "");
+
+      const DG::Listas l = DG::CambiaModoLista(porSesiones, d.FrmGestion.Height, d.FrmGestion.Width);
+      std::vector<Nombrado> derecha = {
+          {"CmdCambio(0)", DG::kCmdCambio[0]},
+          {"CmdCambio(1)", DG::kCmdCambio[1]},
+          {"Lbl(1)", {l.LeftSesiones, DG::TopCabecera(l.TopSesiones), l.AnchoSesiones, DG::kAltoLbl}},
+          {"Lbl(2)", {l.LeftPruebas, DG::TopCabecera(l.TopPruebas), l.AnchoPruebas, DG::kAltoLbl}},
+          {"ListaSesiones", {l.LeftSesiones, l.TopSesiones, l.AnchoSesiones, l.AltoSesiones}},
+          {"ListaPruebas", {l.LeftPruebas, l.TopPruebas, l.AnchoPruebas, DG::kAltoPruebas}}};
+      for (int k = 0; k < 3; ++k) {
+        const Rect b = DG::BotonLista(l, k);
+        derecha.push_back({"boton " + std::to_string(k), b});
+      }
+      // The hints under the buttons, one shown at a time.
+      const Rect b0 = DG::BotonLista(l, 0);
+      derecha.push_back({"LbM", {b0.Left, b0.Top + DG::kAltoBoton + DG::kBajoBoton, 1935, DG::kAltoPista}});
+      EXPECT_EQ(FueraDe({0, 0, d.FrmGestion.Width, d.FrmGestion.Height}, derecha), "");
+      EXPECT_EQ(Solapados(derecha), "");
+      EXPECT_GE(l.AltoSesiones, 1500) << "room for a few sessions";
+      if (d.FrmGestion.Width >= DG::kAnchoListas) {
+        EXPECT_EQ(l, DG::CambiaModoLista(porSesiones, d.FrmGestion.Height)) << "the design where it fits";
+      }
+
+      const Rect informe = DG::BotonLista(l, 1), impresora = DG::BotonLista(l, 2);
+      const Rect botones{d.FrmGestion.Left + informe.Left, d.FrmGestion.Top + informe.Top,
+                         impresora.Left + impresora.Width - informe.Left, informe.Height};
+      const Rect pizarra = DG::Pizarra(v.Ancho(), v.Alto(), DG::kTopLbl, botones);
+      EXPECT_EQ(FueraDe(v.Rect(), {{"Pizarra", pizarra}}), "");
+      EXPECT_EQ(Solapados({{"Pizarra", pizarra}, {"botones", botones}}), "");
+      EXPECT_GE(pizarra.Width, 7000) << "room for the lines";
+    }
+}
+
+// The board's drawing: the board's own height while it holds one line of the smallest
+// letters a unit, else 68 such lines, and then the board scrolls.
+TEST(DisenoPizarra, DibujoDeUnaLineaPorUnidad) {
+  EXPECT_EQ(DisenoPizarra::AltoDibujo(14880, 150), 14880);
+  EXPECT_EQ(DisenoPizarra::AltoDibujo(10200, 150), 10200) << "1024 x 768: a unit of 150";
+  EXPECT_EQ(DisenoPizarra::AltoDibujo(7680, 150), 68 * 150) << "800 x 600";
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Rectangulos.h"
 #include "window/DisenoMenu.h"
 
 using DisenoMenu::Rect;
@@ -114,4 +115,58 @@ TEST(DisenoMenu, MitadesRedondeanAntesDeDividir) {
   EXPECT_EQ(DisenoMenu::Divide(2355.5, 2), 1178);  // and 2355.5 to 2356
   EXPECT_EQ(DisenoMenu::Divide(10800, 3), 3600);
   EXPECT_EQ(DisenoMenu::CentraRotulo(225, 5055, 735, 900), 225 + 5055 - 82);  // -165 halved toward zero
+}
+
+// Every window the suite runs on, before and after the screen scale is known: each control
+// of the menu and of the panels laid out with it inside the window, the ten buttons clear
+// of each other and of the controls above them, the slides whole on the window.
+TEST(DisenoMenu, CadaControlDentroYSinSolaparse) {
+  using namespace Rectangulos;
+  for (const Ventana& v : kVentanas)
+    for (int tamBoton : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << v.ancho << " x " << v.alto << ", TamBoton " << tamBoton);
+      DisenoMenu::Entrada e = ventana(v.Ancho(), v.Alto(), tamBoton);
+      e.AnchoRotulo = 4020;  // "0. Gestión de pacientes" in Arial 18 bold
+      e.AltoRotulo = 435;
+      e.AltoDoctor = 435;
+      const Rect slide = DisenoMenu::TamanoAyuda(18000, 10125, v.Ancho(), v.Alto());  // 1200 x 675 pixels
+      e.AnchoAyuda = slide.Width;
+      e.AltoAyuda = slide.Height;
+      const DisenoMenu::Disposicion d = DisenoMenu::MuestraMenu(e);
+      const Rect tdoctor{DisenoMenu::kLeftTdoctor, d.TopTdoctor, 2200, e.AltoDoctor};
+      std::vector<Nombrado> menu = {{"PID", DisenoMenu::kPID}, {"Nuevo", DisenoMenu::kNuevo},
+                                    {"Tdoctor", tdoctor},      {"CmdAyuda3", d.CmdAyuda3},
+                                    {"Titulo", d.Titulo},      {"CFecha", d.CFecha}};
+      for (int i = 0; i <= 9; ++i) menu.push_back({"CmdMenu(" + std::to_string(i) + ")", d.CmdMenu[i]});
+      // The logo is drawn on the screen between the controls above the buttons.
+      menu.push_back({"Escudo", d.Escudo});
+      EXPECT_EQ(FueraDe(v.Rect(), menu), "");
+      EXPECT_EQ(Solapados(menu), "");
+      // The panels that open over the menu.
+      EXPECT_EQ(FueraDe(v.Rect(), {{"PTexto", d.PTexto},
+                                   {"Mensaje", d.Mensaje},
+                                   {"Teclado", d.Teclado},
+                                   {"ConClave", d.ConClave},
+                                   {"Ayuda", {d.LeftAyuda, d.TopAyuda, slide.Width, slide.Height}}}),
+                "");
+      // Each caption starts inside its button.
+      EXPECT_GE(d.LeftRotulo, 0);
+      EXPECT_LE(d.LeftRotulo + e.AnchoRotulo, d.CmdMenu[0].Width);
+      if (v.ancho >= 1280 || (tamBoton == 0 && v.ancho >= 1024)) {
+        EXPECT_EQ(d.CmdMenu[0].Width, DisenoMenu::kBAzul[tamBoton].Width) << "the design where it fits";
+      }
+    }
+}
+
+// A slide that fits keeps its picture's size; a larger one is scaled down to the window less
+// its margin, its proportions kept.
+TEST(DisenoMenu, DiapositivaCabeEnLaVentana) {
+  EXPECT_EQ(DisenoMenu::TamanoAyuda(9600, 7200, 19200, 10800), (Rect{0, 0, 9600, 7200}));
+  EXPECT_EQ(DisenoMenu::TamanoAyuda(18000, 10125, 19200, 10800), (Rect{0, 0, 18000, 10125}));
+  // 1200 x 675 pixels on 1024 x 768: as wide as 15360 less 240.
+  EXPECT_EQ(DisenoMenu::TamanoAyuda(18000, 10125, 15360, 11520), (Rect{0, 0, 15120, 8505}));
+  // On 800 x 600: 11760 of 18000.
+  EXPECT_EQ(DisenoMenu::TamanoAyuda(18000, 10125, 12000, 9000), (Rect{0, 0, 11760, 6615}));
+  // Too high rather than too wide.
+  EXPECT_EQ(DisenoMenu::TamanoAyuda(9000, 12000, 19200, 10800), (Rect{0, 0, 7920, 10560}));
 }

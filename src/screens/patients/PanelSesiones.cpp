@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 #include "launcher/MenuPrincipal.h"
 #include "platform/Idioma.h"
@@ -120,20 +121,21 @@ void PanelSesiones::CambiaModoLista() {
   Sesiones.CarpetasPrueba = suite_.Pruebas.CarpetasPrueba;
   Sesiones.Cabe = textos_.Cabe;
 
-  const Listas l = DisenoGestion::CambiaModoLista(PorSesiones, alto(this));
+  const Listas l = DisenoGestion::CambiaModoLista(PorSesiones, alto(this), ancho(this));
   const QColor cara = palette().color(QPalette::Button);
   ponFondo(CmdCambio[0], PorSesiones ? QColor(kActivo) : cara);
   ponFondo(CmdCambio[1], PorSesiones ? cara : QColor(kActivo));
-  ponRect(ListaSesiones, l.LeftSesiones, kTopListas, kAnchoSesiones, l.AltoSesiones);
-  ponRect(ListaPruebas, l.LeftPruebas, kTopListas, kAnchoPruebas, kAltoPruebas);
-  ponRect(Lbl[1], l.LeftSesiones, kTopLbl, kAnchoSesiones, kAltoLbl);
-  ponRect(Lbl[2], l.LeftPruebas, kTopLbl, kAnchoPruebas, kAltoLbl);
+  ponRect(ListaSesiones, l.LeftSesiones, l.TopSesiones, l.AnchoSesiones, l.AltoSesiones);
+  ponRect(ListaPruebas, l.LeftPruebas, l.TopPruebas, l.AnchoPruebas, kAltoPruebas);
+  ponRect(Lbl[1], l.LeftSesiones, TopCabecera(l.TopSesiones), l.AnchoSesiones, kAltoLbl);
+  ponRect(Lbl[2], l.LeftPruebas, TopCabecera(l.TopPruebas), l.AnchoPruebas, kAltoLbl);
   CuadroImagen* cuadros[3] = {CmdExcel, CmdInforme, CmdPrinter};
   const int pistas[3] = {12, 8, 9};
   for (int i = 0; i < 3; ++i) {
     const DisenoMenu::Rect b = BotonLista(l, i);
     ponRect(cuadros[i], b);
-    ponRect(LbM[pistas[i]], b.Left, b.Top + kAltoBoton + 60, 1935, 285);
+    ponRect(LbM[pistas[i]], b.Left, b.Top + kAltoBoton + kBajoBoton,
+            std::min(1935.0, ancho(this) - b.Left - kMargen), kAltoPista);
   }
   if (PorSesiones) {
     BuscaSesiones();
@@ -321,8 +323,9 @@ void PanelSesiones::CmdInforme_Click() {
     const DisenoMenu::Rect botones{izquierda(this) + izquierda(CmdInforme), arriba(this) + arriba(CmdInforme),
                                    izquierda(CmdPrinter) + ancho(CmdPrinter) - izquierda(CmdInforme),
                                    alto(CmdInforme)};
-    emit informePedido(informe, actual_.IDActual(), PorSesiones, Sesiones.FechaSesion, arriba(Lbl[2]),
-                       botones);
+    // At the top of the lists' headers: with the lists one above the other, the upper one.
+    emit informePedido(informe, actual_.IDActual(), PorSesiones, Sesiones.FechaSesion,
+                       std::min(arriba(Lbl[1]), arriba(Lbl[2])), botones);
   } else {
     emit informeCerrado();
   }

@@ -4,7 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "patients/DisenoGestion.h"
 #include "patients/DisenoPizarra.h"
@@ -38,6 +41,10 @@ TableroInforme::TableroInforme(const SuiteInstalada&, PacienteYDoctor& actual,
   CmdPagina->setObjectName("CmdPagina");
   CmdPagina->setFocusPolicy(Qt::NoFocus);
   connect(CmdPagina, &QPushButton::clicked, this, [this] { Avanza(EstadoPizarra::Evento::Pagina); });
+  Desplaza = new QScrollBar(Qt::Vertical, this);
+  Desplaza->setObjectName("DesplazaPizarra");
+  Desplaza->hide();
+  connect(Desplaza, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
   connect(&actual, &PacienteYDoctor::pacienteCambiado, this, [this](const AvisoPaciente& aviso) {
     if (aviso.ReponeInforme()) Cierra();
   });
@@ -66,16 +73,29 @@ void TableroInforme::MuestraPagina(int n) {
   raise();
   informe_.PaginaActual = n;
   CmdPagina->setText(QString::fromLatin1(informe_.RotuloPagina()));
-  const Punto b = DisenoPizarra::CmdPagina(r.Width);
+  // Too low for lines of the smallest letters one unit apart: the drawing keeps that unit and
+  // the board scrolls, its bar at the right edge, clear of the page button.
+  const double alto = AltoDibujo(
+      r.Height,
+      Twips::desdePixeles(static_cast<int>(std::ceil(QFontMetricsF(fuente(kPuntosMinimos, true)).height()))));
+  const bool desplaza = Twips::aPixeles(alto) > height();
+  const int barra = desplaza ? Desplaza->sizeHint().width() : 0;
+  Desplaza->setGeometry(width() - frameWidth() - barra, frameWidth(), barra, height() - 2 * frameWidth());
+  Desplaza->setRange(0, desplaza ? Twips::aPixeles(alto) - height() : 0);
+  Desplaza->setPageStep(height());
+  Desplaza->setValue(0);
+  Desplaza->setVisible(desplaza);
+  const Punto b = DisenoPizarra::CmdPagina(r.Width - Twips::desdePixeles(barra));
   ponRect(CmdPagina, b.X, b.Y, 600, 375);
   CmdPagina->show();
+  CmdPagina->raise();
 
   informe_.CabeceraInforme = InformeResultados::Cabecera(id_, porSesiones_, fechaSesion_);
-  imagen_ = QImage(size(), QImage::Format_RGB32);
+  imagen_ = QImage(width() - barra, Twips::aPixeles(alto), QImage::Format_RGB32);
   imagen_.fill(Qt::white);
   QPainter p(&imagen_);
   p.setPen(Qt::black);
-  const double u = Unidad(r.Height);
+  const double u = Unidad(alto);
   const auto texto = [&p](const Punto& en, const QByteArray& t) {
     p.drawText(QPointF(Twips::aPixeles(en.X), Twips::aPixeles(en.Y) + p.fontMetrics().ascent()),
                Texto1252::aUnicode(t));
@@ -89,7 +109,8 @@ void TableroInforme::MuestraPagina(int n) {
   texto(Titulo(u), "ZELVision");
   p.setFont(fuente(10 * cabeza, true));
   texto(Cabecera(u), informe_.CabeceraInforme);
-  const double puntos = std::min(9.0, 9.0 * unidad / QFontMetricsF(fuente(9, true)).height());
+  const double puntos =
+      std::clamp(9.0 * unidad / QFontMetricsF(fuente(9, true)).height(), kPuntosMinimos, 9.0);
   const QList<InformeResultados::LineaPagina> lineas = informe_.LineasConSangria(n);
   for (int k = 0; k < lineas.size(); ++k) {
     p.setFont(fuente(puntos, lineas[k].negrita));
@@ -127,7 +148,7 @@ void TableroInforme::Avanza(EstadoPizarra::Evento e) {
 
 void TableroInforme::paintEvent(QPaintEvent* ev) {
   QPainter p(this);
-  p.drawImage(0, 0, imagen_);
+  p.drawImage(0, -Desplaza->value(), imagen_);
   p.end();
   QFrame::paintEvent(ev);
 }
@@ -135,4 +156,10 @@ void TableroInforme::paintEvent(QPaintEvent* ev) {
 void TableroInforme::mousePressEvent(QMouseEvent* ev) {
   Avanza(ev->button() == Qt::RightButton ? EstadoPizarra::Evento::BotonDerecho
                                          : EstadoPizarra::Evento::OtroBoton);
+}
+
+void TableroInforme::wheelEvent(QWheelEvent* ev) {
+  if (!Desplaza->isVisible()) return QFrame::wheelEvent(ev);
+  Desplaza->setValue(Desplaza->value() - ev->angleDelta().y() / 2);
+  ev->accept();
 }

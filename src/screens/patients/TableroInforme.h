@@ -13,6 +13,7 @@
 #include "window/TextosZEL.h"
 
 class QPushButton;
+class QScrollBar;
 
 // The report board Pizarra on the right of patient management: the heads of the result
 // files of the chosen session or test, page by page, drawn into an image; the page button
@@ -35,6 +36,7 @@ class TableroInforme : public QFrame {
   // Prints the page shown and says so; a failure is told in a message box.
   void ImprimePagina();
 
+  // The page as drawn; on a low board taller than the board, which then scrolls.
   const QImage& imagen() const { return imagen_; }
   const InformeResultados& informe() const { return informe_; }
 
@@ -45,6 +47,7 @@ class TableroInforme : public QFrame {
  protected:
   void paintEvent(QPaintEvent* ev) override;
   void mousePressEvent(QMouseEvent* ev) override;
+  void wheelEvent(QWheelEvent* ev) override;
 
  private:
   void Avanza(EstadoPizarra::Evento e);
@@ -60,4 +63,5 @@ class TableroInforme : public QFrame {
   DisenoMenu::Rect botones_;
   QImage imagen_;
   QPushButton* CmdPagina = nullptr;
+  QScrollBar* Desplaza = nullptr;  // shown when the drawing is taller than the board
 };

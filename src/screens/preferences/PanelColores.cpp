@@ -185,7 +185,7 @@ void PanelColores::creaPaletas() {
     ColNor[j]->installEventFilter(this);
     clics_[ColNor[j]] = [this, j] {
       modos_.ColNor_Click(j);
-      ponRect(ShN, DC::MuestraNormal(j));
+      ponRect(ShN, DC::MuestraNormal(j, compacto_));
       ShN->show();
       ShN->raise();
       CmdVerNor->setEnabled(true);
@@ -214,7 +214,7 @@ void PanelColores::creaPaletas() {
     ColSyn[j]->installEventFilter(this);
     clics_[ColSyn[j]] = [this, j] {
       modos_.ColSyn_Click(j);
-      ponRect(ShS, DC::MuestraSyntonic(j));
+      ponRect(ShS, DC::MuestraSyntonic(j, compacto_));
       ShS->show();
       ShS->raise();
       CmdVerSyn->setEnabled(true);
@@ -236,16 +236,47 @@ void PanelColores::creaPaletas() {
   CmdOKSyn->hide();
 }
 
+void PanelColores::ColocaInteriores(bool compacto) {
+  if (compacto == compacto_) return;
+  compacto_ = compacto;
+  const auto coloca = [compacto, this](QWidget* marco, int i, int primera, QWidget* muestra) {
+    ponRect(marco, DC::MarcoColor(i, compacto));
+    for (int c = 0; c < 3; ++c) {
+      ponRect(LblP[primera + c], DC::EtiquetaComponente(c, compacto));
+      ponRect(Prefe[primera + c], DC::CajaComponente(c, compacto));
+    }
+    ponRect(muestra, DC::Muestra(compacto));
+  };
+  for (int k = 0; k < 6; ++k) {
+    coloca(PFC[k]->parentWidget(), k % 3, 4 + 3 * k, PFC[k]);
+    ponRect(LblJuntos[k], DC::Juntos(compacto));
+  }
+  for (int t = 0; t < 3; ++t) {
+    coloca(FrmColNor[t], t, 22 + 3 * t, PFC[6 + t]);
+    coloca(FrmSyn[t], t, 31 + 3 * t, PFS[t]);
+  }
+  for (int j = 0; j < Preferencias::kFilasNormal; ++j) ponRect(ColNor[j], DC::MuestraNormal(j, compacto));
+  for (int j = 0; j <= Preferencias::kUltColorSynMax; ++j) {
+    ponRect(ColSyn[j], DC::MuestraSyntonic(j, compacto));
+    ponRect(LbSyn[j], DC::NombreSyntonic(j, compacto));
+  }
+  ponRect(Label7, DC::Pista(compacto));
+  ponRect(CmdVerNor, DC::Ver(compacto));
+  ponRect(CmdVerSyn, DC::Ver(compacto));
+  // A marker framed its swatch at the other size: the pick stays, its frame goes.
+  ShN->hide();
+  ShS->hide();
+}
+
 double PanelColores::Abre(const DisenoPreferencias::Disposicion& d) {
   d_ = d;
   NombraComponentes();
+  ColocaInteriores(d.Compacto);
   ponRect(Frame4, d.Frame4);
   for (QWidget* w : {FrmAnaglifo, FrmAnaSuma, FrmNormal, FrmSyntonic}) ponRect(w, d.FrmAnaglifo);
   // The palettes lie below the slider's place.
-  const DisenoMenu::Rect paleta{d.FrmAnaglifo.Left, d.FrmDesliza.Top + d.FrmDesliza.Height,
-                                d.FrmAnaglifo.Width, DC::kAltoPaleta};
-  ponRect(FrmColorNormal, paleta);
-  ponRect(ColorSyntonic, paleta);
+  ponRect(FrmColorNormal, d.Paleta);
+  ponRect(ColorSyntonic, d.Paleta);
   Frame4->show();
   MuestraCajas({});
   PintaPaletas();

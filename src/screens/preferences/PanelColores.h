@@ -74,6 +74,8 @@ class PanelColores : public QObject {
   void creaMarcoColor(QGroupBox* modo, int i, const QString& nombre, int primera, QWidget*& muestra,
                       int grupo);
   void creaPaletas();
+  // The inside of the colour frames and palettes, at the design or the compact size.
+  void ColocaInteriores(bool compacto);
   void OptColor_Click(int indice);
   void OptAna_Click(int indice);
   void AplicaVista(const ModosColor::Vista& v);
@@ -123,4 +125,5 @@ class PanelColores : public QObject {
   QPushButton* CmdOKSyn = nullptr;
   // The full-window view of a picked colour.
   QWidget* Syntonic = nullptr;
+  bool compacto_ = false;  // the frames' inside as the compact panel has it
 };

@@ -43,6 +43,11 @@ PanelTamano::PanelTamano(PreferenciasZEL& preferencias, const TextosZEL& textos,
 
 void PanelTamano::Abre(const DisenoPreferencias::Disposicion& d) {
   ponRect(this, d.Frame5);
+  for (int i = 0; i < 2; ++i) {
+    ponRect(Label1[i], d.Label1[i]);
+    ponRect(Prefe[i], d.PrefeTamano[i]);
+  }
+  ponRect(LbInches, d.LbInches);
   MuestraTamano();
   show();
 }

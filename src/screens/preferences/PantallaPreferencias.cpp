@@ -155,6 +155,8 @@ void PantallaPreferencias::MuestraPreferencias(double anchoForm, double altoForm
   ponRect(CmdGuardaPrefe, d.CmdGuardaPrefe);
   ponRect(CmdDefecto, d.CmdDefecto);
   ponRect(Frame8, d.Frame8);
+  ponRect(LblIdioma, d.LblIdioma);
+  ponRect(ListIdioma, d.ListIdioma);
   ListIdioma->hide();
   LblIdioma->show();
   // The panel is as high as the frames of the colour mode shown.
@@ -389,7 +391,7 @@ void PantallaPreferencias::LblIdioma_Click() {
   }
   if (preferencias_.Valores.NIdioma >= 0 && preferencias_.Valores.NIdioma < ListIdioma->count())
     ListIdioma->setCurrentRow(preferencias_.Valores.NIdioma);
-  ponLugar(ListIdioma, DP::kListIdioma.Left, DP::kTopListIdioma);
+  ponLugar(ListIdioma, d_.ListIdioma.Left, DP::kTopListIdioma);
   ListIdioma->show();
   ListIdioma->raise();
   LblIdioma->hide();

@@ -10,6 +10,7 @@
 #include "platform/Texto1252.h"
 #include "platform/interfaz/Twips.h"
 #include "shell/ui/Diapositiva.h"
+#include "window/DisenoMenu.h"
 
 AyudaDiapositivas::AyudaDiapositivas(PaseDiapositivas& pase, QWidget* ventana)
     : QObject(ventana), pase_(pase), ventana_(ventana) {
@@ -19,7 +20,8 @@ AyudaDiapositivas::AyudaDiapositivas(PaseDiapositivas& pase, QWidget* ventana)
   Ayuda.append(d);
 }
 
-QImage AyudaDiapositivas::Prepara(const QString& fichero, int j, const QSize& tamanoVacia) const {
+QImage AyudaDiapositivas::Prepara(const QString& fichero, int j, const QSize& tamanoVacia,
+                                  const QSize& tamano) const {
   QImageReader lector(fichero);
   QImage imagen = lector.read();
   if (imagen.isNull()) {
@@ -27,6 +29,9 @@ QImage AyudaDiapositivas::Prepara(const QString& fichero, int j, const QSize& ta
     imagen.fill(Qt::white);
   }
   imagen = imagen.convertToFormat(QImage::Format_RGB32);
+  // Scaled before the label is drawn, so that the label keeps its size.
+  if (tamano.isValid() && tamano != imagen.size())
+    imagen = imagen.scaled(tamano, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   // The page label is part of the picture: it stays while the slide is hidden and shown.
   const QByteArray rotulo = pase_.RotuloPagina(j);
   QPainter p(&imagen);
@@ -55,6 +60,7 @@ void AyudaDiapositivas::CargaDiapositivas(const QList<QString>& ficheros) {
     }
   }
   ficheros_ = ficheros;
+  tamanos_ = tamanos;
   for (int j = 0; j < ficheros.size(); ++j) {
     // A language with more slides than the boxes made so far gets the missing ones.
     if (j >= Ayuda.size()) {
@@ -64,7 +70,7 @@ void AyudaDiapositivas::CargaDiapositivas(const QList<QString>& ficheros) {
     }
     Diapositiva* d = Ayuda[j];
     d->ponImagen(QImage());
-    d->resize(tamanos[j].isValid() ? tamanos[j] : vacia_);
+    d->resize(TamanoEnVentana(j));
     d->move((ventana_->width() - d->width()) / 2, (ventana_->height() - d->height()) / 2);
     d->raise();
   }
@@ -74,7 +80,7 @@ void AyudaDiapositivas::CargaDiapositivas(const QList<QString>& ficheros) {
 void AyudaDiapositivas::Decodifica(int j) {
   if (j < 0 || j >= ficheros_.size() || j >= Ayuda.size() || !Ayuda[j]->imagen().isNull()) return;
   const QPoint lugar = Ayuda[j]->pos();
-  Ayuda[j]->ponImagen(Prepara(ficheros_[j], j, vacia_));
+  Ayuda[j]->ponImagen(Prepara(ficheros_[j], j, vacia_, Ayuda[j]->size()));
   Ayuda[j]->move(lugar);
 }
 
@@ -101,8 +107,26 @@ QSize AyudaDiapositivas::TamanoModelo() const {
   return modelo ? modelo->size() : QSize();
 }
 
+QSize AyudaDiapositivas::TamanoEnVentana(int j) const {
+  const QSize imagen = j < tamanos_.size() && tamanos_[j].isValid() ? tamanos_[j] : vacia_;
+  const DisenoMenu::Rect r = DisenoMenu::TamanoAyuda(
+      Twips::desdePixeles(imagen.width()), Twips::desdePixeles(imagen.height()),
+      Twips::desdePixeles(ventana_->width()), Twips::desdePixeles(ventana_->height()));
+  // A picture that fits keeps its own pixels.
+  if (r.Width >= Twips::desdePixeles(imagen.width())) return imagen;
+  return Twips::rectangulo(0, 0, r.Width, r.Height).size();
+}
+
 void AyudaDiapositivas::Coloca(double anchoForm, double altoForm) {
   OcultaTodas();
+  // The window may have another size than at the loading: each box fits it again, and a
+  // picture decoded at another size is decoded anew when shown.
+  for (int j = 0; j < ficheros_.size() && j < Ayuda.size(); ++j) {
+    const QSize t = TamanoEnVentana(j);
+    if (Ayuda[j]->size() == t) continue;
+    Ayuda[j]->ponImagen(QImage(), false);
+    Ayuda[j]->resize(t);
+  }
   const Diapositiva* modelo = Modelo();
   if (!modelo) return;
   const double w = Twips::desdePixeles(modelo->width()), h = Twips::desdePixeles(modelo->height());

@@ -22,7 +22,8 @@ class AyudaDiapositivas : public QObject {
   // The counted slides, sized from their files; each picture is decoded when its slide is
   // first shown. A slide that cannot be read shows a blank page.
   void CargaDiapositivas(const QList<QString>& ficheros);
-  // Centred on the window by the size of slide 2 (of slide 1 when it is the only one).
+  // Centred on the window by the size of slide 2 (of slide 1 when it is the only one);
+  // a slide larger than the window is shown scaled down to fit it.
   void Coloca(double anchoForm, double altoForm);
   void OcultaTodas();
   // The slide shown hidden and the help closed (a click on the menu beside it).
@@ -40,13 +41,16 @@ class AyudaDiapositivas : public QObject {
  private:
   const Diapositiva* Modelo() const;
   void Pulsada(int indice, Qt::MouseButton boton, Qt::KeyboardModifiers teclas);
-  QImage Prepara(const QString& fichero, int j, const QSize& tamanoVacia) const;
+  QImage Prepara(const QString& fichero, int j, const QSize& tamanoVacia, const QSize& tamano) const;
+  // The box of slide j, the picture fitted to the window as it is now.
+  QSize TamanoEnVentana(int j) const;
   void Decodifica(int j);
   void GuardaVecinas(int indice);
 
   PaseDiapositivas& pase_;
   QWidget* ventana_;
   QList<QString> ficheros_;
+  QList<QSize> tamanos_;  // of the pictures, as their files give them
   QSize vacia_{640, 480};
   QList<QRect> libres_;
   QList<Diapositiva*> Ayuda;

@@ -425,6 +425,7 @@ void FormVT::ColocaMenu() {
       menu_->MideRotulo(DisenoMenu::TamanoLetra(en.TamBoton, en.ValorHSTexto), s_.Textos.Etiqueta.value(0));
   en.AnchoRotulo = rotulo.width();
   en.AltoRotulo = rotulo.height();
+  en.AltoDoctor = menu_->AltoDoctor();
   if (const QSize modelo = ayuda_->TamanoModelo(); modelo.isValid()) {
     en.AnchoAyuda = Twips::desdePixeles(modelo.width());
     en.AltoAyuda = Twips::desdePixeles(modelo.height());

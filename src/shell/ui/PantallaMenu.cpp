@@ -90,7 +90,7 @@ void PantallaMenu::CreaCabecera() {
   });
 
   Tdoctor = rotulo(this, "Tdoctor", "", letra("Tahoma", 18), QColor(255, 255, 192));
-  ponLugar(Tdoctor, 2175, 2400);
+  ponLugar(Tdoctor, DisenoMenu::kLeftTdoctor, DisenoMenu::kTopTdoctor);
 
   Titulo = rotulo(this, "Titulo", "", letra("Tahoma", 18), QColor(224, 224, 224));
   ponRect(Titulo, DisenoMenu::kTitulo);
@@ -211,7 +211,11 @@ void PantallaMenu::Aplica(const DisenoMenu::Disposicion& d, const QList<QByteArr
   Titulo->show();
   ponRect(PTexto, d.PTexto);
   ponRect(CFecha, d.CFecha);
+  ponLugar(Tdoctor, DisenoMenu::kLeftTdoctor, d.TopTdoctor);
   Tdoctor->raise();
+  // The logos keep clear of the buttons, whose place follows the scale and the window.
+  rejilla_ = DisenoMenu::Rejilla(d);
+  if (logosMostrados_) MuestraLogos();
   update();
 }
 
@@ -234,8 +238,12 @@ void PantallaMenu::AdelantaEscudo(double anchoForm, double altoForm) const {
 }
 
 void PantallaMenu::MuestraLogos() {
-  ColocaLogos(suite_.Modulos.ColocaLogos(izquierda(Nuevo), arriba(Nuevo), alto(Nuevo)));
+  logosMostrados_ = true;
+  ColocaLogos(suite_.Modulos.ColocaLogos(izquierda(Nuevo), arriba(Nuevo), alto(Nuevo), rejilla_, alto(this),
+                                         Twips::desdePixeles(LbProg[1]->sizeHint().height())));
 }
+
+double PantallaMenu::AltoDoctor() const { return Twips::desdePixeles(Tdoctor->sizeHint().height()); }
 
 void PantallaMenu::ColocaLogos(const QList<TablaModulos::Lugar>& lugares) {
   for (int i = 1; i <= TablaModulos::kUltModulo; ++i) LogoPrograma[i]->hide();

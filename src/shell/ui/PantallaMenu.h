@@ -37,6 +37,8 @@ class PantallaMenu : public QWidget {
   void AdelantaEscudo(double anchoForm, double altoForm) const;
   // The logos of the modules found beside ZEL_Test, in one column below Nuevo.
   void MuestraLogos();
+  // Tdoctor's height in its font, in twips.
+  double AltoDoctor() const;
   void OcultaNombresModulo();
   void PonFecha(const QByteArray& hoy);
   // Where the screen's help button lies in the window.
@@ -93,4 +95,6 @@ class PantallaMenu : public QWidget {
   CuadroImagen* PID0_ = nullptr;
   CuadroImagen* Image1_ = nullptr;
   DisenoMenu::Rect escudo_;
+  DisenoMenu::Rect rejilla_;
+  bool logosMostrados_ = false;
 };

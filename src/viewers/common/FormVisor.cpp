@@ -168,7 +168,7 @@ void FormVisor::creaCampos() {
   if (modelo_->descripcion().tieneSigno) {
     ChkSigno = new QCheckBox(aTexto(modelo_->captionSigno()), this);
     ChkSigno->setObjectName(QStringLiteral("ChkSigno"));
-    ChkSigno->setGeometry(Twips::rectangulo(izquierda + 7080, 720, 5400, 480));
+    ChkSigno->setGeometry(Twips::rectangulo(izquierda + 7080, DisenoCabecera::kTopChk, 5400, 480));
     connect(ChkSigno, &QCheckBox::clicked, this, &FormVisor::ChkSigno_Click);
   }
 }
@@ -179,7 +179,8 @@ void FormVisor::creaListado() {
   QFont titulo(QStringLiteral("Arial"), 14);
   titulo.setBold(true);
   Etiqueta->setFont(titulo);
-  Etiqueta->setGeometry(Twips::rectangulo(kIzquierdaListado, 1740, 12000, 480));
+  Etiqueta->setGeometry(Twips::rectangulo(DisenoCabecera::kLeftEtiqueta, DisenoCabecera::kTopEtiqueta,
+                                          DisenoCabecera::kAnchoEtiqueta, DisenoCabecera::kAltoEtiqueta));
 
   Listado = new QListWidget(this);
   Listado->setObjectName(QStringLiteral("Listado"));
@@ -246,13 +247,22 @@ void FormVisor::AplicaTextos() {
 
 void FormVisor::CargaAyuda() {
   // A missing picture leaves the help box empty: the button then shows nothing.
-  const QPixmap p(visor_.DirProgramas + QStringLiteral("/AExcel.JPG"));
-  Ayuda->setPixmap(p);
-  Ayuda->resize(p.isNull() ? QSize(0, 0) : p.size());
+  imagenAyuda_ = QPixmap(visor_.DirProgramas + QStringLiteral("/AExcel.JPG"));
+  Ayuda->setPixmap(imagenAyuda_);
+  Ayuda->resize(imagenAyuda_.isNull() ? QSize(0, 0) : imagenAyuda_.size());
 }
 
 void FormVisor::ColocaControles() {
-  Ayuda->move(Twips::aPixeles(320), Listado->y());
+  Ayuda->move(Twips::aPixeles(DisenoCabecera::kLeftAyuda), Listado->y());
+  if (!imagenAyuda_.isNull()) {
+    const double escala = DisenoCabecera::EscalaAyuda(
+        Twips::desdePixeles(width()), Twips::desdePixeles(height()), Twips::desdePixeles(Listado->y()),
+        Twips::desdePixeles(imagenAyuda_.width()), Twips::desdePixeles(imagenAyuda_.height()));
+    const QSize t = escala < 1 ? (QSizeF(imagenAyuda_.size()) * escala).toSize() : imagenAyuda_.size();
+    Ayuda->setPixmap(escala < 1 ? imagenAyuda_.scaled(t, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                : imagenAyuda_);
+    Ayuda->resize(t);
+  }
   const QRect exterior = frameGeometry();
   Listado->resize(std::max(0, exterior.width() - Listado->x() - Twips::aPixeles(480)),
                   std::max(0, exterior.height() - Listado->y() - Twips::aPixeles(800)));
@@ -264,8 +274,9 @@ void FormVisor::ColocaControles() {
   for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Nombre)})
     w->resize(Twips::aPixeles(c.AnchoFrame2 - 2 * DisenoCabecera::kMargenFrame2), w->height());
   if (ChkSigno)
-    ChkSigno->setGeometry(Twips::aPixeles(c.LeftChk), ChkSigno->y(), Twips::aPixeles(c.AnchoChk),
+    ChkSigno->setGeometry(Twips::aPixeles(c.LeftChk), Twips::aPixeles(c.TopChk), Twips::aPixeles(c.AnchoChk),
                           ChkSigno->height());
+  Etiqueta->resize(Twips::aPixeles(c.AnchoEtiqueta), Etiqueta->height());
   AjustaLetraListado();
 }
 

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QList>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -90,6 +91,7 @@ class FormVisor : public QWidget {
   QLabel* Etiqueta = nullptr;
   QListWidget* Listado = nullptr;
   QLabel* Ayuda = nullptr;
+  QPixmap imagenAyuda_;  // the help picture as its file holds it
   PanelMensaje* Mensaje = nullptr;
   QTimer Carga;
 };

@@ -4,7 +4,6 @@
 // there as a picture.
 #include <gtest/gtest.h>
 
-#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -13,6 +12,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "ControlesVisibles.h"
 #include "SuiteSolvane.h"
 #include "VentanaVisorPrueba.h"
 #include "viewers/common/FormVisor.h"
@@ -46,27 +46,6 @@ class Solvane1024 : public VentanaVisorPrueba<FormSolvane, SuiteSolvane>,
   }
 };
 
-QStringList FueraDeLaVentana(QWidget* ventana) {
-  QStringList r;
-  for (QWidget* w : ventana->findChildren<QWidget*>()) {
-    if (w->isWindow() || !w->isVisibleTo(ventana) || w->size().isEmpty()) continue;
-    bool enVista = false;
-    for (QWidget* p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
-      if (auto* a = qobject_cast<QAbstractScrollArea*>(p); a && a->viewport()->isAncestorOf(w))
-        enVista = true;
-    if (enVista) continue;
-    const QRect lugar(w->mapTo(ventana, QPoint(0, 0)), w->size());
-    if (!ventana->rect().contains(lugar))
-      r << QStringLiteral("%1 at %2,%3 %4x%5")
-               .arg(w->objectName())
-               .arg(lugar.x())
-               .arg(lugar.y())
-               .arg(lugar.width())
-               .arg(lugar.height());
-  }
-  return r;
-}
-
 }  // namespace
 
 TEST_P(Solvane1024, ControlesYLineasDentroDeLaVentana) {
@@ -84,7 +63,7 @@ TEST_P(Solvane1024, ControlesYLineasDentroDeLaVentana) {
     if (vertical) QTest::mouseClick(signo, Qt::LeftButton, {}, QPoint(6, signo->height() / 2));
     QTest::qWait(20);
     EXPECT_GE(lista->count(), 5);
-    const QStringList fuera = FueraDeLaVentana(f.get());
+    const QStringList fuera = ControlesVisibles::FueraDeLaVentana(f.get());
     EXPECT_TRUE(fuera.isEmpty()) << fuera.join('\n').toStdString();
     EXPECT_EQ(lista->horizontalScrollBar()->maximum(), 0) << "the lines need a horizontal scroll";
     EXPECT_GE(lista->font().pointSizeF(), 7);
