@@ -121,7 +121,7 @@ TEST_P(CajasVisorEnSuIdioma, CadaCajaConSusTextosYSuBoton) {
     std::function<void(SuiteVisor&, const VisorProbado&)> prepara;  // before the start
     std::function<void(QWidget*, SuiteVisor&)> tras;                // on the started window
     QStringList partes;                                             // pieces of the text, in order
-    bool sinVentana = false;                                        // the window is gone while the box is up
+    bool termina = false;  // the viewer ends: behind the box its window shows only its name
   };
   const Caso casos[] = {
       {"a workbook that cannot be written: ExcelFiles is a file",
@@ -159,12 +159,17 @@ TEST_P(CajasVisorEnSuIdioma, CadaCajaConSusTextosYSuBoton) {
       if (c.prepara) c.prepara(*s, visor);
       const std::unique_ptr<QWidget> f = visor.abre(s->carpetaPrograma());
       QStringList detras;
+      bool mostrada = false;
       const QList<CajaVista> vistas = LeeCajas(
           [&] {
             muestra(f.get());
             if (c.tras && f->isVisible()) c.tras(f.get(), *s);
           },
-          {}, [&](const CajaVista&) { detras = TextosVisibles(f.get()); });
+          {},
+          [&](const CajaVista&) {
+            detras = TextosVisibles(f.get());
+            mostrada = f->isVisible();
+          });
       ASSERT_EQ(vistas.size(), 1);
       qsizetype desde = 0;
       for (const QString& parte : c.partes) {
@@ -174,9 +179,12 @@ TEST_P(CajasVisorEnSuIdioma, CadaCajaConSusTextosYSuBoton) {
       }
       EXPECT_EQ(vistas[0].botones.join('|').toStdString(), es("Aceptar", "OK").toStdString())
           << vistas[0].texto.toStdString();
-      if (c.sinVentana) {
-        EXPECT_TRUE(detras.isEmpty())
-            << "the design captions behind the message: " << detras.join(" | ").toStdString();
+      if (c.termina) {
+        EXPECT_EQ(detras.join(" | ").toStdString(), QCoreApplication::applicationName().toStdString())
+            << "behind the message";
+        // Only a window closed while shown ends the program with it.
+        EXPECT_TRUE(mostrada);
+        EXPECT_FALSE(f->isVisible()) << "closed after the message";
       }
     }
   }

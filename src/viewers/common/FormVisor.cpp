@@ -364,9 +364,11 @@ void FormVisor::CmdAyuda_Click() {
 void FormVisor::TerminaVisor() { close(); }
 
 void FormVisor::TerminaConAviso(const QString& texto) {
-  // The window still shows its design captions, in Spanish: only the message, in the
-  // language in force, is left on the screen.
-  hide();
+  // The window still shows its design captions, in Spanish: behind the message, in the
+  // language in force, it shows only the program's name. It stays shown, so that closing
+  // it ends the program.
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->hide();
+  setWindowTitle(QCoreApplication::applicationName());
   Avisa(texto);
   TerminaVisor();
 }
