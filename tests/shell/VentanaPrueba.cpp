@@ -68,6 +68,11 @@ void VentanaPrueba::arranca() {
   EXPECT_TRUE(QTest::qWaitForWindowActive(f_.get()));
 }
 
+void VentanaPrueba::reinicia() {
+  f_.reset();
+  arranca();
+}
+
 void VentanaPrueba::clic(const QString& nombre, Qt::KeyboardModifiers teclas, Qt::MouseButton b) {
   QWidget* w = hijo(nombre);
   if (!w) return;

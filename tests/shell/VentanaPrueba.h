@@ -34,6 +34,8 @@ class VentanaPrueba {
   // The preference files of an earlier start, so that this start is not a first run.
   void escribePreferencias() const;
   void arranca();
+  // The program ended and started again on the same suite, as the examiner restarts it.
+  void reinicia();
 
   FormVT& f() { return *f_; }
   ServiciosZEL& e() { return f_->servicios(); }

@@ -322,6 +322,7 @@ void PantallaPreferencias::Recalcula() {
 
 void PantallaPreferencias::CmdDefecto_Click() {
   Preferencias& p = preferencias_.Valores;
+  const qint16 idiomaAntes = p.NIdioma;
   p.PonSyntonicDefecto();
   // The three colours of Color0 follow the palette wherever it now ends.
   std::array<ColorRGB, 3> color0{};
@@ -337,6 +338,9 @@ void PantallaPreferencias::CmdDefecto_Click() {
   ActualizaPrefe();
   DibujaCampo();
   p.SinDibujar = false;
+  // The defaults choose language 0: its texts are loaded at once, as from the language list,
+  // so that the screen, its messages and the files and viewers that take the number agree.
+  if (p.NIdioma != idiomaAntes) emit idiomaElegido();
 }
 
 void PantallaPreferencias::CmdGuardaPrefe_Click() {

@@ -202,13 +202,12 @@ void FormVisor::creaListado() {
 void FormVisor::Carga_Timer() {
   Carga.stop();
   if (Resultado r = visor_.LeeNIdioma(); !r) {
-    Avisa(
+    TerminaConAviso(
         Idioma::Elige("No se puede leer el número de idioma del fichero Comunes.\n%1\nAbra ZEL Test y pulse "
                       "Guarda Preferencias, que vuelve a escribir este fichero, o reinstale la suite.",
                       "The language number cannot be read from the file Comunes.\n%1\nOpen ZEL Test and "
                       "press Save Preferences, which writes this file again, or reinstall the suite.")
             .arg(r.mensaje));
-    TerminaVisor();
     return;
   }
   Resultado r = visor_.CargaIdioma();
@@ -222,11 +221,11 @@ void FormVisor::Carga_Timer() {
   }
   if (!r) {
     const QByteArray t = visor_.TextoFalloIdioma();
-    Avisa(t.isEmpty() ? Idioma::Elige("No se pueden leer los ficheros de idioma.\n%1\nReinstale la suite.",
-                                      "The language files cannot be read.\n%1\nReinstall the suite.")
-                            .arg(r.mensaje)
-                      : aTexto(t));
-    TerminaVisor();
+    TerminaConAviso(t.isEmpty()
+                        ? Idioma::Elige("No se pueden leer los ficheros de idioma.\n%1\nReinstale la suite.",
+                                        "The language files cannot be read.\n%1\nReinstall the suite.")
+                              .arg(r.mensaje)
+                        : aTexto(t));
     return;
   }
   AplicaTextos();
@@ -374,6 +373,16 @@ void FormVisor::CmdAyuda_Click() {
 }
 
 void FormVisor::TerminaVisor() { close(); }
+
+void FormVisor::TerminaConAviso(const QString& texto) {
+  // The window still shows its design captions, in Spanish: behind the message, in the
+  // language in force, it shows only the program's name. It stays shown, so that closing
+  // it ends the program.
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->hide();
+  setWindowTitle(QCoreApplication::applicationName());
+  Avisa(texto);
+  TerminaVisor();
+}
 
 void FormVisor::MuestraTexCmd(int indice) {
   for (int i = 0; i < 5; ++i) TexCmd[i]->setVisible(i == indice);

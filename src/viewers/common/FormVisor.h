@@ -62,6 +62,8 @@ class FormVisor : public QWidget {
   void CmdAyuda_Click();
   void ChkSigno_Click();
   void TerminaVisor();
+  // A start that cannot go on: the message over an empty window, then the end.
+  void TerminaConAviso(const QString& texto);
 
   void MuestraTexCmd(int indice);  // -1 hides all five
   void Avisa(const QByteArray& texto1252);
