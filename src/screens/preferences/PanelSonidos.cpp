@@ -67,15 +67,14 @@ PanelSonidos::PanelSonidos(const SuiteInstalada& suite, PreferenciasZEL& prefere
   connect(CmdAlto, &QPushButton::clicked, this, [this] { Pita(CmdAlto, preferencias_.Valores.SonidoAlto); });
   connect(CmdBajo, &QPushButton::clicked, this, [this] { Pita(CmdBajo, preferencias_.Valores.SonidoBajo); });
 
-  Binaurales = new QListWidget(pantalla);
+  Binaurales = new ListaElegible<QListWidget>(pantalla);
   Binaurales->setObjectName("Binaurales");
   Binaurales->setSpacing(3);
   QFont letra = Binaurales->font();
   letra.setPointSizeF(11);
   Binaurales->setFont(letra);
   Binaurales->hide();
-  connect(Binaurales, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* it) { Binaurales_Click(Binaurales->row(it)); });
+  Binaurales->alElegir = [this](int fila) { Binaurales_Click(fila); };
   hide();
 }
 

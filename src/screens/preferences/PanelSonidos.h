@@ -1,16 +1,17 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QListWidget>
 #include <array>
 
 #include "launcher/SuiteInstalada.h"
+#include "platform/interfaz/ListaElegible.h"
 #include "preferences/DisenoPreferencias.h"
 #include "preferences/PreferenciasZEL.h"
 #include "preferences/Sonidos.h"
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QTimer;
 
@@ -89,5 +90,5 @@ class PanelSonidos : public QGroupBox {
   QPushButton* CmdAlto = nullptr;
   QPushButton* CmdBajo = nullptr;
   QTimer* Metro = nullptr;
-  QListWidget* Binaurales = nullptr;
+  ListaElegible<QListWidget>* Binaurales = nullptr;
 };

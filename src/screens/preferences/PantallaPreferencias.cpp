@@ -110,14 +110,13 @@ PantallaPreferencias::PantallaPreferencias(const SuiteInstalada& suite, const Pa
   LblIdioma->setFont(letraIdioma);
   ponRect(LblIdioma, DP::kLblIdioma);
   LblIdioma->installEventFilter(this);
-  ListIdioma = new QListWidget(Frame8);
+  ListIdioma = new ListaElegible<QListWidget>(Frame8);
   ListIdioma->setObjectName("ListIdioma");
   ponRect(ListIdioma, DP::kListIdioma);
   // The names fit the list's width: no row may push a scroll bar over the rows.
   ListIdioma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ListIdioma->hide();
-  connect(ListIdioma, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* it) { ListIdioma_Click(ListIdioma->row(it)); });
+  ListIdioma->alElegir = [this](int fila) { ListIdioma_Click(fila); };
 
   colores_ = new PanelColores(suite, preferencias, textos, FrmPrefe);
   tamano_ = new PanelTamano(preferencias, textos, FrmPrefe);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QListWidget>
 #include <QString>
 #include <QWidget>
 #include <array>
 
 #include "launcher/SuiteInstalada.h"
 #include "patients/PacienteYDoctor.h"
+#include "platform/interfaz/ListaElegible.h"
 #include "preferences/DisenoPreferencias.h"
 #include "preferences/PreferenciasZEL.h"
 #include "window/MensajesZEL.h"
@@ -20,7 +22,6 @@ class PanelTamano;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class VistaCampo;
 
@@ -110,7 +111,7 @@ class PantallaPreferencias : public QWidget {
   QPushButton* CmdDefecto = nullptr;
   QGroupBox* Frame8 = nullptr;
   QLabel* LblIdioma = nullptr;
-  QListWidget* ListIdioma = nullptr;
+  ListaElegible<QListWidget>* ListIdioma = nullptr;
   QFrame* Foto = nullptr;
   CuadroImagen* IFoto = nullptr;
   PanelTamano* tamano_ = nullptr;

@@ -489,6 +489,23 @@ TEST_F(PreferenciasDosIdiomas, ListaDeIdiomas) {
   EXPECT_TRUE(v.lee("Pref/Comunes").startsWith("\"102\",\"56\",#FALSE#,1,"));
 }
 
+// The arrow keys choose a language as a click does: the one highlighted is the one in force.
+TEST_F(PreferenciasDosIdiomas, IdiomaElegidoConLasTeclas) {
+  auto* lista = h<QListWidget>("ListIdioma");
+  clic("LblIdioma");
+  ASSERT_TRUE(lista->isVisible());
+  lista->setFocus();
+  QTest::keyClick(lista, Qt::Key_Down);
+  EXPECT_EQ(Idioma::EnVigor(), 1);
+  EXPECT_EQ(p().NIdioma, 1);
+  EXPECT_EQ(texto("LblIdioma"), "E0");
+  EXPECT_FALSE(lista->isVisible());
+  clic("LblIdioma");
+  QTest::keyClick(lista, Qt::Key_Up);
+  EXPECT_EQ(Idioma::EnVigor(), 0);
+  EXPECT_EQ(texto("LblIdioma"), "T0");
+}
+
 // The language chosen in the list is the one in force at once, told once to whatever follows
 // it, and the screen's messages speak it; choosing it again tells nothing.
 TEST_F(PreferenciasDosIdiomas, IdiomaElegidoEsElDeTodos) {
