@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QtEndian>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "platform/Ficheros.h"
 #include "platform/Idioma.h"
@@ -31,6 +34,30 @@ quint64 comienzoDe(QByteArrayView t) {
   const auto* b = reinterpret_cast<const unsigned char*>(t.constData());
   for (qsizetype i = 0; i < 8; ++i) n = (n << 8) | (i < largo ? b[i] : 0);
   return n;
+}
+
+// An entry of a sort: the first bytes of its key and its place.
+struct Entrada {
+  quint64 comienzo;
+  int indice;
+};
+
+// Sorts by `comienzo`, entries that share it in the order they had: one pass for each of its
+// 8 bytes, from the lowest; a byte that every entry has alike needs no pass.
+void ordenaPorComienzo(std::vector<Entrada>& v) {
+  std::array<std::array<int, 256>, 8> cuentas{};
+  for (const Entrada& e : v)
+    for (int b = 0; b < 8; ++b) ++cuentas[b][(e.comienzo >> (8 * b)) & 0xFF];
+  std::vector<Entrada> otro(v.size());
+  for (int b = 0; b < 8; ++b) {
+    std::array<int, 256>& sitio = cuentas[b];
+    if (sitio[(v.front().comienzo >> (8 * b)) & 0xFF] == static_cast<int>(v.size())) continue;
+    // Where each byte value's entries begin.
+    int suma = 0;
+    for (int& c : sitio) suma += std::exchange(c, suma);
+    for (const Entrada& e : v) otro[sitio[(e.comienzo >> (8 * b)) & 0xFF]++] = e;
+    v.swap(otro);
+  }
 }
 
 // A text of a table lent as it stands, without a copy, for a call that only reads it.
@@ -66,27 +93,24 @@ void RegistroPacientes::leeDatos(const QByteArray& datos, bool& formatoAntiguo) 
     Nombres.resize(MaxNombres + 1);
     PacientesLista.resize(MaxNombres + 1);
   }
-  // Nothing is kept of an earlier reading.
-  IDs.vacia();
-  Nombres.vacia();
+  // Nothing is kept of an earlier reading. Each text goes from the file's bytes straight into
+  // its table, read in the same step as it is put there, in room for all taken at once: the
+  // texts are fewer bytes than the file that holds them.
   NumPacientes = 0;
-  // The texts are fewer bytes than the file that holds them.
-  IDs.reserva(datos.size());
-  Nombres.reserva(datos.size());
-  // Each text goes from the file's bytes straight into its table, read in the same step as
-  // it is put there.
-  for (int i = 1; i <= n; ++i) {
-    IDs.pon(i, r.leeVista());
-    if (formatoAntiguo) {
-      Nombres.pon(i, r.leeVista());
-    } else {
-      const QByteArrayView cifrado = r.leeVista();
-      Cifrado::DescifraEn(cifrado, Nombres.preparaEntrada(i, cifrado.size()));
+  {
+    ColumnaTextos::Relleno ids(IDs, datos.size());
+    ColumnaTextos::Relleno nombres(Nombres, datos.size());
+    for (int i = 1; i <= n; ++i) {
+      ids.pon(i, r.leeVista());
+      if (formatoAntiguo) {
+        nombres.pon(i, r.leeVista());
+      } else {
+        const QByteArrayView cifrado = r.leeVista();
+        Cifrado::DescifraEn(cifrado, nombres.entrada(i, cifrado.size()));
+      }
     }
   }
   NumPacientes = n;
-  IDs.ajusta();
-  Nombres.ajusta();
 }
 
 Resultado RegistroPacientes::LeePacientes(const QByteArray& datos, const QString& fichero,
@@ -125,13 +149,10 @@ Resultado RegistroPacientes::CargaPacientes(const QString& fichero) {
 
 QByteArray RegistroPacientes::datosFichero() const {
   EscritorRegistro e;
-  qsizetype bytes = 16;
-  for (int i = 1; i <= NumPacientes; ++i) bytes += IDs.vista(i).size() + Nombres.vista(i).size() + 7;
-  e.reserva(bytes);
   e.entero(-std::abs(NumPacientes)).finRegistro();
   // The texts are lent to the writer as they stand in the tables, without copies.
-  for (int i = 1; i <= NumPacientes; ++i)
-    e.registroTextoYCifrado(prestado(IDs.vista(i)), prestado(Nombres.vista(i)));
+  e.registrosTextoYCifrado(NumPacientes,
+                           [this](qsizetype k) { return std::pair(IDs.vista(k + 1), Nombres.vista(k + 1)); });
   return e.datos();
 }
 
@@ -142,25 +163,34 @@ Resultado RegistroPacientes::GrabaPacientes(const QString& fichero) const {
 void RegistroPacientes::ordena(bool porNombre) {
   if (NumPacientes < 2) return;
   const ColumnaTextos& clave = porNombre ? Nombres : IDs;
-  // Listing all patients sorts again each time; a register already in order stays as it is.
-  bool ordenado = true;
-  for (int i = 1; i < NumPacientes && ordenado; ++i) ordenado = !(clave.vista(i + 1) < clave.vista(i));
-  if (ordenado) return;
   // Each entry is sorted by its first 8 bytes as one number, which orders them as the bytes
   // do; only entries whose first 8 bytes are alike are compared whole.
-  struct Entrada {
-    quint64 comienzo;
-    int indice;
-  };
   std::vector<Entrada> entradas(NumPacientes);
   for (int i = 0; i < NumPacientes; ++i) entradas[i] = {comienzoDe(clave.vista(i + 1)), i + 1};
   // Binary (unsigned byte) order, equal keys in their order: the order of an exchange sort of
-  // neighbours. The place breaks ties, so no stable sort and its buffer are needed.
-  std::sort(entradas.begin(), entradas.end(), [&](const Entrada& a, const Entrada& b) {
+  // neighbours.
+  const auto antes = [&clave](const Entrada& a, const Entrada& b) {
     if (a.comienzo != b.comienzo) return a.comienzo < b.comienzo;
     if (const int c = clave.vista(a.indice).compare(clave.vista(b.indice))) return c < 0;
     return a.indice < b.indice;
-  });
+  };
+  // Listing all patients sorts again each time; a register already in order stays as it is.
+  if (std::is_sorted(entradas.begin(), entradas.end(), antes)) return;
+  // A few entries are sorted at once; many by their first bytes first, after which only
+  // entries alike in them, standing together in their order, are sorted further by the whole
+  // text. The place breaks ties, so no stable sort is needed.
+  constexpr int kPocas = 64;
+  if (NumPacientes <= kPocas) {
+    std::sort(entradas.begin(), entradas.end(), antes);
+  } else {
+    ordenaPorComienzo(entradas);
+    for (auto a = entradas.begin(); a != entradas.end();) {
+      auto b = a + 1;
+      while (b != entradas.end() && b->comienzo == a->comienzo) ++b;
+      if (b - a > 1) std::sort(a, b, antes);
+      a = b;
+    }
+  }
   std::vector<int> orden(NumPacientes);
   for (int i = 0; i < NumPacientes; ++i) orden[i] = entradas[i].indice;
   IDs.reordena(orden, 1);
@@ -174,10 +204,12 @@ bool RegistroPacientes::LimpiaIDs(const ReglaID& regla) {
   bool cambio = false;
   int p = 1;
   for (int i = 1; i <= NumPacientes; ++i) {
-    // A clean ID stays where it is, looked at without a copy; only a mended one is written again.
+    // A clean ID stays where it is, looked at without a copy; only a mended one is written
+    // again. Every byte is looked at, without a branch for each.
     const QByteArrayView id = IDs.vista(i);
-    if (!std::all_of(id.begin(), id.end(),
-                     [&regla](char c) { return regla.valido(static_cast<unsigned char>(c)); })) {
+    bool limpio = true;
+    for (char c : id) limpio &= regla.valido(static_cast<unsigned char>(c));
+    if (!limpio) {
       IDs.pon(i, regla.limpia(prestado(id)));
       cambio = true;
     }
