@@ -82,7 +82,8 @@ void ColumnaTextos::reordena(const std::vector<int>& orden, qsizetype inicio) {
 ColumnaTextos::Relleno::Relleno(ColumnaTextos& columna, qsizetype bytes) : columna_(columna) {
   columna_.vacia();
   tramos_ = columna_.tramos_.data();
-  columna_.bytes_.resize(std::min(bytes, kMaximo));
+  // Just the room asked for, not the room a growing block would take.
+  columna_.bytes_ = QByteArray(std::min(bytes, kMaximo), Qt::Uninitialized);
   base_ = columna_.bytes_.data();
   sitio_ = columna_.bytes_.size();
 }

@@ -25,37 +25,46 @@ Resultado errorDeFormato(const QString& fichero, const QString& detalle) {
           .arg(QDir::toNativeSeparators(fichero), detalle));
 }
 
-// The first 8 bytes, big-endian, padded with zeros: a shorter text that begins another
-// gives a number no larger than the other's, so only equal numbers need a whole comparison.
-quint64 comienzoDe(QByteArrayView t) {
-  if (t.size() >= 8) return qFromBigEndian<quint64>(t.data());
+// The key of an entry in a sort, one number: the first 6 bytes of its text, big-endian and
+// padded with zeros, above its place in the table (a register's count is 16 bits). Keys in
+// the order of numbers order the entries as their first bytes do, ties by place: a shorter
+// text that begins another gives a number no larger than the other's, so only entries whose
+// first 6 bytes are alike need a whole comparison.
+constexpr int kBitsLugar = 16;
+constexpr quint64 kLugar = (quint64{1} << kBitsLugar) - 1;
+
+quint64 claveDe(QByteArrayView t, int lugar) {
   quint64 n = 0;
-  const qsizetype largo = std::min<qsizetype>(t.size(), 8);
-  const auto* b = reinterpret_cast<const unsigned char*>(t.constData());
-  for (qsizetype i = 0; i < 8; ++i) n = (n << 8) | (i < largo ? b[i] : 0);
-  return n;
+  if (t.size() >= 8) {
+    n = qFromBigEndian<quint64>(t.data()) >> 16;
+  } else {
+    const qsizetype largo = std::min<qsizetype>(t.size(), 6);
+    const auto* b = reinterpret_cast<const unsigned char*>(t.constData());
+    for (qsizetype i = 0; i < 6; ++i) n = (n << 8) | (i < largo ? b[i] : 0);
+  }
+  return (n << kBitsLugar) | static_cast<quint64>(lugar);
 }
 
-// An entry of a sort: the first bytes of its key and its place.
-struct Entrada {
-  quint64 comienzo;
-  int indice;
-};
+int lugarDe(quint64 clave) { return static_cast<int>(clave & kLugar); }
+quint64 comienzoDe(quint64 clave) { return clave >> kBitsLugar; }
 
-// Sorts by `comienzo`, entries that share it in the order they had: one pass for each of its
-// 8 bytes, from the lowest; a byte that every entry has alike needs no pass.
-void ordenaPorComienzo(std::vector<Entrada>& v) {
-  std::array<std::array<int, 256>, 8> cuentas{};
-  for (const Entrada& e : v)
-    for (int b = 0; b < 8; ++b) ++cuentas[b][(e.comienzo >> (8 * b)) & 0xFF];
-  std::vector<Entrada> otro(v.size());
-  for (int b = 0; b < 8; ++b) {
+// Sorts keys as numbers: one pass for each byte of their beginning, from the lowest; the
+// places below it are in order already and stay so. A byte that every key has alike needs
+// no pass.
+void ordenaClaves(std::vector<quint64>& v) {
+  constexpr int kBytes = 6;
+  std::array<std::array<int, 256>, kBytes> cuentas{};
+  for (const quint64 k : v)
+    for (int b = 0; b < kBytes; ++b) ++cuentas[b][(k >> (kBitsLugar + 8 * b)) & 0xFF];
+  std::vector<quint64> otro(v.size());
+  for (int b = 0; b < kBytes; ++b) {
+    const int desplaza = kBitsLugar + 8 * b;
     std::array<int, 256>& sitio = cuentas[b];
-    if (sitio[(v.front().comienzo >> (8 * b)) & 0xFF] == static_cast<int>(v.size())) continue;
-    // Where each byte value's entries begin.
+    if (sitio[(v.front() >> desplaza) & 0xFF] == static_cast<int>(v.size())) continue;
+    // Where each byte value's keys begin.
     int suma = 0;
     for (int& c : sitio) suma += std::exchange(c, suma);
-    for (const Entrada& e : v) otro[sitio[(e.comienzo >> (8 * b)) & 0xFF]++] = e;
+    for (const quint64 k : v) otro[sitio[(k >> desplaza) & 0xFF]++] = k;
     v.swap(otro);
   }
 }
@@ -162,37 +171,37 @@ Resultado RegistroPacientes::GrabaPacientes(const QString& fichero) const {
 
 void RegistroPacientes::ordena(bool porNombre) {
   if (NumPacientes < 2) return;
+  // Every place fits below the key's beginning.
+  static_assert(kMaximoPacientes <= kLugar);
   const ColumnaTextos& clave = porNombre ? Nombres : IDs;
-  // Each entry is sorted by its first 8 bytes as one number, which orders them as the bytes
-  // do; only entries whose first 8 bytes are alike are compared whole.
-  std::vector<Entrada> entradas(NumPacientes);
-  for (int i = 0; i < NumPacientes; ++i) entradas[i] = {comienzoDe(clave.vista(i + 1)), i + 1};
+  std::vector<quint64> claves(NumPacientes);
+  for (int i = 0; i < NumPacientes; ++i) claves[i] = claveDe(clave.vista(i + 1), i + 1);
   // Binary (unsigned byte) order, equal keys in their order: the order of an exchange sort of
   // neighbours.
-  const auto antes = [&clave](const Entrada& a, const Entrada& b) {
-    if (a.comienzo != b.comienzo) return a.comienzo < b.comienzo;
-    if (const int c = clave.vista(a.indice).compare(clave.vista(b.indice))) return c < 0;
-    return a.indice < b.indice;
+  const auto antes = [&clave](quint64 a, quint64 b) {
+    if (comienzoDe(a) != comienzoDe(b)) return a < b;
+    if (const int c = clave.vista(lugarDe(a)).compare(clave.vista(lugarDe(b)))) return c < 0;
+    return a < b;
   };
   // Listing all patients sorts again each time; a register already in order stays as it is.
-  if (std::is_sorted(entradas.begin(), entradas.end(), antes)) return;
+  if (std::is_sorted(claves.begin(), claves.end(), antes)) return;
   // A few entries are sorted at once; many by their first bytes first, after which only
   // entries alike in them, standing together in their order, are sorted further by the whole
   // text. The place breaks ties, so no stable sort is needed.
   constexpr int kPocas = 64;
   if (NumPacientes <= kPocas) {
-    std::sort(entradas.begin(), entradas.end(), antes);
+    std::sort(claves.begin(), claves.end(), antes);
   } else {
-    ordenaPorComienzo(entradas);
-    for (auto a = entradas.begin(); a != entradas.end();) {
+    ordenaClaves(claves);
+    for (auto a = claves.begin(); a != claves.end();) {
       auto b = a + 1;
-      while (b != entradas.end() && b->comienzo == a->comienzo) ++b;
+      while (b != claves.end() && comienzoDe(*b) == comienzoDe(*a)) ++b;
       if (b - a > 1) std::sort(a, b, antes);
       a = b;
     }
   }
   std::vector<int> orden(NumPacientes);
-  for (int i = 0; i < NumPacientes; ++i) orden[i] = entradas[i].indice;
+  for (int i = 0; i < NumPacientes; ++i) orden[i] = lugarDe(claves[i]);
   IDs.reordena(orden, 1);
   Nombres.reordena(orden, 1);
 }
