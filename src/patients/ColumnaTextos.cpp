@@ -10,6 +10,8 @@ namespace {
 
 // A little left over is not worth a rewrite of the block.
 constexpr qsizetype kSobranteMinimo = 4096;
+// Places and lengths are kept in 32 bits.
+constexpr qsizetype kMaximo = std::numeric_limits<quint32>::max();
 
 }  // namespace
 
@@ -46,8 +48,6 @@ char* ColumnaTextos::preparaEntrada(qsizetype i, qsizetype largo) {
     t = {};
     if (sobrantes_ >= kSobranteMinimo && sobrantes_ * 2 > bytes_.size()) compacta();
   }
-  // Places and lengths are kept in 32 bits.
-  constexpr qsizetype kMaximo = std::numeric_limits<quint32>::max();
   if (bytes_.size() + largo > kMaximo) {
     compacta();
     if (bytes_.size() + largo > kMaximo) throw std::bad_alloc();
@@ -73,23 +73,31 @@ void ColumnaTextos::mueve(qsizetype desde, qsizetype hasta) {
 }
 
 void ColumnaTextos::reordena(const std::vector<int>& orden, qsizetype inicio) {
-  // In place along the cycles of the order.
-  Tramo* t = tramos_.data();
-  const qsizetype n = static_cast<qsizetype>(orden.size());
-  std::vector<bool> hecho(static_cast<size_t>(n));
-  for (qsizetype k = 0; k < n; ++k) {
-    if (hecho[k]) continue;
-    const Tramo primero = t[k + inicio];
-    qsizetype d = k;
-    for (;;) {
-      hecho[d] = true;
-      const qsizetype s = orden[d] - inicio;
-      if (s == k) break;
-      t[d + inicio] = t[s + inicio];
-      d = s;
-    }
-    t[d + inicio] = primero;
-  }
+  // Only the places move, taken from a copy of them: the texts stay where they are.
+  Tramo* t = tramos_.data() + inicio;
+  const std::vector<Tramo> antes(t, t + orden.size());
+  for (size_t k = 0; k < orden.size(); ++k) t[k] = antes[static_cast<size_t>(orden[k] - inicio)];
+}
+
+ColumnaTextos::Relleno::Relleno(ColumnaTextos& columna, qsizetype bytes) : columna_(columna) {
+  columna_.vacia();
+  tramos_ = columna_.tramos_.data();
+  // Just the room asked for, not the room a growing block would take.
+  columna_.bytes_ = QByteArray(std::min(bytes, kMaximo), Qt::Uninitialized);
+  base_ = columna_.bytes_.data();
+  sitio_ = columna_.bytes_.size();
+}
+
+ColumnaTextos::Relleno::~Relleno() {
+  columna_.bytes_.resize(usado_);
+  columna_.bytes_.squeeze();
+}
+
+void ColumnaTextos::Relleno::crece(qsizetype largo) {
+  if (largo > kMaximo - usado_) throw std::bad_alloc();
+  columna_.bytes_.resize(std::min(std::max(usado_ + largo, 2 * sitio_), kMaximo));
+  base_ = columna_.bytes_.data();
+  sitio_ = columna_.bytes_.size();
 }
 
 void ColumnaTextos::compacta() {

@@ -89,22 +89,24 @@ Resultado RegistroCompartido::recuperaPendiente(std::optional<CambioPendiente::R
   return Resultado::Bien();
 }
 
-Resultado RegistroCompartido::CargaPacientes() {
+Resultado RegistroCompartido::CargaPacientes(const Operacion& despues) {
   std::optional<CambioPendiente::Recuperacion> recuperada;
-  Resultado r = cargaBajoCerrojo(recuperada);
+  Resultado r = cargaBajoCerrojo(despues, recuperada);
   anuncia(recuperada);
   return r;
 }
 
-Resultado RegistroCompartido::cargaBajoCerrojo(std::optional<CambioPendiente::Recuperacion>& recuperada) {
+Resultado RegistroCompartido::cargaBajoCerrojo(const Operacion& despues,
+                                               std::optional<CambioPendiente::Recuperacion>& recuperada) {
   CerrojoFichero cerrojo(FicheroCerrojo());
   if (Resultado r = tomaCerrojo(cerrojo); !r && !soloLectura_) return r;
   QByteArray datos;
   if (Resultado r = leeFichero(datos); !r) return r;
   if (Resultado r = adopta(datos); !r) return r;
   // Nothing can be finished where nothing can be written.
-  if (soloLectura_) return Resultado::Bien();
-  return recuperaPendiente(recuperada);
+  if (soloLectura_) return despues ? despues(tablas_).error : Resultado::Bien();
+  if (Resultado r = recuperaPendiente(recuperada); !r) return r;
+  return despues ? aplica(despues) : Resultado::Bien();
 }
 
 bool RegistroCompartido::Refresca(Resultado* error) {
@@ -149,8 +151,11 @@ Resultado RegistroCompartido::modificaBajoCerrojo(const Operacion& op,
   if (antes != leidos_)
     if (Resultado r = adopta(antes); !r) return r;
   if (Resultado r = recuperaPendiente(recuperada); !r) return r;
-  antes = leidos_;
+  return aplica(op);
+}
 
+Resultado RegistroCompartido::aplica(const Operacion& op) {
+  const QByteArray antes = leidos_;
   // The operation works on a copy: until both files are written the tables stay as the
   // file is.
   RegistroPacientes trabajo = tablas_;

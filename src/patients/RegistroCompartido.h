@@ -49,8 +49,11 @@ class RegistroCompartido {
   void Prepara(QString ficheroPacientes, DiarioCambios diario);
 
   // The start-up load (with the conversion of the older format), under the lock; without it
-  // in a folder that cannot be written.
-  Resultado CargaPacientes();
+  // in a folder that cannot be written. `despues`, when given (the start-up's cleaning), then
+  // runs on what was loaded with the lock still held, and what it changed is written as
+  // Modifica writes it: the file is read once. In a folder that cannot be written it changes
+  // only the tables in memory.
+  Resultado CargaPacientes(const Operacion& despues = {});
   // Reads the file again when another program changed it; true when the tables changed.
   bool Refresca(Resultado* error = nullptr);
   // Runs `op` on the current tables under the lock and writes what it changed.
@@ -83,9 +86,13 @@ class RegistroCompartido {
   Resultado adopta(const QByteArray& datos);
   // Takes the lock, or finds the folder read-only (the lock is then not held).
   Resultado tomaCerrojo(CerrojoFichero& cerrojo);
-  Resultado cargaBajoCerrojo(std::optional<CambioPendiente::Recuperacion>& recuperada);
+  Resultado cargaBajoCerrojo(const Operacion& despues,
+                             std::optional<CambioPendiente::Recuperacion>& recuperada);
   Resultado modificaBajoCerrojo(const Operacion& op,
                                 std::optional<CambioPendiente::Recuperacion>& recuperada);
+  // Runs `op` on a copy of the tables and writes what it changed (the caller holds the lock,
+  // and the tables are what the file holds).
+  Resultado aplica(const Operacion& op);
   // Finishes or undoes a change of ID left behind (the caller holds the lock).
   Resultado recuperaPendiente(std::optional<CambioPendiente::Recuperacion>& recuperada);
   void anuncia(const std::optional<CambioPendiente::Recuperacion>& recuperada) const;

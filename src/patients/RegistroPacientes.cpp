@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QtEndian>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "platform/Ficheros.h"
 #include "platform/Idioma.h"
@@ -22,15 +25,48 @@ Resultado errorDeFormato(const QString& fichero, const QString& detalle) {
           .arg(QDir::toNativeSeparators(fichero), detalle));
 }
 
-// The first 8 bytes, big-endian, padded with zeros: a shorter text that begins another
-// gives a number no larger than the other's, so only equal numbers need a whole comparison.
-quint64 comienzoDe(QByteArrayView t) {
-  if (t.size() >= 8) return qFromBigEndian<quint64>(t.data());
+// The key of an entry in a sort, one number: the first 6 bytes of its text, big-endian and
+// padded with zeros, above its place in the table (a register's count is 16 bits). Keys in
+// the order of numbers order the entries as their first bytes do, ties by place: a shorter
+// text that begins another gives a number no larger than the other's, so only entries whose
+// first 6 bytes are alike need a whole comparison.
+constexpr int kBitsLugar = 16;
+constexpr quint64 kLugar = (quint64{1} << kBitsLugar) - 1;
+
+quint64 claveDe(QByteArrayView t, int lugar) {
   quint64 n = 0;
-  const qsizetype largo = std::min<qsizetype>(t.size(), 8);
-  const auto* b = reinterpret_cast<const unsigned char*>(t.constData());
-  for (qsizetype i = 0; i < 8; ++i) n = (n << 8) | (i < largo ? b[i] : 0);
-  return n;
+  if (t.size() >= 8) {
+    n = qFromBigEndian<quint64>(t.data()) >> 16;
+  } else {
+    const qsizetype largo = std::min<qsizetype>(t.size(), 6);
+    const auto* b = reinterpret_cast<const unsigned char*>(t.constData());
+    for (qsizetype i = 0; i < 6; ++i) n = (n << 8) | (i < largo ? b[i] : 0);
+  }
+  return (n << kBitsLugar) | static_cast<quint64>(lugar);
+}
+
+int lugarDe(quint64 clave) { return static_cast<int>(clave & kLugar); }
+quint64 comienzoDe(quint64 clave) { return clave >> kBitsLugar; }
+
+// Sorts keys as numbers: one pass for each byte of their beginning, from the lowest; the
+// places below it are in order already and stay so. A byte that every key has alike needs
+// no pass.
+void ordenaClaves(std::vector<quint64>& v) {
+  constexpr int kBytes = 6;
+  std::array<std::array<int, 256>, kBytes> cuentas{};
+  for (const quint64 k : v)
+    for (int b = 0; b < kBytes; ++b) ++cuentas[b][(k >> (kBitsLugar + 8 * b)) & 0xFF];
+  std::vector<quint64> otro(v.size());
+  for (int b = 0; b < kBytes; ++b) {
+    const int desplaza = kBitsLugar + 8 * b;
+    std::array<int, 256>& sitio = cuentas[b];
+    if (sitio[(v.front() >> desplaza) & 0xFF] == static_cast<int>(v.size())) continue;
+    // Where each byte value's keys begin.
+    int suma = 0;
+    for (int& c : sitio) suma += std::exchange(c, suma);
+    for (const quint64 k : v) otro[sitio[(k >> desplaza) & 0xFF]++] = k;
+    v.swap(otro);
+  }
 }
 
 // A text of a table lent as it stands, without a copy, for a call that only reads it.
@@ -66,27 +102,24 @@ void RegistroPacientes::leeDatos(const QByteArray& datos, bool& formatoAntiguo) 
     Nombres.resize(MaxNombres + 1);
     PacientesLista.resize(MaxNombres + 1);
   }
-  // Nothing is kept of an earlier reading.
-  IDs.vacia();
-  Nombres.vacia();
+  // Nothing is kept of an earlier reading. Each text goes from the file's bytes straight into
+  // its table, read in the same step as it is put there, in room for all taken at once: the
+  // texts are fewer bytes than the file that holds them.
   NumPacientes = 0;
-  // The texts are fewer bytes than the file that holds them.
-  IDs.reserva(datos.size());
-  Nombres.reserva(datos.size());
-  // Each text goes from the file's bytes straight into its table, read in the same step as
-  // it is put there.
-  for (int i = 1; i <= n; ++i) {
-    IDs.pon(i, r.leeVista());
-    if (formatoAntiguo) {
-      Nombres.pon(i, r.leeVista());
-    } else {
-      const QByteArrayView cifrado = r.leeVista();
-      Cifrado::DescifraEn(cifrado, Nombres.preparaEntrada(i, cifrado.size()));
+  {
+    ColumnaTextos::Relleno ids(IDs, datos.size());
+    ColumnaTextos::Relleno nombres(Nombres, datos.size());
+    for (int i = 1; i <= n; ++i) {
+      ids.pon(i, r.leeVista());
+      if (formatoAntiguo) {
+        nombres.pon(i, r.leeVista());
+      } else {
+        const QByteArrayView cifrado = r.leeVista();
+        Cifrado::DescifraEn(cifrado, nombres.entrada(i, cifrado.size()));
+      }
     }
   }
   NumPacientes = n;
-  IDs.ajusta();
-  Nombres.ajusta();
 }
 
 Resultado RegistroPacientes::LeePacientes(const QByteArray& datos, const QString& fichero,
@@ -125,13 +158,10 @@ Resultado RegistroPacientes::CargaPacientes(const QString& fichero) {
 
 QByteArray RegistroPacientes::datosFichero() const {
   EscritorRegistro e;
-  qsizetype bytes = 16;
-  for (int i = 1; i <= NumPacientes; ++i) bytes += IDs.vista(i).size() + Nombres.vista(i).size() + 7;
-  e.reserva(bytes);
   e.entero(-std::abs(NumPacientes)).finRegistro();
   // The texts are lent to the writer as they stand in the tables, without copies.
-  for (int i = 1; i <= NumPacientes; ++i)
-    e.registroTextoYCifrado(prestado(IDs.vista(i)), prestado(Nombres.vista(i)));
+  e.registrosTextoYCifrado(NumPacientes,
+                           [this](qsizetype k) { return std::pair(IDs.vista(k + 1), Nombres.vista(k + 1)); });
   return e.datos();
 }
 
@@ -141,28 +171,37 @@ Resultado RegistroPacientes::GrabaPacientes(const QString& fichero) const {
 
 void RegistroPacientes::ordena(bool porNombre) {
   if (NumPacientes < 2) return;
+  // Every place fits below the key's beginning.
+  static_assert(kMaximoPacientes <= kLugar);
   const ColumnaTextos& clave = porNombre ? Nombres : IDs;
-  // Listing all patients sorts again each time; a register already in order stays as it is.
-  bool ordenado = true;
-  for (int i = 1; i < NumPacientes && ordenado; ++i) ordenado = !(clave.vista(i + 1) < clave.vista(i));
-  if (ordenado) return;
-  // Each entry is sorted by its first 8 bytes as one number, which orders them as the bytes
-  // do; only entries whose first 8 bytes are alike are compared whole.
-  struct Entrada {
-    quint64 comienzo;
-    int indice;
-  };
-  std::vector<Entrada> entradas(NumPacientes);
-  for (int i = 0; i < NumPacientes; ++i) entradas[i] = {comienzoDe(clave.vista(i + 1)), i + 1};
+  std::vector<quint64> claves(NumPacientes);
+  for (int i = 0; i < NumPacientes; ++i) claves[i] = claveDe(clave.vista(i + 1), i + 1);
   // Binary (unsigned byte) order, equal keys in their order: the order of an exchange sort of
-  // neighbours. The place breaks ties, so no stable sort and its buffer are needed.
-  std::sort(entradas.begin(), entradas.end(), [&](const Entrada& a, const Entrada& b) {
-    if (a.comienzo != b.comienzo) return a.comienzo < b.comienzo;
-    if (const int c = clave.vista(a.indice).compare(clave.vista(b.indice))) return c < 0;
-    return a.indice < b.indice;
-  });
+  // neighbours.
+  const auto antes = [&clave](quint64 a, quint64 b) {
+    if (comienzoDe(a) != comienzoDe(b)) return a < b;
+    if (const int c = clave.vista(lugarDe(a)).compare(clave.vista(lugarDe(b)))) return c < 0;
+    return a < b;
+  };
+  // Listing all patients sorts again each time; a register already in order stays as it is.
+  if (std::is_sorted(claves.begin(), claves.end(), antes)) return;
+  // A few entries are sorted at once; many by their first bytes first, after which only
+  // entries alike in them, standing together in their order, are sorted further by the whole
+  // text. The place breaks ties, so no stable sort is needed.
+  constexpr int kPocas = 64;
+  if (NumPacientes <= kPocas) {
+    std::sort(claves.begin(), claves.end(), antes);
+  } else {
+    ordenaClaves(claves);
+    for (auto a = claves.begin(); a != claves.end();) {
+      auto b = a + 1;
+      while (b != claves.end() && comienzoDe(*b) == comienzoDe(*a)) ++b;
+      if (b - a > 1) std::sort(a, b, antes);
+      a = b;
+    }
+  }
   std::vector<int> orden(NumPacientes);
-  for (int i = 0; i < NumPacientes; ++i) orden[i] = entradas[i].indice;
+  for (int i = 0; i < NumPacientes; ++i) orden[i] = lugarDe(claves[i]);
   IDs.reordena(orden, 1);
   Nombres.reordena(orden, 1);
 }
@@ -174,10 +213,12 @@ bool RegistroPacientes::LimpiaIDs(const ReglaID& regla) {
   bool cambio = false;
   int p = 1;
   for (int i = 1; i <= NumPacientes; ++i) {
-    // A clean ID stays where it is, looked at without a copy; only a mended one is written again.
+    // A clean ID stays where it is, looked at without a copy; only a mended one is written
+    // again. Every byte is looked at, without a branch for each.
     const QByteArrayView id = IDs.vista(i);
-    if (!std::all_of(id.begin(), id.end(),
-                     [&regla](char c) { return regla.valido(static_cast<unsigned char>(c)); })) {
+    bool limpio = true;
+    for (char c : id) limpio &= regla.valido(static_cast<unsigned char>(c));
+    if (!limpio) {
       IDs.pon(i, regla.limpia(prestado(id)));
       cambio = true;
     }

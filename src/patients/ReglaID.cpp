@@ -21,10 +21,12 @@ QByteArray ReglaID::limpia(const QByteArray& id, bool* cambiado) const {
     if (cambiado) *cambiado = false;
     return id;
   }
-  QByteArray r;
-  r.reserve(id.size());
+  // Written in place, then cut to what was kept.
+  QByteArray r(id.size(), Qt::Uninitialized);
+  char* p = r.data();
   for (char c : id)
-    if (CaracterValido[static_cast<unsigned char>(c)]) r.append(c);
+    if (CaracterValido[static_cast<unsigned char>(c)]) *p++ = c;
+  r.truncate(p - r.constData());
   if (cambiado) *cambiado = r.size() != id.size();
   return r;
 }

@@ -223,22 +223,22 @@ Inicio IniciaPrograma(ServiciosZEL& e) {
 
   RegistroCompartido& registro = e.Registro.Registro;
   registro.Prepara(e.Registro.FicheroPacientes, e.Registro.Diario(e.Suite.Hoy));
-  if (Resultado r = registro.CargaPacientes(); !r) return falla(r);
-  if (!sinCarpeta && !registro.SoloLectura()) return falla(sinCarpeta);
-  e.Suite.Regla.CargaCaracteresID();
-  const ReglaID& regla = e.Suite.Regla;
-  if (registro.SoloLectura()) {
-    // Cleaned for this run only: nothing can be saved there.
-    if (registro.Tablas().LimpiaIDs(regla)) registro.Tablas().OrdenaPorID();
-  } else if (Resultado r = registro.Modifica([&regla](RegistroPacientes& t) {
-               // The cleaning works on what the file holds under the lock: another program may
-               // have saved since the load.
-               RegistroCompartido::Cambio c;
-               c.graba = t.LimpiaIDs(regla);
-               if (c.graba) t.OrdenaPorID();
-               return c;
-             });
-             !r) {
+  ReglaID& regla = e.Suite.Regla;
+  // The cleaning works on what the load read, with its lock still held: the file is read
+  // once, and no other program can save in between. In a folder that cannot be written it
+  // cleans for this run only.
+  if (Resultado r = registro.CargaPacientes([&](RegistroPacientes& t) {
+        RegistroCompartido::Cambio c;
+        if (!sinCarpeta && !registro.SoloLectura()) {
+          c.error = sinCarpeta;
+          return c;
+        }
+        regla.CargaCaracteresID();
+        c.graba = t.LimpiaIDs(regla);
+        if (c.graba) t.OrdenaPorID();
+        return c;
+      });
+      !r) {
     return falla(r);
   }
 

@@ -71,7 +71,20 @@ void traduce(const std::array<std::array<unsigned char, 256>, 4>& tablas, const 
     s[i + 2] = tablas[2][e[i + 2]];
     s[i + 3] = tablas[3][e[i + 3]];
   }
-  for (; i < n; ++i) s[i] = tablas[i % 4][e[i]];
+  // The last one to three bytes, each at its own place of the cycle.
+  switch (n - i) {
+    case 3:
+      s[i + 2] = tablas[2][e[i + 2]];
+      [[fallthrough]];
+    case 2:
+      s[i + 1] = tablas[1][e[i + 1]];
+      [[fallthrough]];
+    case 1:
+      s[i] = tablas[0][e[i]];
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace
@@ -88,7 +101,7 @@ QByteArray CifraTexto(const QByteArray& texto) {
   return r;
 }
 
-void CifraEn(const QByteArray& texto, char* destino) {
+void CifraEn(QByteArrayView texto, char* destino) {
   traduce(alfabeto().cifra, texto.constData(), destino, texto.size());
 }
 

@@ -10,7 +10,7 @@ namespace Cifrado {
 
 QByteArray CifraTexto(const QByteArray& texto);
 // The same scrambled text written to `destino`, which has room for texto.size() bytes.
-void CifraEn(const QByteArray& texto, char* destino);
+void CifraEn(QByteArrayView texto, char* destino);
 QByteArray DescifraTexto(QByteArray cifrado);
 // The same plain text written to `destino`, which has room for cifrado.size() bytes.
 void DescifraEn(QByteArrayView cifrado, char* destino);

@@ -46,17 +46,20 @@ QString nombreEsperado(const char* esperado) {
 }
 
 // The text in double quotes at p, its own quotes written as apostrophes; where it ends.
-char* escribeEntrecomillado(char* p, const QByteArray& t) {
+char* escribeEntrecomillado(char* p, QByteArrayView t) {
   const qsizetype n = t.size();
   p[0] = '"';
-  if (n > 0) std::memcpy(p + 1, t.constData(), static_cast<size_t>(n));
-  std::replace(p + 1, p + 1 + n, '"', '\'');
+  if (n > 0) {
+    std::memcpy(p + 1, t.data(), static_cast<size_t>(n));
+    // Texts seldom hold one: looked for first.
+    if (std::memchr(p + 1, '"', static_cast<size_t>(n))) std::replace(p + 1, p + 1 + n, '"', '\'');
+  }
   p[n + 1] = '"';
   return p + n + 2;
 }
 
 // The same scrambled: a scrambled text holds no double quote.
-char* escribeCifrado(char* p, const QByteArray& t) {
+char* escribeCifrado(char* p, QByteArrayView t) {
   const qsizetype n = t.size();
   p[0] = '"';
   Cifrado::CifraEn(t, p + 1);
@@ -159,8 +162,6 @@ QByteArray LectorRegistro::leeTexto() {
   return QByteArray(t.data(), t.size());
 }
 
-QByteArrayView LectorRegistro::leeVista() & { return siguiente("texto").texto; }
-
 void LectorRegistro::saltaTextos(qsizetype cuantos) {
   // siguiente without the item's bounds, which nothing here uses: the same checks and errors,
   // the place and the item's number kept in locals meanwhile.
@@ -261,14 +262,13 @@ EscritorRegistro& EscritorRegistro::textoCifrado(const QByteArray& t) {
   return *this;
 }
 
-EscritorRegistro& EscritorRegistro::registroTextoYCifrado(const QByteArray& t, const QByteArray& c) {
-  char* p = escribeEntrecomillado(sitio(t.size() + 2 + 1 + c.size() + 2 + 2), t);
+char* EscritorRegistro::escribeTextoYCifrado(char* p, QByteArrayView t, QByteArrayView c) {
+  p = escribeEntrecomillado(p, t);
   *p++ = ',';
   p = escribeCifrado(p, c);
   p[0] = '\r';
   p[1] = '\n';
-  enRegistro_ = false;
-  return *this;
+  return p + 2;
 }
 
 EscritorRegistro& EscritorRegistro::entero(long long n) {

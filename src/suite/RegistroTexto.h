@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <cstring>
 #include <exception>
 
 // The record form of every data file of the suite: one record per line ending in CR LF,
@@ -32,7 +33,7 @@ class LectorRegistro {
   // The next text item as it stands in the data, without a copy: the same checks and errors
   // as leeTexto. It stays valid while the reader lives (its data never change); only a named
   // reader gives one, so that it cannot outlive a temporary reader.
-  QByteArrayView leeVista() &;
+  inline QByteArrayView leeVista() &;
   QByteArrayView leeVista() && = delete;
   // Items read as texts and dropped: the same checks and errors as leeTexto, no copy.
   void saltaTextos(qsizetype cuantos);
@@ -57,6 +58,30 @@ class LectorRegistro {
   bool vacioPendiente_ = false;  // the last item ended at a comma right before a line end
 };
 
+QByteArrayView LectorRegistro::leeVista() & {
+  // Most items of a large file are a text in quotes right where the reader stands, followed
+  // by a comma and the next text or by the line's end: read here at once. Any other item,
+  // or one the file ends in, takes the whole path with its checks.
+  const char* d = datos_.constData();
+  const qsizetype n = datos_.size();
+  if (!vacioPendiente_ && pos_ + 1 < n && d[pos_] == '"') {
+    const auto* cierre =
+        static_cast<const char*>(std::memchr(d + pos_ + 1, '"', static_cast<size_t>(n - pos_ - 1)));
+    const qsizetype fin = cierre ? cierre - d : n;
+    if (fin + 2 < n) {
+      const char a = d[fin + 1], b = d[fin + 2];
+      const bool coma = a == ',' && b == '"';
+      if (coma || (a == '\r' && b == '\n')) {
+        ++elemento_;
+        const QByteArrayView texto(d + pos_ + 1, fin - pos_ - 1);
+        pos_ = fin + (coma ? 2 : 3);
+        return texto;
+      }
+    }
+  }
+  return siguiente("texto").texto;
+}
+
 // Builds records exactly as the suite's files hold them.
 class EscritorRegistro {
  public:
@@ -71,11 +96,12 @@ class EscritorRegistro {
   EscritorRegistro& numero(int n) { return entero(n); }
   EscritorRegistro& logico(bool b);
   EscritorRegistro& finRegistro();
-  // texto(t).textoCifrado(c).finRegistro() in one step, the room for the whole record taken
-  // at once: the rows of a large register.
-  EscritorRegistro& registroTextoYCifrado(const QByteArray& t, const QByteArray& c);
-  // Room for about this many bytes, so a large file is not built by repeated growth.
-  void reserva(qsizetype bytes) { datos_.reserve(bytes); }
+  // `filas` records of texto(t).textoCifrado(c).finRegistro(), `fila(k)` giving record k's
+  // two texts as a pair of views, with the room for all of them taken at once: the rows of a
+  // large register. `fila` is asked twice for each record (once for the room), and gives the
+  // same texts both times.
+  template <typename Fila>
+  EscritorRegistro& registrosTextoYCifrado(qsizetype filas, const Fila& fila);
 
   const QByteArray& datos() const { return datos_; }
 
@@ -83,9 +109,29 @@ class EscritorRegistro {
   void separa();
   // Room for n more bytes after the separator the item needs; where they start.
   char* sitio(qsizetype n);
+  // One record of registrosTextoYCifrado written at p; where it ends.
+  static char* escribeTextoYCifrado(char* p, QByteArrayView t, QByteArrayView c);
   QByteArray datos_;
   bool enRegistro_ = false;
 };
+
+template <typename Fila>
+EscritorRegistro& EscritorRegistro::registrosTextoYCifrado(qsizetype filas, const Fila& fila) {
+  if (filas <= 0) return *this;
+  // Two quotes around each text, the comma between them, CR LF.
+  qsizetype bytes = 0;
+  for (qsizetype k = 0; k < filas; ++k) {
+    const auto [t, c] = fila(k);
+    bytes += t.size() + c.size() + 7;
+  }
+  char* p = sitio(bytes);
+  for (qsizetype k = 0; k < filas; ++k) {
+    const auto [t, c] = fila(k);
+    p = escribeTextoYCifrado(p, t, c);
+  }
+  enRegistro_ = false;
+  return *this;
+}
 
 // The same replacement of double quotes, for code that stores texts in another way.
 QByteArray QuitaComillas(QByteArray texto);

@@ -132,3 +132,34 @@ TEST(ColumnaTextos, Reordena) {
   EXPECT_EQ(t[0], "fuera del orden");
   for (int k = 0; k < n; ++k) EXPECT_EQ(t[k + 1], texto(orden[k], (orden[k] - 1) % 40)) << k;
 }
+
+// A table filled whole, in room that is right, too small (it grows) or none at all: each
+// entry given holds its text, the others and what the table held before are empty, and the
+// table takes changes as usual afterwards.
+TEST(ColumnaTextos, RellenoDeUnaVez) {
+  for (const qsizetype sitio : {qsizetype(0), qsizetype(10), qsizetype(100000)}) {
+    ColumnaTextos t;
+    t.resize(400);
+    t.pon(0, "de antes");
+    t.pon(399, "también de antes");
+    std::vector<QByteArray> esperado(400);
+    {
+      ColumnaTextos::Relleno r(t, sitio);
+      for (int i = 1; i < 399; i += 2) {
+        esperado[i] = texto(i, i % 70);
+        if (i % 4 == 1) {
+          r.pon(i, esperado[i]);
+        } else {
+          char* p = r.entrada(i, esperado[i].size());
+          std::copy(esperado[i].begin(), esperado[i].end(), p);
+        }
+      }
+    }
+    for (int i = 0; i < 400; ++i) ASSERT_EQ(t[i], esperado[i]) << sitio << ' ' << i;
+    t.pon(2, "después");
+    t.mueve(3, 0);
+    EXPECT_EQ(t[2], "después");
+    EXPECT_EQ(t[0], esperado[3]);
+    EXPECT_EQ(t[5], esperado[5]);
+  }
+}

@@ -2,6 +2,7 @@
 // the same logic as ZEL_Test, so that two of it (or it and a test) run at the same moment.
 //   alta FICHERO PREFIJO N      adds N patients, updates each, deletes every third
 //   retiene FICHERO MS          holds the register's lock for MS milliseconds
+//   mira FICHERO                prints "libre" or "ocupado": whether the lock can be taken now
 //   cambia RESUL VIEJO NUEVO [CONFIRMADA]
 //                               changes an ID over the result folders RESUL/0 .. RESUL/6;
 //                               with the new ID confirmed, a registered one is merged
@@ -57,6 +58,14 @@ int retiene(const QString& fichero, int ms) {
   return 0;
 }
 
+int mira(const QString& fichero) {
+  CerrojoFichero c(fichero + QStringLiteral(".lock"));
+  const Resultado e = c.toma(std::chrono::milliseconds(0));
+  if (!e && e.codigo != CodigoError::FicheroOcupado) return falla(e);
+  std::printf("%s\n", e ? "libre" : "ocupado");
+  return 0;
+}
+
 int cambia(const QString& resul, const QByteArray& viejo, const QByteArray& nuevo,
            const QByteArray& confirmada) {
   RegistroCompartido r(resul + QStringLiteral("/Pacientes"), DiarioCambios(resul + "/Cam", "2024-03-05"));
@@ -76,8 +85,9 @@ int main(int argc, char** argv) {
   const QStringList a = app.arguments();
   if (a.size() == 5 && a[1] == "alta") return alta(a[2], a[3].toUtf8(), a[4].toInt());
   if (a.size() == 4 && a[1] == "retiene") return retiene(a[2], a[3].toInt());
+  if (a.size() == 3 && a[1] == "mira") return mira(a[2]);
   if ((a.size() == 5 || a.size() == 6) && a[1] == "cambia")
     return cambia(a[2], a[3].toUtf8(), a[4].toUtf8(), a.size() == 6 ? a[5].toUtf8() : QByteArray());
-  std::fprintf(stderr, "uso: alta|retiene|cambia ...\n");
+  std::fprintf(stderr, "uso: alta|retiene|mira|cambia ...\n");
   return 1;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
@@ -32,7 +34,61 @@ QProcess* arranca(const QStringList& argumentos) {
   return p;
 }
 
+// Whether another program could take the register's lock at this moment.
+QByteArray cerrojoParaOtro(const QString& fichero) {
+  std::unique_ptr<QProcess> p(arranca({"mira", fichero}));
+  EXPECT_TRUE(p->waitForFinished(10000));
+  return p->readAllStandardOutput().trimmed();
+}
+
+RegistroCompartido::Cambio limpia(RegistroPacientes& t) {
+  RegistroCompartido::Cambio c;
+  c.graba = t.LimpiaIDs(ReglaID());
+  if (c.graba) t.OrdenaPorID();
+  return c;
+}
+
 }  // namespace
+
+// The start-up's cleaning works on the tables its load read, with the lock still held, so
+// the file is read once: no other program can save in between. What it changed is written
+// (with no journal record) and memory is what the file then holds; a cleaning that refuses
+// writes nothing.
+TEST(RegistroCompartido, LimpiezaDeArranqueBajoElCerrojoDeLaCarga) {
+  SuitePacientes g({{"b.2", "Bea"}, {"a1", "Ana"}, {"%%", "Nadie"}});
+  const QByteArray antes = g.s.lee("Resul/Pacientes");
+  RegistroCompartido r(g.fichero(), DiarioCambios(g.diario(), "2024-03-05"));
+  ASSERT_FALSE(r.CargaPacientes([](RegistroPacientes&) {
+    RegistroCompartido::Cambio c;
+    c.error = Resultado::Error(CodigoError::FicheroIlegible, "no");
+    return c;
+  }));
+  EXPECT_EQ(g.s.lee("Resul/Pacientes"), antes);
+
+  QList<QByteArray> leidos;
+  QByteArray otro;
+  ASSERT_TRUE(r.CargaPacientes([&](RegistroPacientes& t) {
+    leidos = ids(t);
+    otro = cerrojoParaOtro(g.fichero());
+    return limpia(t);
+  }));
+  EXPECT_EQ(leidos, (QList<QByteArray>{"b.2", "a1", "%%"}));
+  EXPECT_EQ(otro, "ocupado");
+  EXPECT_EQ(ids(g.enDisco()), (QList<QByteArray>{"a1", "b2"}));
+  EXPECT_EQ(g.enDisco().Nombres[2], "Bea");
+  EXPECT_EQ(ids(r.Tablas()), ids(g.enDisco()));
+  EXPECT_FALSE(r.Refresca()) << "memory is what the file holds";
+  EXPECT_FALSE(g.s.existe("Resul/Cam-2024-03"));
+  EXPECT_EQ(cerrojoParaOtro(g.fichero()), "libre");
+
+  // A clean register is not written again.
+  const QByteArray limpio = g.s.lee("Resul/Pacientes");
+  const QDateTime cuando = QFileInfo(g.fichero()).lastModified();
+  QThread::msleep(20);
+  ASSERT_TRUE(r.CargaPacientes(limpia));
+  EXPECT_EQ(g.s.lee("Resul/Pacientes"), limpio);
+  EXPECT_EQ(QFileInfo(g.fichero()).lastModified(), cuando);
+}
 
 // The program that loaded the register at start-up adds to what another program saved
 // since, and loses none of it.
@@ -223,9 +279,16 @@ TEST(RegistroCompartido, CarpetaSoloLecturaSeLeeYNoSeCambia) {
     {
       CarpetaSoloLectura ro(g.s, "Resul");
       if (!ro.valida()) GTEST_SKIP() << ro.porQueNo().toStdString();
-      ASSERT_TRUE(r.CargaPacientes());
+      // The start-up's cleaning changes only what memory holds.
+      ASSERT_TRUE(r.CargaPacientes([](RegistroPacientes& t) {
+        RegistroCompartido::Cambio c = limpia(t);
+        if (t.NumPacientes == 2) t.Nombres.pon(2, "Limpia");
+        c.graba = true;
+        return c;
+      }));
       EXPECT_TRUE(r.SoloLectura());
       EXPECT_EQ(ids(r.Tablas()), (QList<QByteArray>{"a1", "b2"}));
+      EXPECT_EQ(r.Tablas().Nombres[2], "Limpia");
       EXPECT_EQ(r.Tablas().Nombres[1], "Ana");
       EXPECT_FALSE(r.Refresca());
 

@@ -245,29 +245,40 @@ TEST(RegistroPacientes, OrdenDeTextosLargosYParecidos) {
             (QList<QByteArray>{"ABCDEFG", "ABCDEFGH", "ABCDEFGH1", "ABCDEFGH10", "ABCDEFGH2", "ABCDEFGH\xD1",
                                "\xD1\xD1\xD1\xD1\xD1\xD1\xD1", "\xD1\xD1\xD1\xD1\xD1\xD1\xD1\xD1"}));
 
-  // Many names from a few letters, of every length up to 12, against a plain stable sort.
-  RegistroPacientes n;
-  QList<std::pair<QByteArray, QByteArray>> esperado;
-  quint32 semilla = 7;
-  for (int i = 0; i < 3000; ++i) {
-    QByteArray nombre;
-    semilla = semilla * 1103515245u + 12345u;
-    const int largo = static_cast<int>((semilla >> 16) % 13);
-    for (int k = 0; k < largo; ++k) {
+  // Many texts from a few letters, of every length up to 12, against a plain stable sort:
+  // as names, and as IDs beginning alike in their first 8 bytes.
+  for (const bool porNombre : {true, false}) {
+    RegistroPacientes n;
+    QList<std::pair<QByteArray, QByteArray>> esperado;
+    quint32 semilla = 7;
+    for (int i = 0; i < 3000; ++i) {
+      QByteArray texto = porNombre ? "" : "ABCDEFGH";
       semilla = semilla * 1103515245u + 12345u;
-      nombre += "aA \xE1\xFF"[(semilla >> 16) % 5];
+      const int largo = static_cast<int>((semilla >> 16) % 13);
+      for (int k = 0; k < largo; ++k) {
+        semilla = semilla * 1103515245u + 12345u;
+        texto += "aA \xE1\xFF"[(semilla >> 16) % 5];
+      }
+      const QByteArray otro = QByteArray::number(i);
+      if (porNombre)
+        n.AnadePaciente(otro, texto);
+      else
+        n.AnadePaciente(texto, otro);
+      esperado.append({texto, otro});
     }
-    const QByteArray id = QByteArray::number(i);
-    n.AnadePaciente(id, nombre);
-    esperado.append({nombre, id});
-  }
-  std::stable_sort(esperado.begin(), esperado.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  n.OrdenaPorNombre();
-  ASSERT_EQ(n.NumPacientes, 3000);
-  for (int i = 0; i < 3000; ++i) {
-    EXPECT_EQ(n.Nombres[i + 1], esperado[i].first) << i;
-    EXPECT_EQ(n.IDs[i + 1], esperado[i].second) << i;
+    std::stable_sort(esperado.begin(), esperado.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (porNombre)
+      n.OrdenaPorNombre();
+    else
+      n.OrdenaPorID();
+    ASSERT_EQ(n.NumPacientes, 3000);
+    const ColumnaTextos& clave = porNombre ? n.Nombres : n.IDs;
+    const ColumnaTextos& otros = porNombre ? n.IDs : n.Nombres;
+    for (int i = 0; i < 3000; ++i) {
+      EXPECT_EQ(clave[i + 1], esperado[i].first) << porNombre << ' ' << i;
+      EXPECT_EQ(otros[i + 1], esperado[i].second) << porNombre << ' ' << i;
+    }
   }
 }
 

@@ -295,25 +295,42 @@ TEST(EscritorRegistro, ComillasNuncaRompenElFichero) {
   EXPECT_TRUE(r.fin());
 }
 
-// A whole record in one step is the same bytes as its items one by one, at the start of a
+// Records written together are the same bytes as their items one by one, at the start of a
 // record, after items of it, with quotes and empty texts, and the next record starts anew.
-TEST(EscritorRegistro, RegistroEnUnPaso) {
+TEST(EscritorRegistro, RegistrosEnUnPaso) {
   struct Caso {
     QByteArray texto, cifrar;
   };
-  const Caso casos[] = {{"A12", "Ana P\xE9rez"}, {"", ""}, {"dice \"hola\"", "O\"Brien\t\x7f"}, {"x", ""}};
+  const QList<Caso> casos = {
+      {"A12", "Ana P\xE9rez"}, {"", ""}, {"dice \"hola\"", "O\"Brien\t\x7f"}, {"x", ""}, {"\"", "\""}};
+  const auto fila = [&casos](qsizetype k) {
+    return std::pair(QByteArrayView(casos[k].texto), QByteArrayView(casos[k].cifrar));
+  };
   for (bool conPrevio : {false, true}) {
-    EscritorRegistro uno, otro;
-    for (const Caso& c : casos) {
-      if (conPrevio) {
-        uno.entero(7);
-        otro.entero(7);
+    for (bool juntos : {false, true}) {
+      EscritorRegistro uno, otro;
+      if (juntos) {
+        if (conPrevio) {
+          uno.entero(7);
+          otro.entero(7);
+        }
+        uno.registrosTextoYCifrado(casos.size(), fila);
+        for (const Caso& c : casos) otro.texto(c.texto).textoCifrado(c.cifrar).finRegistro();
+      } else {
+        for (qsizetype k = 0; k < casos.size(); ++k) {
+          if (conPrevio) {
+            uno.entero(7);
+            otro.entero(7);
+          }
+          uno.registrosTextoYCifrado(1, [&](qsizetype) { return fila(k); });
+          otro.texto(casos[k].texto).textoCifrado(casos[k].cifrar).finRegistro();
+        }
       }
-      uno.registroTextoYCifrado(c.texto, c.cifrar);
-      otro.texto(c.texto).textoCifrado(c.cifrar).finRegistro();
+      // No records at all change nothing, inside a record too.
+      uno.registrosTextoYCifrado(0, fila);
+      uno.entero(1).registrosTextoYCifrado(0, fila).finRegistro();
+      otro.entero(1).finRegistro();
+      EXPECT_EQ(uno.datos(), otro.datos()) << conPrevio << juntos;
     }
-    uno.entero(1).finRegistro();
-    otro.entero(1).finRegistro();
-    EXPECT_EQ(uno.datos(), otro.datos()) << conPrevio;
   }
 }
