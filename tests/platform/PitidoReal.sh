@@ -58,6 +58,45 @@ awk -v l="$largo" -v m="$ms" 'BEGIN { exit !(l > m / 1000 * 0.9 && l < m / 1000 
   { echo "Duración fuera de lo esperado"; exit 1; }
 [ "$bloqueo" -ge $((ms - 5)) ] || { echo "No bloqueó mientras sonaba"; exit 1; }
 
+# Beeps of the default 50 ms at the preview's low tone, each from a stream of its own as the
+# buttons play them: the server may drop the start of a stream, never of the tone.
+parec -d nula.monitor --format=s16le --rate=48000 --channels=1 --raw --latency-msec=20 >"$dir/cortos.raw" &
+rec=$!
+for _ in $(seq 50); do [ -s "$dir/cortos.raw" ] && break; sleep 0.1; done
+sleep 0.3
+for _ in 1 2 3 4 5; do
+  "$sonda" 200 50 >/dev/null
+  sleep 0.3
+done
+kill "$rec"
+wait "$rec" 2>/dev/null || true
+rec=""
+# Each run of sound above 2% of full scale, joined across the tone's own zero crossings.
+largos=$(python3 - "$dir/cortos.raw" <<'PY'
+import struct, sys
+d = open(sys.argv[1], "rb").read()
+v = struct.unpack("<%dh" % (len(d) // 2), d[: len(d) // 2 * 2])
+umbral, hueco, i, largos = 655, 48 * 5, 0, []
+while i < len(v):
+    if abs(v[i]) <= umbral:
+        i += 1
+        continue
+    ultimo = j = i
+    while j < len(v) and j - ultimo < hueco:
+        if abs(v[j]) > umbral:
+            ultimo = j
+        j += 1
+    largos.append("%.1f" % ((ultimo + 1 - i) / 48))
+    i = j
+print(" ".join(largos))
+PY
+)
+echo "Pitidos de 50 ms a 200 Hz: sonaron ${largos} ms"
+[ "$(wc -w <<<"$largos")" -eq 5 ] || { echo "No sonaron los cinco pitidos"; exit 1; }
+for l in $largos; do
+  awk -v l="$l" 'BEGIN { exit !(l > 46 && l < 55) }' || { echo "Pitido de $l ms: cortado"; exit 1; }
+done
+
 # No server: nothing plays, the call returns.
 kill "$pa"
 wait "$pa" 2>/dev/null || true

@@ -33,8 +33,10 @@ constexpr int kBufferBucleMs = 400;
 // keeps decoded (about 25 minutes of CD sound); a longer file loops over that much.
 constexpr int kEsperaApertura = 20000;
 constexpr qint64 kMaximoDecodificado = 256LL << 20;
-// A beep: silence after the tone, the part of it that must have played before the device
-// stops, and the time allowed to a device that does not start.
+// A beep: silence before the tone, which a device may drop as it starts a stream (a null sink
+// drops up to some 20 ms), silence after it, the part of that which must have played before
+// the device stops, and the time allowed to a device that does not start.
+constexpr int kEntradaMs = 40;
 constexpr int kColaMs = 100;
 constexpr int kMargenMs = 30;
 constexpr int kEsperaDispositivoMs = 1500;
@@ -171,14 +173,16 @@ class ReproductorMultimedia : public Reproductor {
     f.setSampleFormat(QAudioFormat::Int16);
     if (!salida.isFormatSupported(f)) return;
     QAudioSink sumidero(salida, f);
-    // A tail of silence: the device is stopped only once the tone has been played out, and
-    // whatever it still holds then is silent.
+    // Silence before the tone, so that what the device drops as the stream starts is not the
+    // tone's beginning; and a tail of silence: the device is stopped only once the tone has
+    // been played out, and whatever it still holds then is silent.
+    auto silencio = [](int ms) { return QByteArray(2 * Pitido::kMuestreo * ms / 1000, '\0'); };
     QBuffer datos;
-    datos.setData(muestras + QByteArray(2 * Pitido::kMuestreo * kColaMs / 1000, '\0'));
+    datos.setData(silencio(kEntradaMs) + muestras + silencio(kColaMs));
     datos.open(QIODevice::ReadOnly);
     sumidero.start(&datos);
-    // The device counts what it has played; the tone has sounded when that passes its length.
-    const qint64 sonado = (static_cast<qint64>(ms) + kMargenMs) * 1000;
+    // The device counts what it has played; the tone has sounded when that passes its end.
+    const qint64 sonado = (static_cast<qint64>(kEntradaMs) + ms + kMargenMs) * 1000;
     auto acabado = [&] {
       return sumidero.state() == QAudio::StoppedState || sumidero.processedUSecs() >= sonado;
     };

@@ -80,6 +80,9 @@ PanelSonidos::PanelSonidos(const SuiteInstalada& suite, PreferenciasZEL& prefere
 
 void PanelSonidos::Abre(const DisenoPreferencias::Disposicion& d) {
   Cierra();
+  // A sound device may take a second or two to start playing a stream just opened: opened
+  // with the screen, it plays by the time the metronome can be started.
+  PreparaMetronomo();
   ponRect(this, d.FrmSonidos);
   ponRect(Binaurales, d.FrmSonidos);
   // The list does not change while the program runs; its rows are the table's indexes.
@@ -113,7 +116,6 @@ void PanelSonidos::CmdMetro_Click() {
   Binaurales->hide();
   show();
   raise();
-  PreparaMetronomo();
 }
 
 void PanelSonidos::PreparaMetronomo() {

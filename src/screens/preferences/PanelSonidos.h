@@ -26,7 +26,7 @@ class PanelSonidos : public QGroupBox {
  public:
   PanelSonidos(const SuiteInstalada& suite, PreferenciasZEL& preferencias, QWidget* pantalla);
 
-  // As the screen opens: the frame and the list hidden at their place.
+  // As the screen opens: the frame and the list hidden at their place, the ticks prepared.
   void Abre(const DisenoPreferencias::Disposicion& d);
   // Leaving the screen: the metronome stops, the frame and the list hide. A binaural sound
   // goes on.
