@@ -20,12 +20,14 @@ arranca() {
   shift
   LD_PRELOAD="$sonda" ZEL_SONDA_OBJETO="$objeto" ZEL_SONDA_FD=3 "$@" 3>/dev/null
 }
+# A child forked to start another program (D-Bus's autolaunch) is reported too, first; the
+# process started ends last.
 cuenta() {
   local objeto=$1
   shift
   LD_PRELOAD="$sonda" ZEL_SONDA_OBJETO="$objeto" ZEL_SONDA_FD=3 \
     valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 3>/dev/null 2>&1 |
-    sed -n 's/.*Collected : //p'
+    sed -n 's/.*Collected : //p' | tail -n 1
 }
 arranca FrmMenu "$dir/Suite/ZEL_Test"
 vacia=$(cuenta VentanaVacia "$b/bench/arranque/zel_ventana_vacia")

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
 
 #include "SuiteComoInstalada.h"
+#include "platform/Texto1252.h"
 #include "platform/interfaz/CuadroMensaje.h"
 #include "shell/ui/FormVT.h"
+#include "window/ui/Colocacion.h"
 
 namespace {
 
@@ -104,17 +108,28 @@ TEST(FormVT, RegistroDanadoSeAnunciaYTermina) {
   EXPECT_EQ(s.lee("Resultados/Pacientes"), "basura");
 }
 
-// Patient management and the preferences are not built before the menu's first frame; they
-// are built after it, or at once when the examiner presses a key or clicks first. Either way
-// they lie in the window's layers where they always did, and the management screen shows the
-// patient the start-up took over from the last test program.
+// Patient management, the preferences, the new-patient box and the PIN pad are not built
+// before the menu's first frame; they are built after it, or at once when the examiner
+// presses a key or clicks first, even one that opens a box. Either way they lie in the
+// window's layers where they always did, with the theme's colours, the language's captions
+// and the menu's layout, the focus stays on the menu's key catcher, and the management
+// screen shows the patient the start-up took over from the last test program.
 TEST(FormVT, PantallasOcultasSeConstruyenTrasElPrimerCuadro) {
-  enum class Accion { Ninguna, Tecla, Clic };
+  enum class Accion { Ninguna, Tecla, Clic, Digito, BotonNuevo, IDNuevo };
   struct Caso {
     const char* nombre;
     Accion accion;
+    const char* abierta;   // the box the action opens
+    const char* devuelto;  // the patient handed back by the last test program
   };
-  const Caso casos[] = {{"nothing", Accion::Ninguna}, {"a key", Accion::Tecla}, {"a click", Accion::Clic}};
+  // With an unregistered patient handed back, a digit opens the new-patient box first.
+  const Caso casos[] = {{"nothing", Accion::Ninguna, nullptr, "A12"},
+                        {"a key", Accion::Tecla, nullptr, "A12"},
+                        {"a click", Accion::Clic, nullptr, "A12"},
+                        {"the digit 1", Accion::Digito, "FrmClave", ""},
+                        {"the new-patient button", Accion::BotonNuevo, "NuevoPaciente", "A12"},
+                        {"an unknown ID and Enter", Accion::IDNuevo, "NuevoPaciente", "A12"}};
+  const QStringList ocultas{"PantallaGestion", "PantallaPreferencias", "NuevoPaciente", "FrmClave"};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     SuiteTemporal s;
@@ -127,20 +142,42 @@ TEST(FormVT, PantallasOcultasSeConstruyenTrasElPrimerCuadro) {
       primera.show();
       ASSERT_TRUE(fin.wait(5000));
     }
-    s.escribe("Pref/Programa", "\"A12\",\"\",\"#TRUE#\"\r\n");
+    s.escribe("Pref/Programa", QStringLiteral("\"%1\",\"\",\"#TRUE#\"\r\n").arg(c.devuelto).toLatin1());
 
     bool finAntesDelCuadro = true, antesDeActuar = true, alActuar = false;
     std::unique_ptr<FormVT> f;
-    const auto existen = [&f] {
-      return f->findChild<QWidget*>("PantallaGestion") && f->findChild<QWidget*>("PantallaPreferencias");
+    const auto cuantas = [&] {
+      int n = 0;
+      for (const QString& o : ocultas) n += f->findChild<QWidget*>(o) != nullptr;
+      return n;
     };
     TrasPrimerCuadro tras([&] {
-      antesDeActuar =
-          f->findChild<QWidget*>("PantallaGestion") || f->findChild<QWidget*>("PantallaPreferencias");
+      antesDeActuar = cuantas() > 0;
       auto* menu = f->findChild<QWidget*>("FrmMenu");
-      if (c.accion == Accion::Tecla) QTest::keyClick(menu, Qt::Key_Shift);
-      if (c.accion == Accion::Clic) QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
-      alActuar = existen();
+      auto* tdni2 = f->findChild<QLineEdit*>("TDNI2");
+      switch (c.accion) {
+        case Accion::Ninguna:
+          break;
+        case Accion::Tecla:
+          QTest::keyClick(menu, Qt::Key_Shift);
+          break;
+        case Accion::Clic:
+          QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+          break;
+        case Accion::Digito:
+          QTest::keyClick(f->focusWidget(), '1');
+          break;
+        case Accion::BotonNuevo:
+          QTest::mouseClick(f->findChild<QWidget*>("Image1(0)"), Qt::LeftButton);
+          break;
+        case Accion::IDNuevo:
+          tdni2->setFocus();
+          QTest::keyClick(tdni2, Qt::Key_A, Qt::ControlModifier);
+          QTest::keyClicks(tdni2, "Z99");
+          QTest::keyClick(tdni2, Qt::Key_Return);
+          break;
+      }
+      alActuar = cuantas() == ocultas.size();
     });
     f = std::make_unique<FormVT>(s.raiz());
     QSignalSpy fin(f.get(), &FormVT::inicioTerminado);
@@ -153,19 +190,46 @@ TEST(FormVT, PantallasOcultasSeConstruyenTrasElPrimerCuadro) {
     if (c.accion != Accion::Ninguna) {
       EXPECT_TRUE(alActuar) << "the examiner's action came before the screens";
     }
-    ASSERT_TRUE(existen());
+    ASSERT_EQ(cuantas(), ocultas.size());
+    auto* nuevo = f->findChild<QWidget*>("NuevoPaciente");
+    auto* clave = f->findChild<QWidget*>("FrmClave");
+    if (c.abierta) {
+      EXPECT_TRUE(f->findChild<QWidget*>(c.abierta)->isVisible()) << c.abierta << " did not open";
+    } else {
+      EXPECT_FALSE(nuevo->isVisible());
+      EXPECT_FALSE(clave->isVisible());
+      ASSERT_TRUE(f->focusWidget());
+      EXPECT_EQ(f->focusWidget()->objectName(), "Entra") << "the digit keys no longer reach the menu";
+    }
+    if (c.accion == Accion::IDNuevo) {
+      EXPECT_EQ(f->findChild<QLineEdit*>("DNI2")->text(), "Z99");
+    }
 
-    QStringList capas;
-    for (QWidget* w : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (QStringList{"Portada", "FrmMenu", "PantallaGestion", "PantallaPreferencias", "Agenda",
-                      "NuevoPaciente", "FrmClave", "Mensaje"}
-              .contains(w->objectName()))
-        capas << w->objectName();
-    EXPECT_EQ(capas, (QStringList{"Portada", "FrmMenu", "PantallaGestion", "PantallaPreferencias", "Agenda",
-                                  "NuevoPaciente", "FrmClave", "Mensaje"}));
+    // What the start-up gives the boxes: the captions, the layout and, until one opens (it
+    // takes its opener's colour and comes to the top), the theme's colours and the layers.
+    auto* frmNuevo = f->findChild<QGroupBox*>("FrmNuevo");
+    EXPECT_EQ(frmNuevo->title(), Texto1252::aUnicode(f->servicios().Textos.Rotulos.value("FrmNuevo")));
+    const QWidget* botonNuevo = f->findChild<QWidget*>("Nuevo");
+    EXPECT_GE(nuevo->y(), botonNuevo->geometry().bottom()) << "the box is not below the menu's button";
+    EXPECT_EQ(clave->size(), f->size()) << "the PIN pad does not cover the window";
+    if (!c.abierta) {
+      const auto& tema = f->servicios().Suite.ColoresTema;
+      EXPECT_EQ(frmNuevo->palette().color(QPalette::Window), Colocacion::color(tema[2]));
+      EXPECT_EQ(frmNuevo->palette().color(QPalette::WindowText), Colocacion::color(tema[1]));
+      EXPECT_EQ(f->findChild<QLabel*>("Label8(1)")->palette().color(QPalette::WindowText),
+                Colocacion::color(tema[1]));
+      QStringList capas;
+      for (QWidget* w : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (QStringList{"Portada", "FrmMenu", "PantallaGestion", "PantallaPreferencias", "Agenda",
+                        "NuevoPaciente", "FrmClave", "Mensaje"}
+                .contains(w->objectName()))
+          capas << w->objectName();
+      EXPECT_EQ(capas, (QStringList{"Portada", "FrmMenu", "PantallaGestion", "PantallaPreferencias", "Agenda",
+                                    "NuevoPaciente", "FrmClave", "Mensaje"}));
+    }
     auto* tdni = f->findChild<QLineEdit*>("TDNI");
     ASSERT_TRUE(tdni);
-    EXPECT_EQ(tdni->text(), "A12");
+    EXPECT_EQ(tdni->text(), c.accion == Accion::IDNuevo ? "Z99" : c.devuelto);
     EXPECT_TRUE(r.textos.isEmpty()) << r.textos.join(" | ").toStdString();
   }
 }

@@ -43,6 +43,9 @@ namespace {
 
 QString u(const QByteArray& t) { return Texto1252::aUnicode(t); }
 
+// A box not built yet has never been opened.
+bool abierta(const QWidget* w) { return w && w->isVisible(); }
+
 }  // namespace
 
 FormVT::FormVT(const QString& raiz, const QRect& lugar, QWidget* padre) : QWidget(padre) {
@@ -61,19 +64,13 @@ FormVT::FormVT(const QString& raiz, const QRect& lugar, QWidget* padre) : QWidge
   // From the bottom of the window up: the screens, the calendar, the new-patient box, the PIN pad, the
   // message panel, the help slides. The cover, the first frame, lies below them: none of them is
   // drawn while it is shown, and raising it over them would draw the window again.
-  // Patient management and the preferences are built after the menu's first frame, below
-  // the calendar.
+  // Patient management, the preferences, the new-patient box and the PIN pad are built after
+  // the menu's first frame, each in its own place among these.
   menu_ = new PantallaMenu(s_.Suite, s_.Actual, this);
   menu_->hide();
   agenda_ = new PanelAgenda(s_.Suite, s_.Textos, s_.Preferencias, this);
-  nuevo_ = new CajaNuevoPaciente(s_.Suite, s_.Registro, s_.Actual, s_.Textos, s_.Mensajes, this);
   mensaje_ = new PanelMensajeZEL(s_.Mensajes, this);
-  clave_ = new PanelClave(s_.Suite, s_.Actual, s_.Preferencias, s_.Textos, s_.Mensajes, this);
-  mensaje_->raise();
   ayuda_ = new AyudaDiapositivas(s_.Diapositivas, this);
-  // A box that closes while it holds the focus gives it back to the menu.
-  clave_->installEventFilter(this);
-  nuevo_->installEventFilter(this);
 
   RelojInicio = new QTimer(this);
   RelojInicio->setObjectName("RelojInicio");
@@ -115,10 +112,14 @@ void FormVT::Conecta() {
   connect(menu_, &PantallaMenu::tamanoTextoCambiado, this, [this] {
     if (iniciado_) MuestraMenu();
   });
+}
 
+void FormVT::ConectaNuevo() {
   connect(nuevo_, &CajaNuevoPaciente::incluyeTerminado, menu_, &PantallaMenu::EnfocaEntra);
   connect(mensaje_, &PanelMensaje::relojCumplido, nuevo_, &QWidget::hide);
+}
 
+void FormVT::ConectaClave() {
   connect(clave_, &PanelClave::comprobada, this, &FormVT::ClaveComprobada);
   connect(clave_, &PanelClave::acceso, this, [this](bool destino) {
     menu_->hide();
@@ -133,7 +134,7 @@ void FormVT::ConectaGestion() {
   connect(gestion_, &PantallaGestion::ayudaPulsada, this,
           [this](int inicio) { ayuda_->PulsaAyuda(inicio, gestion_->LugaresAyuda()); });
   connect(gestion_, &PantallaGestion::visorPedido, this, &FormVT::ArrancaVisor);
-  connect(gestion_, &PantallaGestion::nuevoPedido, nuevo_, &CajaNuevoPaciente::AbreDesdeGestion);
+  connect(gestion_, &PantallaGestion::nuevoPedido, Nuevo(), &CajaNuevoPaciente::AbreDesdeGestion);
   connect(gestion_, &PantallaGestion::nuevoConIDPedido, nuevo_, &CajaNuevoPaciente::MuestraConID);
   connect(gestion_, &PantallaGestion::nuevoOcultado, nuevo_, &QWidget::hide);
   connect(gestion_, &PantallaGestion::ayudaOcultada, this, &FormVT::OcultaAyuda);
@@ -272,8 +273,7 @@ class EsperaPantallas : public QObject {
 void FormVT::EsperaPrimerCuadro() {
   // A window that is not shown draws no menu: nothing to wait for.
   if (!isVisible()) {
-    Gestion();
-    Preferencias();
+    ConstruyePantallas();
     emit inicioTerminado();
     return;
   }
@@ -291,12 +291,18 @@ void FormVT::EsperaPrimerCuadro() {
 
 void FormVT::ConstruyeSiguiente() {
   if (!esperaPantallas_) return;
-  if (!gestion_) {
+  // The boxes first: patient management is wired to the new-patient box.
+  if (!nuevo_)
+    Nuevo();
+  else if (!clave_)
+    Clave();
+  else if (!gestion_)
     Gestion();
-    QTimer::singleShot(0, this, &FormVT::ConstruyeSiguiente);
+  else {
+    ConstruyePantallas();
     return;
   }
-  ConstruyePantallas();
+  QTimer::singleShot(0, this, &FormVT::ConstruyeSiguiente);
 }
 
 void FormVT::ConstruyePantallas() {
@@ -307,9 +313,29 @@ void FormVT::ConstruyePantallas() {
     esperaPantallas_->deleteLater();
     esperaPantallas_ = nullptr;
   }
+  Nuevo();
+  Clave();
   Gestion();
   Preferencias();
   if (esperando) emit inicioTerminado();
+}
+
+CajaNuevoPaciente* FormVT::Nuevo() {
+  if (nuevo_) return nuevo_;
+  QWidget* foco = focusWidget();
+  nuevo_ = new CajaNuevoPaciente(s_.Suite, s_.Registro, s_.Actual, s_.Textos, s_.Mensajes, this);
+  ConectaNuevo();
+  PreparaPantalla(nuevo_, clave_ ? static_cast<QWidget*>(clave_) : mensaje_, foco);
+  return nuevo_;
+}
+
+PanelClave* FormVT::Clave() {
+  if (clave_) return clave_;
+  QWidget* foco = focusWidget();
+  clave_ = new PanelClave(s_.Suite, s_.Actual, s_.Preferencias, s_.Textos, s_.Mensajes, this);
+  ConectaClave();
+  PreparaPantalla(clave_, mensaje_, foco);
+  return clave_;
 }
 
 PantallaGestion* FormVT::Gestion() {
@@ -342,12 +368,14 @@ void FormVT::PreparaPantalla(QWidget* pantalla, QWidget* debajoDe, QWidget* foco
   // In the place among the window's layers (and in the order of its controls) it would
   // have had if built with the others.
   pantalla->stackUnder(debajoDe);
-  // A screen that closes for the menu does not pass its focus on to the menu's ID box,
-  // whose lost focus would check the ID.
+  // A screen or box that closes for the menu does not pass its focus on to the menu's ID
+  // box, whose lost focus would check the ID.
   pantalla->installEventFilter(this);
   if (disposicion_) {
     if (pantalla == gestion_) gestion_->Coloca(*disposicion_);
     if (pantalla == preferencias_) preferencias_->Coloca(*disposicion_);
+    if (pantalla == nuevo_) nuevo_->Coloca(*disposicion_);
+    if (pantalla == clave_) clave_->Coloca(*disposicion_);
   }
   if (!iniciado_) return;
   // What the start-up gave the screens built with the window.
@@ -367,14 +395,15 @@ void FormVT::MuestraPantalla(Pantalla p) {
 
 void FormVT::AplicaColores() { Pinta(Tema::AplicaColores()); }
 
-void FormVT::Pinta(const QList<Tema::Pintura>& tabla, const QWidget* raiz) {
-  const IndiceControles indice(raiz ? raiz : this);
+void FormVT::Pinta(const QList<Tema::Pintura>& tabla, QWidget* raiz) {
+  QWidget* arbol = raiz ? raiz : this;
+  const IndiceControles indice(arbol);
   for (const Tema::Pintura& p : tabla) {
-    // "FormVT" is the window itself.
-    const QList<QWidget*> controles = p.control != Controles::FormVT
-                                          ? indice.conArreglo(QString::fromLatin1(p.control))
-                                      : raiz ? QList<QWidget*>{}
-                                             : QList<QWidget*>{this};
+    const QString nombre = QString::fromLatin1(p.control);
+    QList<QWidget*> controles = indice.conArreglo(nombre);
+    // The index holds what lies below: the window, or the screen or box built late, is named
+    // apart ("FormVT" is the window itself).
+    if (arbol->objectName() == nombre) controles.prepend(arbol);
     for (QWidget* w : controles) {
       if (p.fondo >= 0) ponFondo(w, color(s_.Suite.ColoresTema[p.fondo]));
       if (p.texto >= 0) ponTexto(w, color(s_.Suite.ColoresTema[p.texto]));
@@ -406,7 +435,7 @@ void FormVT::CargaDiapositivas() {
 
 void FormVT::MuestraMenu() {
   RelojInicio->stop();
-  nuevo_->hide();
+  if (nuevo_) nuevo_->hide();
   ColocaMenu();
   MuestraPantalla(Pantalla::Menu);
   menu_->show();
@@ -437,9 +466,9 @@ void FormVT::ColocaMenu() {
   if (gestion_) gestion_->Coloca(d);
   if (preferencias_) preferencias_->Coloca(d);
   menu_->Aplica(d, s_.Textos.Etiqueta, color(s_.Suite.ColoresTema[6]));
-  clave_->Coloca(d);
+  if (clave_) clave_->Coloca(d);
   ponRect(mensaje_, d.Mensaje);
-  nuevo_->Coloca(d);
+  if (nuevo_) nuevo_->Coloca(d);
   ayuda_->Coloca(d.AnchoForm, d.AltoForm);
 }
 
@@ -461,7 +490,7 @@ void FormVT::AplicaIdioma() {
 void FormVT::MuestraGestion() {
   Gestion();
   MuestraPantalla(Pantalla::Gestion);
-  nuevo_->PonColor(color(s_.Suite.ColoresTema[3]));
+  Nuevo()->PonColor(color(s_.Suite.ColoresTema[3]));
   gestion_->MuestraGestion(Twips::desdePixeles(width()), Twips::desdePixeles(height()));
 }
 
@@ -473,7 +502,7 @@ void FormVT::MuestraPreferencias() {
 
 void FormVT::VuelveMenu() {
   OcultaAyuda();
-  nuevo_->hide();
+  if (nuevo_) nuevo_->hide();
   MuestraMenu();
 }
 
@@ -498,7 +527,7 @@ void FormVT::EjecutaMenu(int entrada) {
     Termina();
     return;
   }
-  nuevo_->hide();
+  if (nuevo_) nuevo_->hide();
   Gestion()->OcultaRotulos();
   Preferencias()->OcultaRotulos();
   menu_->PintaCaras(entrada);
@@ -518,7 +547,7 @@ void FormVT::EjecutaMenu(int entrada) {
   // opens over the menu.
   Gestion()->MuestraPacientes();
   if (!a.IDActual().isEmpty()) {
-    nuevo_->PonDNI2(a.IDActual());
+    Nuevo()->PonDNI2(a.IDActual());
     OcultaAyuda();
   }
   switch (d.accion) {
@@ -529,7 +558,7 @@ void FormVT::EjecutaMenu(int entrada) {
       s_.Mensajes.MuestraMensaje(s_.Textos.Men[1], s_.Textos.Men[2]);
       break;
     case MenuPrincipal::Accion::AbreClave:
-      clave_->Abre(d.DestinoClave);
+      Clave()->Abre(d.DestinoClave);
       break;
     case MenuPrincipal::Accion::PruebaArrancada:
     case MenuPrincipal::Accion::Terminar:
@@ -566,7 +595,7 @@ void FormVT::CompruebaPaciente() {
   // Opening the box moves the focus, which can bring the check back here.
   if (comprobando_) return;
   comprobando_ = true;
-  nuevo_->hide();
+  if (nuevo_) nuevo_->hide();
   OcultaAyuda();
   PacienteYDoctor& a = s_.Actual;
   // The ID boxes hold the current ID, which the caller took from the menu's box.
@@ -586,14 +615,14 @@ void FormVT::CompruebaPaciente() {
 void FormVT::AbreNuevoPaciente() {
   const bool antes = comprobando_;
   comprobando_ = true;
-  nuevo_->AbreNuevoPaciente();
+  Nuevo()->AbreNuevoPaciente();
   comprobando_ = antes;
 }
 
 void FormVT::AbreNuevoDesdeMenu() {
   const bool antes = comprobando_;
   comprobando_ = true;
-  nuevo_->AbreDesdeMenu();
+  Nuevo()->AbreDesdeMenu();
   comprobando_ = antes;
 }
 
@@ -610,7 +639,7 @@ bool FormVT::TomaTDNI2(const QByteArray& texto) {
 
 void FormVT::TDNI2_Intro(const QByteArray& texto) {
   if (!TomaTDNI2(texto) || s_.Actual.PacienteExiste()) return;
-  nuevo_->MuestraConID();
+  Nuevo()->MuestraConID();
 }
 
 void FormVT::TDNI2_PierdeFoco(const QByteArray& texto) {
@@ -652,8 +681,8 @@ void FormVT::resizeEvent(QResizeEvent* ev) {
   QWidget::resizeEvent(ev);
   // A window that gets its size after the start-up (a window manager's late maximise) lays
   // the menu out again, as long as nothing is open over it.
-  if (iniciado_ && menu_->isVisible() && !clave_->isVisible() && !nuevo_->isVisible() &&
-      !mensaje_->isVisible() && !s_.Diapositivas.AyudaVisible)
+  if (iniciado_ && menu_->isVisible() && !abierta(clave_) && !abierta(nuevo_) && !mensaje_->isVisible() &&
+      !s_.Diapositivas.AyudaVisible)
     MuestraMenu();
 }
 
@@ -670,7 +699,7 @@ bool FormVT::eventFilter(QObject* objeto, QEvent* ev) {
 }
 
 void FormVT::DevuelveFoco(const QWidget* cerrada) {
-  if (!iniciado_ || !menu_->isVisible() || clave_->isVisible() || nuevo_->isVisible() ||
+  if (!iniciado_ || !menu_->isVisible() || abierta(clave_) || abierta(nuevo_) ||
       QApplication::activeModalWidget())
     return;
   // Without a window manager nobody gives the window back its activation.

@@ -23,7 +23,7 @@ class QTimer;
 
 // ZEL_Test's one window. It owns the services, starts the program (the load stage in the
 // constructor, the rest on the first tick of RelojInicio once the window is shown; the
-// screens hidden at the menu once its first frame is out), and switches between its
+// screens and boxes hidden at the menu once its first frame is out), and switches between its
 // screens, each a page of its own built on the services it needs: the menu, patient
 // management and the preferences. Above them lie the new-patient box, the PIN pad, the
 // message panel and the help slides; the window leads from one to the other as the
@@ -73,22 +73,26 @@ class FormVT : public QWidget {
   void MuestraCubierta(const QRect& lugar);
   void Form_Load(const QString& raiz);
   void Conecta();
-  // The screens hidden at the menu are built after its first frame (or at once when the
+  // The screens and boxes hidden at the menu are built after its first frame (or at once when the
   // examiner acts before that), each with what the start-up gave the others.
   void EsperaPrimerCuadro();
   void ConstruyeSiguiente();
   void ConstruyePantallas();
   PantallaGestion* Gestion();
   PantallaPreferencias* Preferencias();
+  CajaNuevoPaciente* Nuevo();
+  PanelClave* Clave();
   void ConectaGestion();
   void ConectaPreferencias();
+  void ConectaNuevo();
+  void ConectaClave();
   void PreparaPantalla(QWidget* pantalla, QWidget* debajoDe, QWidget* foco);
   void MuestraPantalla(Pantalla p);
   void MuestraGestion();
   void MuestraPreferencias();
   void AplicaColores();
   // Over the whole window, or over one screen's controls.
-  void Pinta(const QList<Tema::Pintura>& tabla, const QWidget* raiz = nullptr);
+  void Pinta(const QList<Tema::Pintura>& tabla, QWidget* raiz = nullptr);
   void AplicaRotulos(const QWidget* raiz = nullptr);
   void CargaDiapositivas();
   void EjecutaMenu(int entrada);
