@@ -5,7 +5,9 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 #include "LimiteFichero.h"
@@ -358,18 +360,24 @@ struct Matanza {
   }
 
   void corre(int rondas) {
-    // A whole change, to know how long the kills may wait.
-    const qint64 entera = ronda(-1);
-    ASSERT_EQ(yaHecho, 1);
+    // A whole change, the shortest of three (a first run is slowed by cold caches), to know
+    // how long the kills may wait.
+    qint64 entera = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 3; ++i) entera = std::min(entera, ronda(-1));
+    ASSERT_EQ(yaHecho, 3);
     yaHecho = 0;
-    for (int i = 0; i < rondas && !::testing::Test::HasFailure(); ++i) {
+    // On a loaded machine more kills land outside the renames: the rounds go on, up to four
+    // times as many, until some kills fell among them and some were finished or undone.
+    const auto faltan = [this] { return partidos == 0 || terminados + deshechos == 0; };
+    int i = 0;
+    for (; (i < rondas || (faltan() && i < 4 * rondas)) && !::testing::Test::HasFailure(); ++i) {
       SCOPED_TRACE(i);
       ronda(QRandomGenerator::global()->bounded(entera + entera / 5 + 1));
     }
     std::printf(
         "%s of %d files killed %d times (a whole one takes %lld us): %d before it began, %d after it ended, "
         "%d left split between the IDs, %d finished and %d undone at the next start\n",
-        fusion ? "Merge" : "Change of ID", kCarpetas * kPorCarpeta, rondas, static_cast<long long>(entera),
+        fusion ? "Merge" : "Change of ID", kCarpetas * kPorCarpeta, i, static_cast<long long>(entera),
         sinEmpezar, yaHecho, partidos, terminados, deshechos);
     EXPECT_GT(partidos, 0) << "some kills fell among the renames";
     EXPECT_GT(terminados + deshechos, 0);
