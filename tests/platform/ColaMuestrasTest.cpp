@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QtEndian>
-#include <algorithm>
 #include <memory>
 #include <random>
 #include <vector>
@@ -26,18 +25,12 @@ std::shared_ptr<const OndaPcm> onda(int frames, qint16 valor) {
   return o;
 }
 
-// A time during which the device plays nothing: a stream that starts late, a stalled server.
-struct Parada {
-  qint64 desdeMs = 0, duracionMs = 0;
-};
-
 // The stream written as a device asks for it: every `pasoMs` (give or take `ruidoMs`), as
 // much as it has room for once that room is at least `rafagaMs`, and the sounds asked for at
 // the times given.
 std::vector<qint16> corre(ColaMuestras& c,
                           const std::vector<std::pair<qint64, std::shared_ptr<const OndaPcm>>>& pedidas,
-                          qint64 totalMs, int pasoMs, int ruidoMs, unsigned semilla, int rafagaMs = 0,
-                          Parada parada = {}) {
+                          qint64 totalMs, int pasoMs, int ruidoMs, unsigned semilla, int rafagaMs = 0) {
   std::mt19937 azar(semilla);
   std::uniform_int_distribution<int> ruido(-ruidoMs, ruidoMs);
   std::vector<qint16> s;
@@ -49,11 +42,8 @@ std::vector<qint16> corre(ColaMuestras& c,
       c.pide(pedidas[k].second, pedidas[k].first);
       ++k;
     }
-    // The device holds 80 ms and plays in real time, but not while it is stopped: it has room
-    // for what has played.
-    const qint64 desde = parada.desdeMs * kMs, hasta = desde + parada.duracionMs * kMs;
-    const qint64 tocado = ahora - std::clamp(ahora - desde, qint64(0), hasta - desde);
-    const qint64 debido = tocado * kMuestreo / 1000000000 + kMuestreo * 80 / 1000;
+    // The device holds 80 ms and plays in real time: it has room for what has played.
+    const qint64 debido = ahora * kMuestreo / 1000000000 + kMuestreo * 80 / 1000;
     if (debido - escrito < kMuestreo * rafagaMs / 1000) continue;
     std::vector<qint16> b(static_cast<size_t>(debido - escrito));
     c.llena(b.data(), static_cast<qint64>(b.size()), ahora);
@@ -127,38 +117,6 @@ TEST(ColaMuestras, SonidosARitmoFijoEmpiezanARitmoFijoPidaComoPidaElDispositivo)
       const double d = (double(t[k].first) - double(t[k - 1].first)) * 1000 / kMuestreo;
       EXPECT_NEAR(d, c.intervaloMs, 1.5) << "sound " << k << ", device every " << c.pasoMs << " ms";
     }
-  }
-}
-
-TEST(ColaMuestras, TrasUnaParadaDelDispositivoSiguenARitmoFijoYEnteros) {
-  // A device that starts 1.5 s after the stream was opened, or that stops for 1 s; the sounds
-  // of 60 ms, each of its own value, asked for every 250 ms from the start.
-  for (const Parada p : {Parada{0, 1500}, Parada{2000, 1000}}) {
-    SCOPED_TRACE(testing::Message() << "stopped from " << p.desdeMs << " ms for " << p.duracionMs << " ms");
-    ColaMuestras cola(kMuestreo);
-    constexpr int kSonidos = 32;
-    std::vector<std::pair<qint64, std::shared_ptr<const OndaPcm>>> pedidas;
-    for (int k = 1; k <= kSonidos; ++k)
-      pedidas.push_back({k * 250 * kMs, onda(kMuestreo * 60 / 1000, qint16(k))});
-    const auto s = corre(cola, pedidas, 8500, 5, 2, 3, 20, p);
-    std::vector<size_t> inicio(kSonidos + 1, 0);
-    size_t sonados = 0;
-    for (const auto& [a, largo] : tramos(s)) {
-      EXPECT_EQ(largo, size_t(kMuestreo * 60 / 1000)) << "whole, sound " << s[a];
-      inicio[static_cast<size_t>(s[a])] = a;
-      ++sonados;
-    }
-    // Those due well before the stop and from its end on sound at the beat; of those due while
-    // the device was stopped, which could not sound when due, one may sound as it starts again.
-    const int ultimoAntes = static_cast<int>((p.desdeMs - 200) / 250);
-    const int primeroDespues = static_cast<int>((p.desdeMs + p.duracionMs + 249) / 250);
-    for (int k = 1; k <= kSonidos; ++k) {
-      if (k > ultimoAntes && k < primeroDespues) continue;
-      ASSERT_GT(inicio[k], 0u) << "sound " << k << " was not heard";
-      if (k == 1 || k == primeroDespues) continue;
-      EXPECT_NEAR((double(inicio[k]) - double(inicio[k - 1])) * 1000 / kMuestreo, 250, 1.5) << "sound " << k;
-    }
-    EXPECT_LE(sonados, size_t(std::max(ultimoAntes, 0) + kSonidos - primeroDespues + 1 + 1));
   }
 }
 

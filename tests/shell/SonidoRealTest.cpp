@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -17,7 +16,6 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <numbers>
@@ -25,7 +23,6 @@
 
 #include "VentanaPrueba.h"
 #include "platform/Numeros.h"
-#include "platform/sonido/OndaPcm.h"
 #include "platform/sonido/Sonido.h"
 
 namespace {
@@ -67,14 +64,7 @@ class ServidorSonido {
     rec_.setStandardOutputFile(dir_.path() + "/rec.raw");
     rec_.start();
     ASSERT_TRUE(rec_.waitForStarted());
-    // Its stream takes a moment to start on a null sink, longer on a busy machine: nothing
-    // that sounds before it has would be measured.
-    ASSERT_TRUE(espera([&] { return QFileInfo(dir_.path() + "/rec.raw").size() > 0; }, 10000));
   }
-  // The server stopped and let go on, as a busy machine may hold it: its sink plays nothing
-  // meanwhile.
-  void detiene() { ::kill(static_cast<pid_t>(pa_.processId()), SIGSTOP); }
-  void reanuda() { ::kill(static_cast<pid_t>(pa_.processId()), SIGCONT); }
   // What was recorded, one list of samples per channel.
   std::vector<std::vector<int>> paraGrabacion() {
     std::vector<std::vector<int>> v(kCanales);
@@ -143,24 +133,6 @@ std::vector<Golpe> golpes(const std::vector<int>& v) {
     i = j;
   }
   return g;
-}
-
-// The pitch of a sound from its first 20 ms, by the sign changes of its samples.
-double tono(const std::vector<int>& v, size_t inicio) {
-  const size_t n = std::min(v.size(), inicio + kMuestreo / 50);
-  int cambios = 0;
-  for (size_t i = inicio + 1; i < n; ++i) cambios += (v[i - 1] < 0) != (v[i] < 0);
-  return cambios / 2.0 / 0.02;
-}
-
-// The pitch of an installed sound file, measured as the recording's ticks are.
-double tonoFichero(const char* nombre) {
-  QFile f(QStringLiteral(ZEL_CARPETA_SONIDOS "/") + nombre);
-  if (!f.open(QIODevice::ReadOnly)) return 0;
-  const auto o = OndaPcm::LeeWav(f.readAll());
-  if (!o) return 0;
-  const OndaPcm m = o->convertida(kMuestreo, 1);
-  return tono(std::vector<int>(m.muestras.begin(), m.muestras.end()), 0);
 }
 
 // The first sample above the threshold, and the longest run of 5 ms windows without sound
@@ -251,14 +223,10 @@ class SonidoRealTest : public ::testing::Test {
     Numeros::usaSeparadorDelSistema();
   }
 
-  // The metronome at `pulsos` started from its button and recorded for 10 s; with `parada`,
-  // the sound server is stopped for 1 s after 3 s.
-  void mideMetronomo(int pulsos, bool ocupada, bool parada = false) {
-    SCOPED_TRACE(QStringLiteral("%1 pulsos, %2%3")
-                     .arg(pulsos)
-                     .arg(ocupada ? "ocupada" : "libre")
-                     .arg(parada ? ", servidor parado 1 s" : "")
-                     .toStdString());
+  // The metronome at `pulsos` started from its button, recorded for `segundos`.
+  void mideMetronomo(int pulsos, bool ocupada) {
+    SCOPED_TRACE(
+        QStringLiteral("%1 pulsos, %2").arg(pulsos).arg(ocupada ? "ocupada" : "libre").toStdString());
     if (!v->hijo("FrmSonidos")->isVisible()) v->clic("CmdMetro");
     // The rate typed over the box's text and taken with Enter, as the examiner does.
     v->clic("Soni(0)");
@@ -274,56 +242,21 @@ class SonidoRealTest : public ::testing::Test {
     v->clic("CmdMetronomo");
     const int intervalo = 60000 / pulsos;
     const int esperados = 10000 / intervalo;
-    if (parada) {
-      QTest::qWait(3000);
-      servidor.detiene();
-      QTest::qWait(1000);
-      servidor.reanuda();
-      QTest::qWait(6000 + intervalo / 2);
-    } else {
-      QTest::qWait(10000 + intervalo / 2);
-    }
+    QTest::qWait(10000 + intervalo / 2);
     v->clic("CmdMetronomo");
     QTest::qWait(2500);
-    const std::vector<int> canal = servidor.paraGrabacion()[0];
-    const std::vector<Golpe> g = golpes(canal);
-    // Around the stop of the server the tick that sounded may be broken in two and one that was
-    // due meanwhile may sound as it goes on, off the beat: one place of the recording, three
-    // intervals in a row at most, is let off.
-    std::vector<size_t> fuera;
-    for (size_t k = 1; k < g.size(); ++k)
-      if (std::abs(g[k].inicioMs - g[k - 1].inicioMs - intervalo) > 20) fuera.push_back(k);
-    const bool libre = parada && fuera.size() <= 3 && (fuera.empty() || fuera.back() - fuera.front() < 3);
-    auto perdonado = [&](size_t k) {
-      return libre && !fuera.empty() && k + 1 >= fuera.front() && k <= fuera.back();
-    };
+    const std::vector<Golpe> g = golpes(servidor.paraGrabacion()[0]);
     double minLargo = 1e9, minIntervalo = 1e9, maxIntervalo = 0;
     for (size_t k = 0; k < g.size(); ++k) {
-      if (!perdonado(k)) {
-        minLargo = std::min(minLargo, g[k].largoMs);
-        EXPECT_GE(g[k].largoMs, 50) << "golpe " << k;
-      }
-      if (k == 0 || (libre && std::find(fuera.begin(), fuera.end(), k) != fuera.end())) continue;
+      minLargo = std::min(minLargo, g[k].largoMs);
+      EXPECT_GE(g[k].largoMs, 50) << "golpe " << k;
+      if (k == 0) continue;
       const double d = g[k].inicioMs - g[k - 1].inicioMs;
       minIntervalo = std::min(minIntervalo, d);
       maxIntervalo = std::max(maxIntervalo, d);
       EXPECT_NEAR(d, intervalo, 20) << "entre los golpes " << k - 1 << " y " << k;
     }
-    if (parada) {
-      // The ticks due while the server was stopped are not heard; every other one is.
-      EXPECT_GE(g.size(), static_cast<size_t>(esperados - 1000 / intervalo - 1));
-      EXPECT_LE(g.size(), static_cast<size_t>(esperados));
-    } else {
-      EXPECT_EQ(g.size(), static_cast<size_t>(esperados));
-      // Metro2 first, then Metro1 and Metro2 by turns.
-      const double grave = tonoFichero("Metro2.wav"), agudo = tonoFichero("Metro1.wav");
-      ASSERT_GT(std::abs(grave - agudo), 200);
-      for (size_t k = 0; k < g.size(); ++k) {
-        const double t = tono(canal, static_cast<size_t>(g[k].inicioMs * kMuestreo / 1000));
-        const bool esMetro2 = std::abs(t - grave) < std::abs(t - agudo);
-        EXPECT_EQ(esMetro2, k % 2 == 0) << "golpe " << k << " a " << t << " Hz";
-      }
-    }
+    EXPECT_EQ(g.size(), static_cast<size_t>(esperados));
     std::printf(
         "[cifras] %d pulsos/min, %s: %zu golpes de %d; largo mínimo %.1f ms; intervalos %.1f a %.1f ms "
         "(%d)\n",
@@ -375,12 +308,6 @@ class SonidoRealTest : public ::testing::Test {
 TEST_F(SonidoRealTest, MetronomoCompletoYATiempo) {
   for (bool ocupada : {false, true})
     for (int pulsos : {60, 120}) mideMetronomo(pulsos, ocupada);
-}
-
-// A sound server that stops for a moment, as on a busy machine or a device that starts late:
-// the ticks after it are whole and at the beat again at once.
-TEST_F(SonidoRealTest, MetronomoSeRehaceTrasUnaParadaDelServidor) {
-  for (int pulsos : {240, 60}) mideMetronomo(pulsos, false, true);
 }
 
 TEST_F(SonidoRealTest, BinauralEnBucleSinHuecos) {

@@ -26,12 +26,6 @@ void ColaMuestras::llena(qint16* destino, qint64 frames, qint64 instanteNs) {
   const qint64 desde = escritos_, hasta = escritos_ + frames;
   // The lead of the written end over the clock, right after this filling.
   const qint64 adelanto = hasta - aFrames(instanteNs);
-  mayorHueco_ = std::max(mayorHueco_, frames);
-  // Filled full, the lead varies by what the device takes at a time. Far below the greatest,
-  // the device stopped for a while (a stream that started late, a stalled server) and now
-  // plays behind the clock: the earlier leads would place every sound that much late for
-  // seconds, and the first sound placed by the new lead would cut all those still waiting.
-  if (!adelantos_.isEmpty() && adelanto < adelantos_.first().frames - 2 * mayorHueco_) adelantos_.clear();
   while (!adelantos_.isEmpty() && adelantos_.last().frames <= adelanto) adelantos_.removeLast();
   adelantos_.append({instanteNs, adelanto});
   while (adelantos_.first().instanteNs < instanteNs - kVentanaNs) adelantos_.removeFirst();

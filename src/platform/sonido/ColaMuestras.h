@@ -13,10 +13,10 @@
 // in the stream that plays a fixed time after it was due: the stream plays at its rate, so
 // the place that plays at a time is that time's sample count plus an offset, which is what
 // the written end runs ahead of the clock right after the device was filled full (the most
-// it ran ahead over the last seconds, so that a slow drift of the device's clock is followed;
-// a device that stopped for a while is followed at once). Sounds due at regular times sound
-// at regular times. One sound at a time, as asynchronous WAV play has it: a sound plays
-// whole, unless the next one starts before it has ended.
+// it ran ahead over the last seconds, so that a slow drift of the device's clock and a
+// stall are followed). Sounds due at regular times sound at regular times. One sound at a
+// time, as asynchronous WAV play has it: a sound plays whole, unless the next one starts
+// before it has ended.
 class ColaMuestras {
  public:
   // The stream's samples per second, one channel.
@@ -54,7 +54,6 @@ class ColaMuestras {
   qint64 escritos_ = 0;
   bool empezada_ = false;
   qint64 origenNs_ = 0;        // the clock's time of the first filling
-  qint64 mayorHueco_ = 0;      // the most room the device had at once: about what it holds
   QList<Adelanto> adelantos_;  // the last seconds' greatest leads, falling from the first
   QList<Pedida> pedidas_;
   QList<Voz> voces_;  // by their start
